@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "render/style/PlatformColor.h"
+
+namespace korvane::render {
+
+QColor toQColor(const model::CodableColor &color)
+{
+    // Extended-range components are kept rather than clamped, as the stored form keeps them.
+    return QColor::fromRgbF(static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b),
+                            static_cast<float>(color.a));
+}
+
+model::CodableColor codableColor(const QColor &color)
+{
+    if (!color.isValid())
+        return {};
+    const QColor rgb = color.spec() == QColor::ExtendedRgb ? color : color.toRgb();
+    if (!rgb.isValid())
+        return {};
+    return {rgb.redF(), rgb.greenF(), rgb.blueF(), rgb.alphaF()};
+}
+
+QPen toPen(const model::StrokeStyle &stroke, const QColor &color)
+{
+    QPen pen(color);
+    pen.setWidthF(stroke.lineWidth);
+    switch (stroke.cap) {
+    case model::StrokeStyle::Cap::butt:
+        pen.setCapStyle(Qt::FlatCap);
+        break;
+    case model::StrokeStyle::Cap::round:
+        pen.setCapStyle(Qt::RoundCap);
+        break;
+    case model::StrokeStyle::Cap::square:
+        pen.setCapStyle(Qt::SquareCap);
+        break;
+    }
+    switch (stroke.join) {
+    case model::StrokeStyle::Join::miter:
+        pen.setJoinStyle(Qt::MiterJoin);
+        break;
+    case model::StrokeStyle::Join::round:
+        pen.setJoinStyle(Qt::RoundJoin);
+        break;
+    case model::StrokeStyle::Join::bevel:
+        pen.setJoinStyle(Qt::BevelJoin);
+        break;
+    }
+    pen.setMiterLimit(stroke.miterLimit);
+    if (!stroke.dash.isEmpty() && stroke.lineWidth > 0) {
+        // QPen dash lengths are in units of the pen width; the stroke's are in points.
+        QList<qreal> pattern;
+        pattern.reserve(stroke.dash.size());
+        for (const double length : stroke.dash)
+            pattern.append(length / stroke.lineWidth);
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(stroke.dashPhase / stroke.lineWidth);
+    }
+    return pen;
+}
+
+} // namespace korvane::render

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "model/style/CodableColor.h"
+#include "model/style/LineStyle.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QPen>
+
+namespace korvane::render {
+
+/// The drawing colour of a stored colour: sRGB components with `a` as opacity.
+QColor toQColor(const model::CodableColor &color);
+/// The stored form of a drawing colour, converted to sRGB; a colour that cannot be converted
+/// becomes fully transparent black.
+model::CodableColor codableColor(const QColor &color);
+/// A pen that draws with @p stroke in @p color.
+QPen toPen(const model::StrokeStyle &stroke, const QColor &color);
+
+} // namespace korvane::render
