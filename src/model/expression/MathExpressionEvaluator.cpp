@@ -229,7 +229,8 @@ struct MathExpressionEvaluator::CompiledExpression::Program
 
 double MathExpressionEvaluator::CompiledExpression::Program::run(std::span<const double> values) const
 {
-    std::array<double, 64> small{};
+    std::array<double, 64> small;
+    small[0] = 0.0; // the rest is written before it is read
     std::vector<double> large;
     double *stack = small.data();
     if (stackDepth > small.size()) {
