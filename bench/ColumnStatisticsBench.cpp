@@ -43,7 +43,7 @@ void BM_VariableStats(benchmark::State &state)
 void BM_FixedTransform(benchmark::State &state)
 {
     const QList<double> values = column(state.range(0));
-    const ColumnTransform transform{ColumnTransform::Kind::log10, {}};
+    const ColumnTransform transform {ColumnTransform::Kind::log10, {}};
     for (auto _ : state)
         benchmark::DoNotOptimize(transform.applyAll(values).constData());
     state.SetItemsProcessed(state.iterations() * state.range(0));

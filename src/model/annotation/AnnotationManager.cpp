@@ -6,8 +6,7 @@ namespace korvane::model {
 
 AnnotationManager::AnnotationManager(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QList<PlotAnnotation> AnnotationManager::annotations(const QString &key) const
 {
@@ -61,8 +60,8 @@ void AnnotationManager::saveSnapshot(const QString &key)
 
 // Moves the latest snapshot of @p from into the key's list and the list it replaces onto @p to.
 // The redo stack only ever holds what undo took, so neither stack outgrows the depth.
-bool AnnotationManager::restoreSnapshot(QHash<QString, Snapshots> &from, QHash<QString, Snapshots> &to,
-                                        const QString &key)
+bool AnnotationManager::restoreSnapshot(
+    QHash<QString, Snapshots> &from, QHash<QString, Snapshots> &to, const QString &key)
 {
     const auto stack = from.find(key);
     if (stack == from.end() || stack->isEmpty())

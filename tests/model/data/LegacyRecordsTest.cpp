@@ -25,8 +25,7 @@ Json fixture()
 }
 
 // Writing what was read and reading it again gives the same text: the records are stable.
-template <typename T>
-void expectStable(const Json &stored)
+template <typename T> void expectStable(const Json &stored)
 {
     const auto first = fromJson<QList<T>>(stored);
     const QByteArray written = writeJson(toJson(first));
