@@ -159,9 +159,11 @@ def _power_law_fit(result, frequencies, power, f_min, f_max, log_bin, bin_count,
         index = np.clip(np.searchsorted(edges, f, side="right") - 1, 0, count - 1)
         filled = np.bincount(index, minlength=count) > 0
         number = np.bincount(index, minlength=count)[filled]
-        # geometric centre of each bin's frequencies, arithmetic mean of its power
+        # geometric means of each bin's frequencies and powers: the log of a periodogram value has
+        # the same bias at every frequency, so averaging logs keeps the slope unbiased whatever
+        # the number of values in a bin (averaging powers would not)
         f = 10.0 ** (np.bincount(index, weights=np.log10(f), minlength=count)[filled] / number)
-        p = np.bincount(index, weights=p, minlength=count)[filled] / number
+        p = 10.0 ** (np.bincount(index, weights=np.log10(p), minlength=count)[filled] / number)
         result["log_binned_fit_frequencies"] = floats(f)
         result["log_binned_fit_power"] = floats(p)
     if f.size < 3 or np.ptp(np.log10(f)) == 0.0:

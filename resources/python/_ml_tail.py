@@ -291,13 +291,19 @@ class _TruncatedState:
         """Mean of ln p(t) over the tail (in t; ln xmin is added by the callers)."""
         return -self.alpha * tail.mean_v - self.z * tail.mean_t1 - self.log_norm
 
-    def cdf_at(self, v):
-        """CDF at the sorted values v (ln t), by integrating between neighbours."""
+    def cdf_at(self, v, ticker=None):
+        """CDF at the sorted values v (ln t), by integrating between neighbours (in blocks, to
+        bound the memory the quadrature nodes take)."""
         edges = np.concatenate(([0.0], v))
-        nodes, weights, owner = _panel_rule(edges[:-1], edges[1:], self.alpha, self.z)
-        with np.errstate(over="ignore", under="ignore"):
-            mass = weights * np.exp(_h(nodes, self.alpha, self.z) - self.log_norm)
-        pieces = np.bincount(owner, weights=mass, minlength=v.size)
+        pieces = np.empty(v.size)
+        for start in range(0, v.size, 1 << 16):
+            if ticker is not None:
+                ticker.tick()
+            stop = min(start + (1 << 16), v.size)
+            nodes, weights, owner = _panel_rule(edges[start:stop], edges[start + 1:stop + 1], self.alpha, self.z)
+            with np.errstate(over="ignore", under="ignore"):
+                mass = weights * np.exp(_h(nodes, self.alpha, self.z) - self.log_norm)
+            pieces[start:stop] = np.bincount(owner, weights=mass, minlength=stop - start)
         return np.minimum(np.cumsum(pieces), 1.0)
 
 
@@ -458,6 +464,9 @@ def fit_log_normal(tail, ticker=None):
     if best is None or not np.isfinite(best.fun) or best.fun >= 1e299:
         raise ValueError("The log-normal fit did not converge.")
     mu, sigma = float(best.x[0]), math.exp(float(best.x[1]))
+    warnings = []
+    if best.x[0] <= bounds[0][0] + 1e-6 or best.x[1] >= bounds[1][1] - 1e-6:
+        warnings.append("The log-normal degenerates into a power law on this tail (mu and sigma run off).")
     a = (log_lo - mu) / sigma
     b = (log_hi - mu) / sigma
     log_q = float(_log_tail_mass(a, b))
@@ -469,7 +478,8 @@ def fit_log_normal(tail, ticker=None):
             return np.clip(np.exp(_log_tail_mass(z, b) - log_q), 0.0, 1.0)
 
     cdf = 1.0 - survival(tail.x / tail.xmin)
-    return {"mu": mu, "sigma": sigma, "D": ks_distance(cdf), "log_pdf": log_pdf, "survival": survival}
+    return {"mu": mu, "sigma": sigma, "D": ks_distance(cdf), "log_pdf": log_pdf, "survival": survival,
+            "warnings": warnings}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -494,7 +504,8 @@ def fit_stretched_exponential(tail, ticker=None):
         c = n / total
         return (n * math.log(beta) + n * math.log(c) + (beta - 1.0) * sum_v - n) / n
 
-    grid = np.linspace(math.log(1e-4), math.log(top_beta), 60)
+    bottom_beta = 1e-4
+    grid = np.linspace(math.log(bottom_beta), math.log(top_beta), 60)
     values = np.array([profile(g) for g in grid])
     best = int(np.nanargmax(values))
     low = grid[max(best - 1, 0)]
@@ -535,9 +546,14 @@ def fit_stretched_exponential(tail, ticker=None):
         return np.clip(inside, 0.0, 1.0)
 
     cdf = 1.0 - survival(tail.x / tail.xmin)
+    warnings = []
+    if beta <= bottom_beta * 1.001:
+        warnings.append("The stretched exponential degenerates into a power law on this tail (beta tends to 0).")
+    log_rate = math.log(c) / beta - math.log(tail.xmin)
     return {
         "beta": beta,
-        "lambda": c ** (1.0 / beta) / tail.xmin,
+        "lambda": math.exp(log_rate) if log_rate < 709.0 else math.inf,
+        "warnings": warnings,
         "D": ks_distance(cdf),
         "log_pdf": log_pdf,
         "survival": survival,
@@ -800,6 +816,7 @@ def compute_cdf(data, xmin=None, xmax=None, fit_type="power_law"):
         "n_tail": int(tail.n),
         "xmin_estimated": estimated,
         "log_likelihood": float(np.sum(fit["log_pdf"])),
+        "warnings": fit.get("warnings", []),
     }
     if model == "power_law":
         result["alpha_err"] = float(fit["sigma"])
