@@ -382,6 +382,21 @@ def least_squares_formula(residual_of, parameters, starts, ticker, attempts=3):
     return best
 
 
+def _formula_and_points(formula, centers, densities, xmin_val, xmax_val, positive):
+    """The vetted formula and the points in the fit range, enough of them for its parameters."""
+    model = parse_formula(formula, ("x",))
+    if not model.parameters:
+        raise ValueError("The formula has no parameters to fit.")
+    x, y = _binned_points(centers, densities, xmin_val, xmax_val, positive)
+    if x.size < len(model.parameters):
+        kind = "bins with positive centre and density" if positive else "points"
+        raise ValueError(
+            f"The fit of {len(model.parameters)} parameters needs at least {len(model.parameters)} "
+            f"{kind} in the fit range; there are {x.size}."
+        )
+    return model, x, y
+
+
 def _fit_summary(formula, solution, n):
     residual_sum = float(np.sum(solution.fun**2))
     covariance = covariance_from_jacobian(solution.jac, residual_sum, n - len(formula.parameters))
@@ -396,15 +411,7 @@ def fit_custom_formula(centers, densities, formula, xmin_val=None, xmax_val=None
     """Least-squares fit of a formula in x to binned densities (or any x-y points)."""
     with fit_thread_marked():
         ticker = Ticker()
-        model = parse_formula(formula, ("x",))
-        if not model.parameters:
-            raise ValueError("The formula has no parameters to fit.")
-        x, y = _binned_points(centers, densities, xmin_val, xmax_val, positive=False)
-        if x.size < len(model.parameters):
-            raise ValueError(
-                f"The fit needs at least {len(model.parameters)} points in the fit range for "
-                f"{len(model.parameters)} parameters; there are {x.size}."
-            )
+        model, x, y = _formula_and_points(formula, centers, densities, xmin_val, xmax_val, positive=False)
         starts = candidate_starts(model.parameters, parse_guesses(user_guesses, model.parameters), x, y)
         solution = least_squares_formula(lambda p: model((x,), p) - y, model.parameters, starts, ticker)
         fit_x = np.linspace(float(np.min(x)), float(np.max(x)), _CURVE_POINTS)
@@ -422,15 +429,7 @@ def fit_custom_formula_loglog(centers, densities, formula, xmin_val=None, xmax_v
     """Fits log10(formula) to log10(density); the curve comes back in decimal logarithms."""
     with fit_thread_marked():
         ticker = Ticker()
-        model = parse_formula(formula, ("x",))
-        if not model.parameters:
-            raise ValueError("The formula has no parameters to fit.")
-        x, y = _binned_points(centers, densities, xmin_val, xmax_val, positive=True)
-        if x.size < len(model.parameters):
-            raise ValueError(
-                f"The fit needs at least {len(model.parameters)} bins with positive centre and density "
-                f"in the fit range; there are {x.size}."
-            )
+        model, x, y = _formula_and_points(formula, centers, densities, xmin_val, xmax_val, positive=True)
         log_y = np.log10(y)
 
         def residual(params):

@@ -238,7 +238,9 @@ def _voigt_fwhm(sigma, gamma):
     gaussian, lorentzian = _GAUSS_FWHM * sigma, 2.0 * gamma
     guess = 0.5346 * lorentzian + math.sqrt(0.2166 * lorentzian**2 + gaussian**2)
     high = guess
-    while excess(high) > 0.0:
+    for _ in range(200):
+        if not excess(high) > 0.0:
+            break
         high *= 2.0
     return 2.0 * scipy.optimize.brentq(excess, 0.0, high, xtol=1e-14 * high, rtol=1e-14)
 

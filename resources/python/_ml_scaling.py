@@ -308,7 +308,7 @@ def _bootstrap_errors(datasets, points, overlap, tau_range, d_range, d_steps, fi
         if len(curves) != len(datasets):
             continue
         collapse = _Collapse(curves, points, overlap)
-        grid = np.linspace(d_range[0], d_range[1], d_steps)
+        grid = np.linspace(d_range[0], d_range[1], min(d_steps, 60))
         best = (math.inf, math.nan, math.nan)
         for d in grid:
             ticker.tick()

@@ -333,7 +333,7 @@ def fit_truncated_power_law(tail, ticker=None):
     if boundary is not None and boundary[2] <= tail.mean_t1:
         # At lambda = 0 the likelihood already falls towards larger lambda: the plain power law
         # is the best truncated fit (a concave function's maximum on the boundary).
-        return _truncated_result(tail, boundary[0], 0.0)
+        return _truncated_result(tail, boundary[0], 0.0, ticker=ticker)
     alpha, z = 1.0, 1.0 / (1.0 + tail.mean_t1)
     state = _TruncatedState(alpha, z, span)
     current = state.mean_log_likelihood(tail)
@@ -374,11 +374,11 @@ def fit_truncated_power_law(tail, ticker=None):
     if boundary is not None:
         boundary_value = -boundary[0] * tail.mean_v - boundary[1]
         if boundary_value > current:
-            return _truncated_result(tail, boundary[0], 0.0)
-    return _truncated_result(tail, alpha, z, state)
+            return _truncated_result(tail, boundary[0], 0.0, ticker=ticker)
+    return _truncated_result(tail, alpha, z, state, ticker)
 
 
-def _truncated_result(tail, alpha, z, state=None):
+def _truncated_result(tail, alpha, z, state=None, ticker=None):
     if state is None:
         if z == 0.0 and math.isinf(tail.log_span):
             u = alpha - 1.0
@@ -387,7 +387,7 @@ def _truncated_result(tail, alpha, z, state=None):
             return _truncated_dict(tail, alpha, z, log_pdf, cdf, lambda t: t ** (-u))
         state = _TruncatedState(alpha, z, tail.log_span)
     log_pdf = -alpha * tail.v - z * np.expm1(tail.v) - state.log_norm - math.log(tail.xmin)
-    cdf = state.cdf_at(tail.v)
+    cdf = state.cdf_at(tail.v, ticker)
 
     def survival(t, state=state):
         t = np.asarray(t, dtype=float)
@@ -419,7 +419,8 @@ def _log_tail_mass(a, b):
     if math.isinf(b):
         return upper
     lower = scipy.special.log_ndtr(-b)
-    return upper + np.log1p(-np.exp(np.minimum(lower - upper, 0.0)))
+    with np.errstate(divide="ignore"):  # a = b gives ln 0
+        return upper + np.log1p(-np.exp(np.minimum(lower - upper, 0.0)))
 
 
 def fit_log_normal(tail, ticker=None):

@@ -322,3 +322,34 @@ def test_the_sweep_reports_progress_and_polls_the_embedding_engine(monkeypatch):
     assert engine.polls >= 1
     assert engine.progress and engine.progress[0].startswith("Testing xmin candidates")
     assert __import__("os").environ["TALVERN_PROGRESS"] == engine.progress[-1]
+
+
+def test_truncated_fit_with_a_hard_upper_limit_matches_a_quadrature_reference():
+    rng = np.random.default_rng(25)
+    values = truncated_sample(rng, 1500, 1.3, 0.01)
+    values = values[values <= 200.0]
+    result = math_logic.compute_cdf(data=values, xmin=1.0, xmax=200.0, fit_type="truncated_power_law")
+
+    def negative(params):
+        alpha, rate = params
+        norm = scipy.integrate.quad(lambda x: x ** -alpha * math.exp(-rate * (x - 1.0)), 1.0, 200.0,
+                                    epsabs=0, epsrel=1e-12, limit=200)[0]
+        return -(-alpha * np.sum(np.log(values)) - rate * np.sum(values - 1.0) - values.size * math.log(norm))
+
+    reference = scipy.optimize.minimize(negative, [result["alpha"] + 0.05, result["lambda"] * 1.2 + 1e-4],
+                                        method="Nelder-Mead", options={"xatol": 1e-11, "fatol": 1e-11})
+    assert negative([result["alpha"], result["lambda"]]) <= reference.fun + 1e-8
+    assert result["alpha"] == pytest.approx(reference.x[0], abs=1e-5)
+
+
+@pytest.mark.parametrize("model", ["power_law", "truncated_power_law", "log_normal", "stretched_exponential"])
+def test_every_model_fits_a_bounded_tail(model):
+    rng = np.random.default_rng(26)
+    values = np.exp(rng.normal(0.5, 1.0, 3000))
+    result = math_logic.compute_cdf(data=values, xmin=1.0, xmax=20.0, fit_type=model)
+    fit_y = np.array(result["fit_y"])
+    assert np.all(np.diff(fit_y) <= 1e-12) and fit_y[-1] >= 0.0
+    assert 0.0 < result["sigma"] < 0.1
+    assert result["xmax"] == 20.0
+    if model == "log_normal":
+        assert result["alpha"] == pytest.approx(0.5, abs=0.2) and result["lambda"] == pytest.approx(1.0, abs=0.2)
