@@ -130,13 +130,6 @@ def floats(values):
     return np.asarray(values, dtype=float).tolist()
 
 
-def finite_or_none(value):
-    if value is None:
-        return None
-    value = float(value)
-    return value if math.isfinite(value) else None
-
-
 def covariance_from_jacobian(jacobian, residual_sum, degrees_of_freedom):
     """Parameter covariance of a least-squares fit, or None when it cannot be estimated."""
     if degrees_of_freedom <= 0:

@@ -13,7 +13,16 @@ import scipy.optimize
 import scipy.signal
 import scipy.special
 
-from _ml_common import Ticker, as_array, check_window, covariance_from_jacobian, floats, optional_float, whole_number
+from _ml_common import (
+    Ticker,
+    as_array,
+    check_window,
+    covariance_from_jacobian,
+    floats,
+    optional_float,
+    whole_number,
+    window_mask,
+)
 
 SHAPES = ("gaussian", "lorentzian", "voigt")
 _SQRT_2PI = math.sqrt(2.0 * math.pi)
@@ -39,12 +48,7 @@ def _prepare(x_vals, y_vals, x_min, x_max, polarity, minimum):
     low = optional_float(x_min, "The lower window limit")
     high = optional_float(x_max, "The upper window limit")
     check_window(low, high, "fit window")
-    keep = np.isfinite(x) & np.isfinite(y)
-    if low is not None:
-        keep &= x >= low
-    if high is not None:
-        keep &= x <= high
-    index = np.flatnonzero(keep)
+    index = np.flatnonzero(window_mask(x, low, high) & np.isfinite(y))
     order = np.argsort(x[index], kind="stable")
     index = index[order]
     if index.size < minimum:

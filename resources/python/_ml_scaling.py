@@ -19,6 +19,7 @@ import scipy.optimize
 from _ml_common import Ticker, as_array, floats, linear_regression, whole_number
 
 _BOOTSTRAP_ROUNDS = 40
+_MAX_BINS = 10_000
 _MAX_RAW_PAIRS_WITHOUT_BINNING = 1_000_000
 
 
@@ -53,8 +54,8 @@ class _Dataset:
                 bins = int(bins)
             except (TypeError, ValueError):
                 bins = default_bins
-            if bins < 2:
-                warnings.append(f"{self.label}: {bins} bins is too few; using {default_bins}.")
+            if not 2 <= bins <= _MAX_BINS:
+                warnings.append(f"{self.label}: {bins} bins is not usable; using {default_bins}.")
                 bins = default_bins
         self.bins = bins
         self.log_s = np.empty(0)
@@ -188,7 +189,7 @@ def compute_fss_collapse(configs, tau_min=0.5, tau_max=2.5, tau_steps=60, d_min=
     d_steps = whole_number(d_steps, "The number of D steps", minimum=2, maximum=100_000)
     fine_steps = whole_number(fine_steps, "The number of fine steps", minimum=2, maximum=100_000)
     points = whole_number(interp_points, "The number of interpolation points", minimum=2, maximum=100_000)
-    default_bins = max(whole_number(default_bins, "The default number of bins", minimum=1), 2)
+    default_bins = whole_number(default_bins, "The default number of bins", minimum=2, maximum=_MAX_BINS)
     overlap = float(min_overlap)
     overlap = min(max(overlap if math.isfinite(overlap) else 0.0, 0.0), 1.0)
     warnings = []
