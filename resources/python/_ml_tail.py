@@ -456,9 +456,10 @@ def fit_log_normal(tail, ticker=None):
     bounds = [(log_lo - 1e3 * spread0 - 100.0, log_lo + 1e3 * spread0 + 100.0), (math.log(spread0) - 12.0, math.log(spread0) + 8.0)]
     best = None
     for start in starts:
+        # TNC rather than L-BFGS-B: the latter's Fortran line search prints to standard output
         result = scipy.optimize.minimize(
-            negative, np.array(start), jac=True, method="L-BFGS-B", bounds=bounds,
-            options={"ftol": 1e-15, "gtol": 1e-11, "maxiter": 2000},
+            negative, np.array(start), jac=True, method="TNC", bounds=bounds,
+            options={"ftol": 0.0, "xtol": 1e-12, "gtol": 1e-11, "maxfun": 4000},
         )
         if best is None or result.fun < best.fun:
             best = result

@@ -3,8 +3,10 @@
 """Numerical analyses that the engine calls by name.
 
 Every public function takes plain Python values and one-dimensional float64 NumPy arrays and
-answers with a dictionary (or None for "no result"). Long functions poll for a stop request
-with ``_check_cancel()`` and may report progress with ``_report_progress(text)``.
+answers with a dictionary (peak detection with a list of them, surface evaluation with a list of
+numbers, the contour functions with one JSON text). Bad input raises ValueError with a message
+for the user. Long functions poll for a stop request with ``_check_cancel()`` and may report
+progress with ``_report_progress(text)``.
 """
 import os
 

@@ -32,6 +32,8 @@ from _ml_formula import log10_text, parse_formula, parse_guesses
     ("a * x +", "not a valid expression"),
     ("exp * x", "'exp' is a function"),
     ("", "empty"),
+    ("-" * 3000 + "x", "too deeply nested"),
+    ("+".join(["x"] * 3000), "too long"),
 ])
 def test_formulas_outside_the_whitelist_are_refused_with_a_reason(formula, message):
     with pytest.raises(ValueError, match=re.escape(message)):
