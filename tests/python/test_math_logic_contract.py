@@ -42,9 +42,9 @@ def check(value, kind, key):
     assert checks[kind](value), f"{key}: {value!r} is not {kind}"
 
 
-def check_keys(result, spec):
+def check_keys(result, expected):
     assert isinstance(result, dict)
-    for key, kind in spec.items():
+    for key, kind in expected.items():
         assert key in result, key
         check(result[key], kind, key)
 
@@ -138,10 +138,10 @@ CASES = [
 ]
 
 
-@pytest.mark.parametrize("name, call, spec", CASES, ids=[case[0] for case in CASES])
-def test_result_keys_and_types(name, call, spec):
+@pytest.mark.parametrize("name, call, expected", CASES, ids=[case[0] for case in CASES])
+def test_result_keys_and_types(name, call, expected):
     result = call()
-    check_keys(result, spec)
+    check_keys(result, expected)
     if name == "compute_fss_collapse":
         for series in result["series"]:
             check_keys(series, SERIES)
