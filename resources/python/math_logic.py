@@ -3,8 +3,10 @@
 """Numerical analyses that the engine calls by name.
 
 Every public function takes plain Python values and one-dimensional float64 NumPy arrays and
-answers with a dictionary (or None for "no result"). Long functions poll for a stop request
-with ``_check_cancel()`` and may report progress with ``_report_progress(text)``.
+answers with a dictionary (peak detection with a list of them, surface evaluation with a list of
+numbers, the contour functions with one JSON text). Bad input raises ValueError with a message
+for the user. Long functions poll for a stop request with ``_check_cancel()`` and may report
+progress with ``_report_progress(text)``.
 """
 import os
 
@@ -45,3 +47,56 @@ def _matplotlib_prewarm():
     figure = plt.figure()
     plt.close(figure)
     return None
+
+
+# The analyses live in private modules named _ml_*; every function the engine calls by name is
+# an attribute of this module. They are imported last, after the helpers above exist.
+from _ml_binned import (  # noqa: E402
+    compute_binning,
+    compute_histogram,
+    fit_custom_formula,
+    fit_custom_formula_loglog,
+    fit_gaussian_mixture,
+    fit_power_law,
+    fit_truncated_power_law,
+)
+from _ml_peaks import detect_peaks_1d, fit_multipeak_deconvolution  # noqa: E402
+from _ml_scaling import compute_fss_collapse, es_scaling_fit  # noqa: E402
+from _ml_spectral import compute_psd_and_power_law, compute_spectrogram  # noqa: E402
+from _ml_surface import (  # noqa: E402
+    evaluate_custom_surface_2d_grid,
+    evaluate_custom_surface_2d_points,
+    fit_custom_surface_2d,
+    fit_gaussian_2d,
+    fit_gaussian_2d_mixture,
+    gaussian2d_contours,
+    gaussian2d_mixture_contours,
+    grid_contours,
+)
+from _ml_tail import compute_cdf, compute_xmin_vs_ks  # noqa: E402
+
+__all__ = [
+    "compute_binning",
+    "fit_power_law",
+    "fit_truncated_power_law",
+    "compute_histogram",
+    "fit_gaussian_mixture",
+    "fit_custom_formula",
+    "fit_custom_formula_loglog",
+    "compute_cdf",
+    "compute_xmin_vs_ks",
+    "compute_fss_collapse",
+    "es_scaling_fit",
+    "compute_psd_and_power_law",
+    "compute_spectrogram",
+    "detect_peaks_1d",
+    "fit_multipeak_deconvolution",
+    "fit_gaussian_2d",
+    "fit_gaussian_2d_mixture",
+    "fit_custom_surface_2d",
+    "evaluate_custom_surface_2d_grid",
+    "evaluate_custom_surface_2d_points",
+    "gaussian2d_contours",
+    "gaussian2d_mixture_contours",
+    "grid_contours",
+]
