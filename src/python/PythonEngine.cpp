@@ -45,6 +45,16 @@ PythonCallError pythonCallError(py::error_already_set &error)
     return PythonCallError::python(type, QString::fromUtf8(error.what()));
 }
 
+pybind11::array_t<double> numpyArray(const QList<double> &values)
+{
+    auto *shared = new QList<double>(values);
+    const py::capsule owner(shared, [](void *list) { delete static_cast<QList<double> *>(list); });
+    py::array_t<double> array(py::ssize_t(shared->size()), shared->constData(), owner);
+    // Python must not write into a buffer other lists may share.
+    array.attr("flags").attr("writeable") = false;
+    return array;
+}
+
 // ---- The core --------------------------------------------------------------------------------
 
 PythonEngineCore::PythonEngineCore(PythonEngineSettings engineSettings)

@@ -8,7 +8,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringDecoder>
 
-#include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
 #include <string>
@@ -82,7 +81,7 @@ PythonCall PythonEngine::writeCompressedNumPyArchive(const QMap<QString, NumPyAr
             py::dict members;
             for (auto entry = arrays.cbegin(); entry != arrays.cend(); ++entry) {
                 const NumPyArchiveArray &array = entry.value();
-                const py::array_t<double> values(py::ssize_t(array.values.size()), array.values.constData());
+                const py::array_t<double> values = numpyArray(array.values);
                 py::list shape;
                 for (const qint64 extent : array.shape)
                     shape.append(extent);

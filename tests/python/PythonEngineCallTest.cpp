@@ -59,6 +59,24 @@ TEST_F(PythonEngineCallTest, DeepRecursionFitsTheRecursionLimitAndStack)
     EXPECT_EQ(outcome.value(), 1900);
 }
 
+TEST_F(PythonEngineCallTest, ListsReachNumPyWithoutACopy)
+{
+    const QList<double> values{1.0, 2.5, -4.0};
+    const auto &outcome = runAndWait(engine, QStringLiteral("numpy"), [values](const PythonModules &modules) {
+        const py::array_t<double> array = python::numpyArray(values);
+        const bool sameBuffer = array.data() == values.constData();
+        const bool readOnly = !array.attr("flags").attr("writeable").cast<bool>();
+        const double sum = modules.np.attr("sum")(array).cast<double>();
+        const py::object empty = python::numpyArray({});
+        return QStringList{QString::number(sameBuffer), QString::number(readOnly), QString::number(sum),
+                           QString::fromStdString(py::str(empty.attr("shape"))),
+                           QString::fromStdString(py::str(array.attr("dtype")))};
+    });
+    ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
+    EXPECT_EQ(outcome.value(), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("-0.5"),
+                                            QStringLiteral("(0,)"), QStringLiteral("float64")}));
+}
+
 TEST_F(PythonEngineCallTest, ErrorsReachTheCallerUnchangedAndTheEngineStaysUsable)
 {
     const auto &python = runAndWait(engine, QStringLiteral("raise"), [](const PythonModules &modules) {
