@@ -5,125 +5,221 @@
 #include "python/PythonCallError.h"
 #include "python/PythonEngineError.h"
 
+#include <QtCore/QHash>
+
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
 namespace korvane::python {
 
-using model::Json;
-
 namespace {
 
-const char *const nonFiniteKey = "__korvane_nonfinite__";
+using Json = nlohmann::json;
 
-std::string utf8(const QString &text)
+// The request is written as text directly: a million numbers as JSON values first would take
+// several times as long and as much memory.
+class RequestWriter
 {
-    return text.toStdString();
+public:
+    std::string text;
+
+    void raw(const char *piece) { text += piece; }
+
+    void string(const QString &value)
+    {
+        // Invalid UTF-16 becomes U+FFFD instead of failing the whole request.
+        text += Json(value.toStdString()).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
+    void key(const char *name)
+    {
+        text += '"';
+        text += name;
+        text += "\":";
+    }
+
+    void uuid(const QUuid &id) { string(id.toString(QUuid::WithoutBraces).toUpper()); }
+
+    void strings(const QStringList &values)
+    {
+        text += '[';
+        for (qsizetype index = 0; index < values.size(); ++index) {
+            if (index > 0)
+                text += ',';
+            string(values[index]);
+        }
+        text += ']';
+    }
+
+    /// Numbers as JSON, the non-finite ones as marker objects.
+    void numbers(const QList<double> &values)
+    {
+        text += '[';
+        char buffer[32];
+        for (qsizetype index = 0; index < values.size(); ++index) {
+            if (index > 0)
+                text += ',';
+            const double value = values[index];
+            if (std::isnan(value)) {
+                text += R"({"__korvane_nonfinite__":"nan"})";
+            } else if (std::isinf(value)) {
+                text += value > 0 ? R"({"__korvane_nonfinite__":"positive_infinity"})"
+                                  : R"({"__korvane_nonfinite__":"negative_infinity"})";
+            } else {
+                // Shortest exact form, without the locale; a whole number keeps ".0" so Python
+                // reads a float.
+                const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+                text.append(buffer, result.ptr);
+                if (std::string_view(buffer, size_t(result.ptr - buffer)).find_first_of(".e") == std::string_view::npos)
+                    text += ".0";
+            }
+        }
+        text += ']';
+    }
+};
+
+/// One loaded file's columns (parsed, then merged), the values of each column name written
+/// once: a later column of the same name replaces an earlier one's values and type.
+struct FileColumns
+{
+    QList<const DataColumn *> all;
+    QStringList names;                      // first appearance order
+    QHash<QString, const DataColumn *> last; // name -> the column that holds it
+};
+
+FileColumns columnsOf(const DataFile &file, qsizetype &count)
+{
+    FileColumns columns;
+    for (const QList<DataColumn> *group : {&file.columns, &file.mergedColumns}) {
+        for (const DataColumn &column : *group) {
+            columns.all.append(&column);
+            if (!columns.last.contains(column.name))
+                columns.names.append(column.name);
+            columns.last.insert(column.name, &column);
+            count += column.stringValues ? column.stringValues->size() : column.values.size();
+        }
+    }
+    return columns;
 }
 
-std::string uuidText(const QUuid &id)
+/// The two forms of the loaded files: "loaded_files" (id, name, columns, data, column_types)
+/// and "files" (id, name, headers, columns).
+void writeLoadedFiles(RequestWriter &out, const QList<DataFile> &files)
 {
-    return id.toString(QUuid::WithoutBraces).toUpper().toStdString();
-}
+    std::string legacy = "[";
+    std::string current = "[";
+    qsizetype count = 0;
+    for (qsizetype fileIndex = 0; fileIndex < files.size(); ++fileIndex) {
+        const DataFile &file = files[fileIndex];
+        const FileColumns columns = columnsOf(file, count);
+        if (count > assistantLoadedFileValueLimit)
+            throw PythonEngineError::assistantLoadedFileContextTooLarge(int(assistantLoadedFileValueLimit));
 
-Json textArray(const QStringList &texts)
-{
-    Json array = Json::array();
-    array.get_ref<Json::array_t &>().reserve(size_t(texts.size()));
-    for (const QString &text : texts)
-        array.push_back(utf8(text));
-    return array;
+        RequestWriter head;
+        head.raw("{");
+        head.key("id");
+        head.uuid(file.id);
+        head.raw(",");
+        head.key("name");
+        head.string(file.name);
+        head.raw(",");
+        RequestWriter names;
+        names.raw("[");
+        for (qsizetype index = 0; index < columns.all.size(); ++index) {
+            if (index > 0)
+                names.raw(",");
+            names.string(columns.all[index]->name);
+        }
+        names.raw("]");
+        RequestWriter values;
+        RequestWriter types;
+        values.raw("{");
+        types.raw("{");
+        for (qsizetype index = 0; index < columns.names.size(); ++index) {
+            const DataColumn &column = *columns.last.value(columns.names[index]);
+            if (index > 0) {
+                values.raw(",");
+                types.raw(",");
+            }
+            values.string(column.name);
+            values.raw(":");
+            types.string(column.name);
+            if (column.stringValues) {
+                values.strings(*column.stringValues);
+                types.raw(":\"string\"");
+            } else {
+                values.numbers(column.values);
+                types.raw(":\"numeric\"");
+            }
+        }
+        values.raw("}");
+        types.raw("}");
+
+        const char *separator = fileIndex > 0 ? "," : "";
+        legacy += separator + head.text + "\"columns\":" + names.text + ",\"data\":" + values.text
+            + ",\"column_types\":" + types.text + "}";
+        current += separator + head.text + "\"headers\":" + names.text + ",\"columns\":" + values.text + "}";
+    }
+    out.key("loaded_files");
+    out.text += legacy + "],";
+    out.key("files");
+    out.text += current + "]";
 }
 
 } // namespace
 
-Json assistantJSONNumberArray(const QList<double> &values)
-{
-    Json array = Json::array();
-    array.get_ref<Json::array_t &>().reserve(size_t(values.size()));
-    for (const double value : values) {
-        if (std::isnan(value))
-            array.push_back(Json{{nonFiniteKey, "nan"}});
-        else if (value == HUGE_VAL)
-            array.push_back(Json{{nonFiniteKey, "positive_infinity"}});
-        else if (value == -HUGE_VAL)
-            array.push_back(Json{{nonFiniteKey, "negative_infinity"}});
-        else
-            array.push_back(value);
-    }
-    return array;
-}
-
-std::pair<Json, Json> assistantLoadedFilePayloads(const QList<DataFile> &files)
-{
-    Json legacyEntries = Json::array();
-    Json fileEntries = Json::array();
-    qsizetype count = 0;
-    for (const DataFile &file : files) {
-        Json names = Json::array();
-        Json data = Json::object();
-        Json types = Json::object();
-        for (const QList<DataColumn> *group : {&file.columns, &file.mergedColumns}) {
-            for (const DataColumn &column : *group) {
-                const std::string name = utf8(column.name);
-                names.push_back(name);
-                // A later column of the same name replaces the earlier one's values and type.
-                if (column.stringValues) {
-                    count += column.stringValues->size();
-                    data[name] = textArray(*column.stringValues);
-                    types[name] = "string";
-                } else {
-                    count += column.values.size();
-                    data[name] = assistantJSONNumberArray(column.values);
-                    types[name] = "numeric";
-                }
-            }
-        }
-        if (count > assistantLoadedFileValueLimit)
-            throw PythonEngineError::assistantLoadedFileContextTooLarge(int(assistantLoadedFileValueLimit));
-
-        const std::string id = uuidText(file.id);
-        const std::string fileName = utf8(file.name);
-        // The values are copied once into the second form; the first takes them over.
-        Json fileEntry = Json::object();
-        fileEntry["id"] = id;
-        fileEntry["name"] = fileName;
-        fileEntry["headers"] = names;
-        fileEntry["columns"] = data;
-        fileEntries.push_back(std::move(fileEntry));
-
-        Json legacyEntry = Json::object();
-        legacyEntry["id"] = id;
-        legacyEntry["name"] = fileName;
-        legacyEntry["columns"] = std::move(names);
-        legacyEntry["data"] = std::move(data);
-        legacyEntry["column_types"] = std::move(types);
-        legacyEntries.push_back(std::move(legacyEntry));
-    }
-    return {std::move(legacyEntries), std::move(fileEntries)};
-}
-
 QByteArray assistantRequestPayload(const AssistantCodeRequest &request)
 {
-    Json loadedFiles = Json::array();
-    Json files = Json::array();
-    if (request.injectLoadedFileData)
-        std::tie(loadedFiles, files) = assistantLoadedFilePayloads(request.loadedFiles);
+    RequestWriter out;
+    out.raw("{");
+    out.key("code");
+    out.string(request.code);
+    out.raw(",");
+    writeLoadedFiles(out, request.injectLoadedFileData ? request.loadedFiles : QList<DataFile>{});
+    out.raw(",");
 
-    Json variables = Json::array();
-    for (const Variable &variable : request.variables) {
-        variables.push_back(
-            Json{{"id", uuidText(variable.id)}, {"name", utf8(variable.name)}, {"data", assistantJSONNumberArray(variable.values)}});
+    out.key("variables");
+    out.raw("[");
+    for (qsizetype index = 0; index < request.variables.size(); ++index) {
+        const Variable &variable = request.variables[index];
+        out.raw(index > 0 ? ",{" : "{");
+        out.key("id");
+        out.uuid(variable.id);
+        out.raw(",");
+        out.key("name");
+        out.string(variable.name);
+        out.raw(",");
+        out.key("data");
+        out.numbers(variable.values);
+        out.raw("}");
     }
-    Json categorical = Json::array();
-    for (const CategoricalVariable &variable : request.categoricalVariables) {
-        const Json texts = textArray(variable.values);
-        categorical.push_back(
-            Json{{"id", uuidText(variable.id)}, {"name", utf8(variable.name)}, {"data", texts}, {"values", texts}});
-    }
+    out.raw("],");
 
+    out.key("categorical_variables");
+    out.raw("[");
+    for (qsizetype index = 0; index < request.categoricalVariables.size(); ++index) {
+        const CategoricalVariable &variable = request.categoricalVariables[index];
+        out.raw(index > 0 ? ",{" : "{");
+        out.key("id");
+        out.uuid(variable.id);
+        out.raw(",");
+        out.key("name");
+        out.string(variable.name);
+        out.raw(",");
+        out.key("data");
+        out.strings(variable.values);
+        out.raw(",");
+        out.key("values");
+        out.strings(variable.values);
+        out.raw("}");
+    }
+    out.raw("],");
+
+    // The context is handed on when it is a JSON object or array, else an empty object.
+    out.key("assistant_context");
     Json context = Json::object();
     if (request.assistantContextData) {
         const QByteArray &bytes = *request.assistantContextData;
@@ -131,20 +227,17 @@ QByteArray assistantRequestPayload(const AssistantCodeRequest &request)
         if (parsed.is_object() || parsed.is_array())
             context = std::move(parsed);
     }
-
-    Json payload = Json::object();
-    payload["code"] = utf8(request.code);
-    payload["loaded_files"] = std::move(loadedFiles);
-    payload["files"] = std::move(files);
-    payload["variables"] = std::move(variables);
-    payload["categorical_variables"] = std::move(categorical);
-    payload["assistant_context"] = std::move(context);
-    payload["working_folder"] = utf8(request.workingFolder.value_or(QString()));
-    payload["undo_folder"] = utf8(request.undoFolder.value_or(QString()));
-    payload["workspace_writable"] = request.workspaceWritable;
-    // Invalid UTF-16 in a text becomes U+FFFD instead of failing the whole request.
-    const std::string text = payload.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return QByteArray(text.data(), qsizetype(text.size()));
+    out.text += context.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out.raw(",");
+    out.key("working_folder");
+    out.string(request.workingFolder.value_or(QString()));
+    out.raw(",");
+    out.key("undo_folder");
+    out.string(request.undoFolder.value_or(QString()));
+    out.raw(",");
+    out.key("workspace_writable");
+    out.raw(request.workspaceWritable ? "true}" : "false}");
+    return QByteArray(out.text.data(), qsizetype(out.text.size()));
 }
 
 AssistantPythonExecutionResult readAssistantReply(const QByteArray &reply)

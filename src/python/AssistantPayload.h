@@ -2,30 +2,23 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
-#include "model/coding/JsonFwd.h"
 #include "python/AssistantCodeRequest.h"
 #include "python/AssistantPythonExecutionResult.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QList>
-
-#include <utility>
 
 namespace korvane::python {
 
 /// Most loaded-file values (texts and numbers of all files together) one request may carry.
 inline constexpr qsizetype assistantLoadedFileValueLimit = 1000000;
 
-/// The numbers as JSON, a non-finite one as {"__korvane_nonfinite__": "nan" | "positive_infinity"
-/// | "negative_infinity"}.
-model::Json assistantJSONNumberArray(const QList<double> &values);
-
-/// The two forms of the loaded files, "loaded_files" and "files", one entry per file in order.
-/// Throws PythonEngineError::assistantLoadedFileContextTooLarge once the values counted after
-/// a whole file exceed the limit.
-std::pair<model::Json, model::Json> assistantLoadedFilePayloads(const QList<DataFile> &files);
-
-/// The compact JSON request the runner reads on its standard input. Throws as above.
+/// The compact JSON request the runner reads on its standard input: "code", "loaded_files" and
+/// "files" (the loaded tables in two forms, empty unless injected), "variables",
+/// "categorical_variables", "assistant_context", "working_folder", "undo_folder",
+/// "workspace_writable". A non-finite number is written {"__korvane_nonfinite__": "nan" |
+/// "positive_infinity" | "negative_infinity"}. Throws
+/// PythonEngineError::assistantLoadedFileContextTooLarge once the loaded-file values counted
+/// after a whole file exceed the limit. Any thread.
 QByteArray assistantRequestPayload(const AssistantCodeRequest &request);
 
 /// Reads the runner's reply: "output" and the optional "error" object. Throws PythonCallError

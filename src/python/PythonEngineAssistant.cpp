@@ -9,6 +9,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTextBoundaryFinder>
+#include <QtCore/QThreadPool>
 
 namespace korvane::python {
 
@@ -62,26 +63,48 @@ QProcessEnvironment assistantPythonEnvironment(const PythonEngineCore &core, con
     return environment;
 }
 
+/// One call of executeAssistantCode; lives on the engine's thread.
+struct AssistantRun
+{
+    QPointer<QObject> context;
+    std::function<void(PythonOutcome<AssistantPythonExecutionResult>)> done;
+    QPointer<AssistantSubprocess> child;
+    bool cancelled = false;
+
+    void deliver(PythonOutcome<AssistantPythonExecutionResult> outcome)
+    {
+        auto handler = std::exchange(done, nullptr);
+        if (handler && context)
+            handler(std::move(outcome));
+    }
+};
+
+/// Reads the reply of a finished child, and prints its console line.
+void finishAssistantRun(AssistantRun &run, const PythonOutcome<QByteArray> &outcome)
+{
+    if (!outcome.isSuccess()) {
+        run.deliver(outcome.error());
+        return;
+    }
+    try {
+        const AssistantPythonExecutionResult result = readAssistantReply(outcome.value());
+        printConsoleLine(QStringLiteral("✅ AI Assistant subprocess executed, output: ")
+                         + QString::number(characterCount(result.output)) + QStringLiteral(" chars, error: ")
+                         + (result.error ? result.error->type : QStringLiteral("none")));
+        run.deliver(result);
+    } catch (const PythonCallError &error) {
+        run.deliver(error);
+    } catch (const PythonEngineError &error) {
+        run.deliver(PythonCallError(error));
+    }
+}
+
 } // namespace
 
 PythonCall PythonEngine::executeAssistantCode(const AssistantCodeRequest &request, QObject *context,
                                               std::function<void(PythonOutcome<AssistantPythonExecutionResult>)> done)
 {
-    struct Run
-    {
-        QPointer<QObject> context;
-        std::function<void(PythonOutcome<AssistantPythonExecutionResult>)> done;
-        QPointer<AssistantSubprocess> child;
-        bool cancelled = false;
-
-        void deliver(PythonOutcome<AssistantPythonExecutionResult> outcome)
-        {
-            auto handler = std::exchange(done, nullptr);
-            if (handler && context)
-                handler(std::move(outcome));
-        }
-    };
-    auto run = std::make_shared<Run>();
+    auto run = std::make_shared<AssistantRun>();
     run->context = context ? context : this;
     run->done = std::move(done);
 
@@ -96,21 +119,8 @@ PythonCall PythonEngine::executeAssistantCode(const AssistantCodeRequest &reques
                                          : PythonCallError(PythonEngineError::runtimeUnavailable(runtimeMissingText)));
             return;
         }
-        if (run->cancelled) {
-            run->deliver(PythonCallError::cancelled());
-            return;
-        }
 
         AssistantSubprocess::Launch launch;
-        try {
-            launch.payload = assistantRequestPayload(request);
-        } catch (const PythonEngineError &error) {
-            run->deliver(PythonCallError(error));
-            return;
-        } catch (const std::exception &error) {
-            run->deliver(PythonCallError::other(QString::fromUtf8(error.what())));
-            return;
-        }
         launch.program = interpreter;
         launch.arguments = QStringList{runner};
         launch.environment = assistantPythonEnvironment(*core, QFileInfo(runner).path());
@@ -118,25 +128,32 @@ PythonCall PythonEngine::executeAssistantCode(const AssistantCodeRequest &reques
             launch.timeoutSeconds = request.timeoutSeconds;
         launch.killDelay = core->settings.assistantKillDelay;
 
-        auto finished = [run](PythonOutcome<QByteArray> outcome) {
-            if (!outcome.isSuccess()) {
-                run->deliver(outcome.error());
-                return;
-            }
+        // A million values take a while to write out: off the engine's thread, which the
+        // application's windows share.
+        QThreadPool::globalInstance()->start([core, run, request, launch]() mutable {
+            std::optional<PythonCallError> failure;
             try {
-                const AssistantPythonExecutionResult result = readAssistantReply(outcome.value());
-                printConsoleLine(QStringLiteral("✅ AI Assistant subprocess executed, output: ")
-                                 + QString::number(characterCount(result.output)) + QStringLiteral(" chars, error: ")
-                                 + (result.error ? result.error->type : QStringLiteral("none")));
-                run->deliver(result);
-            } catch (const PythonCallError &error) {
-                run->deliver(error);
+                launch.payload = assistantRequestPayload(request);
             } catch (const PythonEngineError &error) {
-                run->deliver(PythonCallError(error));
+                failure = PythonCallError(error);
+            } catch (const std::exception &error) {
+                failure = PythonCallError::other(QString::fromUtf8(error.what()));
             }
-        };
-        run->child = new AssistantSubprocess(std::move(launch), core->log, std::move(finished), this);
-        run->child->start();
+            core->postToEngine([core, run, launch = std::move(launch), failure](PythonEngine &engine) mutable {
+                if (failure) {
+                    run->deliver(*failure);
+                    return;
+                }
+                if (run->cancelled) {
+                    run->deliver(PythonCallError::cancelled());
+                    return;
+                }
+                run->child = new AssistantSubprocess(
+                    std::move(launch), core->log,
+                    [run](PythonOutcome<QByteArray> outcome) { finishAssistantRun(*run, outcome); }, &engine);
+                run->child->start();
+            });
+        });
     });
 
     return PythonCall([core = std::weak_ptr<PythonEngineCore>(m_core), run] {

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <utility>
-#include <variant>
 
 namespace korvane::python {
 
@@ -16,21 +15,22 @@ class PythonOutcome
 {
 public:
     PythonOutcome(T value)
-        : m_state(std::in_place_index<0>, std::move(value))
+        : m_value(std::move(value))
     {
     }
     PythonOutcome(PythonCallError error)
-        : m_state(std::in_place_index<1>, std::move(error))
+        : m_error(std::move(error))
     {
     }
 
-    bool isSuccess() const { return m_state.index() == 0; }
-    const T &value() const { return std::get<0>(m_state); }
-    T &value() { return std::get<0>(m_state); }
-    const PythonCallError &error() const { return std::get<1>(m_state); }
+    bool isSuccess() const { return m_value.has_value(); }
+    const T &value() const { return *m_value; }
+    T &value() { return *m_value; }
+    const PythonCallError &error() const { return *m_error; }
 
 private:
-    std::variant<T, PythonCallError> m_state;
+    std::optional<T> m_value;
+    std::optional<PythonCallError> m_error;
 };
 
 /// The outcome of a call whose body returns nothing.

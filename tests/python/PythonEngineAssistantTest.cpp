@@ -20,7 +20,7 @@
 namespace korvane::test {
 namespace {
 
-using model::Json;
+using Json = nlohmann::json;
 using python::AssistantCodeRequest;
 using python::AssistantPythonExecutionResult;
 using python::PythonCallError;
@@ -108,24 +108,42 @@ TEST(AssistantPayloadTest, NoInjectionNoContextAndEmptyFiles)
     EXPECT_EQ(payload["assistant_context"], Json::object());
     EXPECT_EQ(payload["working_folder"], "");
     EXPECT_EQ(payload["workspace_writable"], false);
+    EXPECT_EQ(payload.size(), 9u);
 
-    const auto [legacy, files] = python::assistantLoadedFilePayloads({{fileId, QStringLiteral("empty"), {}, {}}});
-    EXPECT_EQ(legacy[0]["columns"], Json::array());
-    EXPECT_EQ(legacy[0]["data"], Json::object());
-    EXPECT_EQ(files[0]["headers"], Json::array());
+    request.loadedFiles = {{fileId, QStringLiteral("empty"), {}, {}}};
+    request.injectLoadedFileData = true;
+    const Json withFile = parse(python::assistantRequestPayload(request));
+    EXPECT_EQ(withFile["loaded_files"][0]["columns"], Json::array());
+    EXPECT_EQ(withFile["loaded_files"][0]["data"], Json::object());
+    EXPECT_EQ(withFile["files"][0]["headers"], Json::array());
+}
+
+TEST(AssistantPayloadTest, NumbersAreWrittenExactlyWithoutTheLocale)
+{
+    AssistantCodeRequest request;
+    const QList<double> values{0.1, -0.0, 2.0, 1e-300, 123456789.125, -1.7976931348623157e308};
+    request.variables = {{variableId, QStringLiteral("v"), values}};
+    const QByteArray text = python::assistantRequestPayload(request);
+    EXPECT_TRUE(text.contains("\"data\":[0.1,-0.0,2.0,1e-300,123456789.125,-1.7976931348623157e+308]")) << text.toStdString();
+    const Json payload = parse(text);
+    for (qsizetype index = 0; index < values.size(); ++index)
+        EXPECT_EQ(payload["variables"][0]["data"][size_t(index)].get<double>(), values[index]);
 }
 
 TEST(AssistantPayloadTest, LoadedFileValuesAreLimitedToAMillion)
 {
-    const QList<double> values(500000, 0.5);
-    const python::DataFile half{fileId, QStringLiteral("a"), {numeric(QStringLiteral("x"), values)}, {}};
+    const python::DataFile half{fileId, QStringLiteral("a"), {numeric(QStringLiteral("x"), QList<double>(500000, 0.5))}, {}};
     const python::DataFile more{fileId, QStringLiteral("b"),
                                 {numeric(QStringLiteral("x"), QList<double>(600000, 0.5))}, {}};
-    const python::DataFile texts{fileId, QStringLiteral("c"), {text(QStringLiteral("t"), QStringList(500000))}, {}};
+    const python::DataFile texts{fileId, QStringLiteral("c"), {}, {text(QStringLiteral("t"), QStringList(500000))}};
+    AssistantCodeRequest request;
+    request.injectLoadedFileData = true;
 
-    EXPECT_NO_THROW(python::assistantLoadedFilePayloads({half, texts})); // exactly 1,000,000
+    request.loadedFiles = {half, texts}; // exactly 1,000,000
+    EXPECT_NO_THROW(python::assistantRequestPayload(request));
+    request.loadedFiles = {more, half};
     try {
-        python::assistantLoadedFilePayloads({more, half});
+        python::assistantRequestPayload(request);
         FAIL() << "the limit was not enforced";
     } catch (const PythonEngineError &error) {
         EXPECT_EQ(error.errorCase(), PythonEngineError::Case::assistantLoadedFileContextTooLarge);
