@@ -41,7 +41,17 @@ public:
         text += "\":";
     }
 
-    void uuid(const QUuid &id) { string(id.toString(QUuid::WithoutBraces).toUpper()); }
+    /// Opens the entry of a file or a variable: `{"id":…,"name":…,` after a comma unless first.
+    void entry(qsizetype index, const QUuid &id, const QString &name)
+    {
+        text += index > 0 ? ",{" : "{";
+        key("id");
+        string(id.toString(QUuid::WithoutBraces).toUpper());
+        text += ',';
+        key("name");
+        string(name);
+        text += ',';
+    }
 
     void strings(const QStringList &values)
     {
@@ -55,7 +65,7 @@ public:
     }
 
     /// Numbers as JSON, the non-finite ones as marker objects.
-    void numbers(const QList<double> &values)
+    void assistantJSONNumberArray(const QList<double> &values)
     {
         text += '[';
         char buffer[32];
@@ -86,7 +96,7 @@ public:
 struct FileColumns
 {
     QList<const DataColumn *> all;
-    QStringList names;                      // first appearance order
+    QStringList names; // first appearance order
     QHash<QString, const DataColumn *> last; // name -> the column that holds it
 };
 
@@ -107,7 +117,7 @@ FileColumns columnsOf(const DataFile &file, qsizetype &count)
 
 /// The two forms of the loaded files: "loaded_files" (id, name, columns, data, column_types)
 /// and "files" (id, name, headers, columns).
-void writeLoadedFiles(RequestWriter &out, const QList<DataFile> &files)
+void assistantLoadedFilePayloads(RequestWriter &out, const QList<DataFile> &files)
 {
     std::string legacy = "[";
     std::string current = "[";
@@ -119,13 +129,7 @@ void writeLoadedFiles(RequestWriter &out, const QList<DataFile> &files)
             throw PythonEngineError::assistantLoadedFileContextTooLarge(int(assistantLoadedFileValueLimit));
 
         RequestWriter head;
-        head.raw("{");
-        head.key("id");
-        head.uuid(file.id);
-        head.raw(",");
-        head.key("name");
-        head.string(file.name);
-        head.raw(",");
+        head.entry(fileIndex, file.id, file.name);
         RequestWriter names;
         names.raw("[");
         for (qsizetype index = 0; index < columns.all.size(); ++index) {
@@ -151,17 +155,16 @@ void writeLoadedFiles(RequestWriter &out, const QList<DataFile> &files)
                 values.strings(*column.stringValues);
                 types.raw(":\"string\"");
             } else {
-                values.numbers(column.values);
+                values.assistantJSONNumberArray(column.values);
                 types.raw(":\"numeric\"");
             }
         }
         values.raw("}");
         types.raw("}");
 
-        const char *separator = fileIndex > 0 ? "," : "";
-        legacy += separator + head.text + "\"columns\":" + names.text + ",\"data\":" + values.text
+        legacy += head.text + "\"columns\":" + names.text + ",\"data\":" + values.text
             + ",\"column_types\":" + types.text + "}";
-        current += separator + head.text + "\"headers\":" + names.text + ",\"columns\":" + values.text + "}";
+        current += head.text + "\"headers\":" + names.text + ",\"columns\":" + values.text + "}";
     }
     out.key("loaded_files");
     out.text += legacy + "],";
@@ -178,22 +181,16 @@ QByteArray assistantRequestPayload(const AssistantCodeRequest &request)
     out.key("code");
     out.string(request.code);
     out.raw(",");
-    writeLoadedFiles(out, request.injectLoadedFileData ? request.loadedFiles : QList<DataFile>{});
+    assistantLoadedFilePayloads(out, request.injectLoadedFileData ? request.loadedFiles : QList<DataFile> {});
     out.raw(",");
 
     out.key("variables");
     out.raw("[");
     for (qsizetype index = 0; index < request.variables.size(); ++index) {
         const Variable &variable = request.variables[index];
-        out.raw(index > 0 ? ",{" : "{");
-        out.key("id");
-        out.uuid(variable.id);
-        out.raw(",");
-        out.key("name");
-        out.string(variable.name);
-        out.raw(",");
+        out.entry(index, variable.id, variable.name);
         out.key("data");
-        out.numbers(variable.values);
+        out.assistantJSONNumberArray(variable.values);
         out.raw("}");
     }
     out.raw("],");
@@ -202,13 +199,7 @@ QByteArray assistantRequestPayload(const AssistantCodeRequest &request)
     out.raw("[");
     for (qsizetype index = 0; index < request.categoricalVariables.size(); ++index) {
         const CategoricalVariable &variable = request.categoricalVariables[index];
-        out.raw(index > 0 ? ",{" : "{");
-        out.key("id");
-        out.uuid(variable.id);
-        out.raw(",");
-        out.key("name");
-        out.string(variable.name);
-        out.raw(",");
+        out.entry(index, variable.id, variable.name);
         out.key("data");
         out.strings(variable.values);
         out.raw(",");

@@ -17,8 +17,8 @@
 
 namespace korvane::python {
 
-AssistantSubprocess::AssistantSubprocess(Launch launch, PythonDebugLog &log,
-                                         std::function<void(PythonOutcome<QByteArray>)> done, QObject *parent)
+AssistantSubprocess::AssistantSubprocess(
+    Launch launch, PythonDebugLog &log, std::function<void(PythonOutcome<QByteArray>)> done, QObject *parent)
     : QObject(parent)
     , m_launch(std::move(launch))
     , m_log(log)
@@ -73,7 +73,7 @@ void AssistantSubprocess::onTimeout()
         return;
     m_didTimeOut = true;
     m_log.debugLog(QStringLiteral("TIMEOUT: assistant subprocess after ") + QString::number(*m_launch.timeoutSeconds)
-                   + QStringLiteral("s — terminating pid=") + QString::number(m_pid));
+        + QStringLiteral("s — terminating pid=") + QString::number(m_pid));
     signalGroup(SIGTERM);
     scheduleKill(true);
 }
@@ -97,7 +97,7 @@ void AssistantSubprocess::scheduleKill(bool logIt)
         const bool childRunning = self && self->m_process.state() != QProcess::NotRunning;
         if (childRunning && logIt)
             log->debugLog(QStringLiteral("TIMEOUT: assistant subprocess ignored terminate — killing pid=")
-                          + QString::number(pid));
+                + QString::number(pid));
         if (::kill(-pid, SIGKILL) != 0 && childRunning)
             ::kill(pid, SIGKILL);
     });
@@ -124,9 +124,9 @@ void AssistantSubprocess::onFinished(int exitCode, QProcess::ExitStatus exitStat
         errorText.clear();
 
     if (exitCode != 0) {
-        finish(PythonCallError(PythonEngineError::assistantSubprocessFailed(
-            errorText.isEmpty() ? QStringLiteral("Exit status ") + QString::number(exitCode) + QLatin1Char('.')
-                                : errorText)));
+        finish(PythonCallError(PythonEngineError::assistantSubprocessFailed(errorText.isEmpty()
+                ? QStringLiteral("Exit status ") + QString::number(exitCode) + QLatin1Char('.')
+                : errorText)));
         return;
     }
     if (!errorText.trimmed().isEmpty())

@@ -35,12 +35,12 @@ public:
         /// Absent: no time limit.
         std::optional<int> timeoutSeconds;
         /// How long a terminated child may take before it is killed.
-        std::chrono::milliseconds killDelay{std::chrono::seconds(2)};
+        std::chrono::milliseconds killDelay {std::chrono::seconds(2)};
     };
 
     /// @p done receives the child's standard output or the failure, exactly once.
     AssistantSubprocess(Launch launch, PythonDebugLog &log, std::function<void(PythonOutcome<QByteArray>)> done,
-                        QObject *parent = nullptr);
+        QObject *parent = nullptr);
     ~AssistantSubprocess() override;
 
     void start();

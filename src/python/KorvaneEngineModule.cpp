@@ -13,7 +13,7 @@ namespace {
 // The interpreter, and so its built-in modules, exist once per process; so does this link.
 std::mutex attachLock;
 std::shared_ptr<EngineControl> attachedControl;
-std::atomic<EngineControl *> activeControl{nullptr};
+std::atomic<EngineControl *> activeControl {nullptr};
 
 } // namespace
 

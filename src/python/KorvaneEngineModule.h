@@ -15,7 +15,7 @@ namespace korvane::python {
 class EngineControl
 {
 public:
-    std::atomic<bool> cancelRequested{false};
+    std::atomic<bool> cancelRequested {false};
 
     void setProgress(const QString &text)
     {

@@ -17,8 +17,7 @@ public:
     PythonCall() = default;
     explicit PythonCall(std::function<void()> cancel)
         : m_cancel(std::move(cancel))
-    {
-    }
+    { }
 
     void cancel() const
     {

@@ -18,8 +18,7 @@ PythonCallError::PythonCallError(Kind kind, QString description)
     : m_kind(kind)
     , m_description(std::move(description))
     , m_what(m_description.toStdString())
-{
-}
+{ }
 
 PythonCallError PythonCallError::python(const QString &type, const QString &description)
 {

@@ -17,8 +17,8 @@ void PythonDebugLog::debugLog(const QString &message)
     }
     // Qt::ISODate of a UTC time with whole seconds reads 2024-05-01T12:30:00Z.
     const QDateTime wholeSeconds = now.addMSecs(-now.time().msec());
-    printConsoleLine(QStringLiteral("[PythonEngine] ") + wholeSeconds.toString(Qt::ISODate) + QLatin1Char(' ')
-                     + message);
+    printConsoleLine(
+        QStringLiteral("[PythonEngine] ") + wholeSeconds.toString(Qt::ISODate) + QLatin1Char(' ') + message);
 }
 
 QList<DebugEvent> PythonDebugLog::debugEvents() const

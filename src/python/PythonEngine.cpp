@@ -62,10 +62,10 @@ PythonEngineCore::PythonEngineCore(PythonEngineSettings engineSettings)
 {
     // Taken once: start-up points TMPDIR and XDG_CACHE_HOME into these folders, so asking the
     // platform again later would nest the folders inside themselves.
-    userCacheBase = settings.userCacheBase.isEmpty() ? PythonWritableDirectories::defaultUserCacheBase()
-                                                     : settings.userCacheBase;
-    temporaryBase = settings.temporaryBase.isEmpty() ? PythonWritableDirectories::defaultTemporaryBase()
-                                                     : settings.temporaryBase;
+    userCacheBase
+        = settings.userCacheBase.isEmpty() ? PythonWritableDirectories::defaultUserCacheBase() : settings.userCacheBase;
+    temporaryBase
+        = settings.temporaryBase.isEmpty() ? PythonWritableDirectories::defaultTemporaryBase() : settings.temporaryBase;
 }
 
 PythonEngineCore::~PythonEngineCore() = default;
@@ -226,8 +226,8 @@ void PythonEngineCore::queueStep(const std::shared_ptr<PythonCallState> &call)
             cancelled = true;
         } else if (isTaskRunning) {
             const QString elapsed = currentOperationStartedAt
-                ? QString::number(double(currentOperationStartedAt->msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0,
-                                  'f', 2)
+                ? QString::number(
+                      double(currentOperationStartedAt->msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0, 'f', 2)
                     + QLatin1Char('s')
                 : QStringLiteral("unknown");
             busyLine = QStringLiteral("BUSY: requested='") + call->operation + QStringLiteral("' @ ") + call->file
@@ -262,21 +262,19 @@ void PythonEngineCore::queueStep(const std::shared_ptr<PythonCallState> &call)
         return;
     }
 
-    log.debugLog(QStringLiteral("START: '") + call->operation + QStringLiteral("' @ ") + call->file
-                 + QLatin1Char(':') + QString::number(call->line));
+    log.debugLog(QStringLiteral("START: '") + call->operation + QStringLiteral("' @ ") + call->file + QLatin1Char(':')
+        + QString::number(call->line));
     m_worker->post([self = shared_from_this(), call] { self->workerStep(call); });
 
     const auto deadline = std::chrono::steady_clock::now() + call->timeout;
     {
         std::unique_lock guard(call->completionLock);
-        call->completion.wait_until(guard, deadline,
-                                    [&] { return call->completed || m_shuttingDown.load(); });
+        call->completion.wait_until(guard, deadline, [&] { return call->completed || m_shuttingDown.load(); });
         if (call->completed || m_shuttingDown)
             return;
     }
     log.debugLog(QStringLiteral("TIMEOUT: '") + call->operation + QStringLiteral("' after ")
-                 + secondsText(call->timeout)
-                 + QStringLiteral("s — interrupting; engine stays busy until the worker returns"));
+        + secondsText(call->timeout) + QStringLiteral("s — interrupting; engine stays busy until the worker returns"));
     interruptFitting();
     deliver(call, PythonCallError(PythonEngineError::Case::timedOut));
 }
@@ -290,7 +288,7 @@ void PythonEngineCore::workerStep(const std::shared_ptr<PythonCallState> &call)
         currentWorkerThreadId = threadId;
     }
     log.debugLog(QStringLiteral("WORKER: tid=") + QString::number(threadId) + QStringLiteral(" stackKB=")
-                 + QString::number(stack / 1024) + QStringLiteral(" for '") + call->operation + QLatin1Char('\''));
+        + QString::number(stack / 1024) + QStringLiteral(" for '") + call->operation + QLatin1Char('\''));
 
     std::optional<PythonCallError> outcome;
     PyEval_RestoreThread(workerThreadState);
@@ -361,10 +359,10 @@ void PythonEngineCore::interruptFitting()
         callId = currentCallId;
     }
     if (operation.contains(QStringLiteral("custom")) || operation.contains(QStringLiteral("formula")))
-        injectKeyboardInterrupt(callId);
+        injectKeyboardInterruptViaCAPI(callId);
 }
 
-void PythonEngineCore::injectKeyboardInterrupt(quint64 callId)
+void PythonEngineCore::injectKeyboardInterruptViaCAPI(quint64 callId)
 {
     const std::optional<quint64> threadId = parseFitThreadId(qgetenv("TALVERN_FIT_THREAD"));
     if (!threadId || callId == 0 || !startupFinished.load() || !initialized)
@@ -376,9 +374,10 @@ void PythonEngineCore::injectKeyboardInterrupt(quint64 callId)
         // Checked under the lock: the call may have ended meanwhile, and a later call must
         // never receive this interrupt.
         if (self->pythonCallId.load() == callId) {
-            const int changed = PyThreadState_SetAsyncExc(static_cast<unsigned long>(threadId), PyExc_KeyboardInterrupt);
+            const int changed
+                = PyThreadState_SetAsyncExc(static_cast<unsigned long>(threadId), PyExc_KeyboardInterrupt);
             printConsoleLine(QStringLiteral("[cancel] PyThreadState_SetAsyncExc(tid=") + QString::number(threadId)
-                             + QStringLiteral(") → ") + QString::number(changed) + QStringLiteral(" threads modified"));
+                + QStringLiteral(") → ") + QString::number(changed) + QStringLiteral(" threads modified"));
         }
         PyGILState_Release(state);
     }).detach();
@@ -478,8 +477,7 @@ void PythonEngine::interruptFitting()
 }
 
 PythonCall PythonEngine::submitCall(const QString &operation, const QString &file, int line,
-                                    std::chrono::milliseconds timeout, QObject *context, ErasedBody body,
-                                    ErasedDone done)
+    std::chrono::milliseconds timeout, QObject *context, ErasedBody body, ErasedDone done)
 {
     auto call = std::make_shared<PythonCallState>();
     call->operation = operation;

@@ -83,8 +83,7 @@ public:
     /// that comes up meanwhile fails with engineBusy) until the body returns.
     template <typename Body, typename Done>
     PythonCall runWithPythonLockAndLargeStack(const QString &operation, const QString &file, int line,
-                                              std::chrono::milliseconds timeout, QObject *context, Body body,
-                                              Done done);
+        std::chrono::milliseconds timeout, QObject *context, Body body, Done done);
 
     /// Asks the running Python code to stop: raises the stop flag that the analysis module polls
     /// and, for an operation whose name contains "custom" or "formula" in any letter case, also
@@ -93,15 +92,15 @@ public:
 
     /// Writes the arrays into a compressed NumPy archive at @p path, members in ascending name order.
     PythonCall writeCompressedNumPyArchive(const QMap<QString, NumPyArchiveArray> &arrays, const QString &path,
-                                           QObject *context, std::function<void(PythonOutcome<void>)> done);
+        QObject *context, std::function<void(PythonOutcome<void>)> done);
     /// Compiles the package's script without running it and reads every array of its archive back.
     PythonCall validateMatplotlibExportPackage(const QString &scriptPath, const QString &dataPath, QObject *context,
-                                               std::function<void(PythonOutcome<void>)> done);
+        std::function<void(PythonOutcome<void>)> done);
 
     /// Runs the assistant's code in a child Python process (not on the worker, so it runs beside
     /// an analysis) and reads its reply. Cancelling terminates the child's process group.
     PythonCall executeAssistantCode(const AssistantCodeRequest &request, QObject *context,
-                                    std::function<void(PythonOutcome<AssistantPythonExecutionResult>)> done);
+        std::function<void(PythonOutcome<AssistantPythonExecutionResult>)> done);
 
 Q_SIGNALS:
     /// Start-up has ended; isInitialized() and initError() tell how.
@@ -112,7 +111,7 @@ private:
     using ErasedDone = std::function<void(std::optional<PythonCallError>)>;
 
     PythonCall submitCall(const QString &operation, const QString &file, int line, std::chrono::milliseconds timeout,
-                          QObject *context, ErasedBody body, ErasedDone done);
+        QObject *context, ErasedBody body, ErasedDone done);
     /// Runs @p work on the engine's thread once start-up has ended (at once when it has).
     void whenStartupFinished(std::function<void()> work);
     void handleStartupFinished();
@@ -125,8 +124,7 @@ private:
 
 template <typename Body, typename Done>
 PythonCall PythonEngine::runWithPythonLockAndLargeStack(const QString &operation, const QString &file, int line,
-                                                        std::chrono::milliseconds timeout, QObject *context,
-                                                        Body body, Done done)
+    std::chrono::milliseconds timeout, QObject *context, Body body, Done done)
 {
     using T = std::invoke_result_t<Body &, const PythonModules &>;
     if constexpr (std::is_void_v<T>) {

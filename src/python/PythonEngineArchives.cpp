@@ -40,23 +40,22 @@ void checkShape(const QString &name, const NumPyArchiveArray &array)
     for (const qint64 extent : array.shape)
         extents.append(QString::number(extent));
     throw PythonCallError::other(QStringLiteral("The array \"") + name + QStringLiteral("\" holds ")
-                                 + QString::number(array.values.size())
-                                 + QStringLiteral(" values, which do not fill the shape [")
-                                 + extents.join(QStringLiteral(", ")) + QStringLiteral("]."));
+        + QString::number(array.values.size()) + QStringLiteral(" values, which do not fill the shape [")
+        + extents.join(QStringLiteral(", ")) + QStringLiteral("]."));
 }
 
 QString readUtf8Text(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PythonCallError::other(QStringLiteral("The file \"") + path + QStringLiteral("\" could not be read: ")
-                                     + file.errorString());
+        throw PythonCallError::other(
+            QStringLiteral("The file \"") + path + QStringLiteral("\" could not be read: ") + file.errorString());
     const QByteArray bytes = file.readAll();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        throw PythonCallError::other(QStringLiteral("The file \"") + path
-                                     + QStringLiteral("\" could not be read: it is not UTF-8 text."));
+        throw PythonCallError::other(
+            QStringLiteral("The file \"") + path + QStringLiteral("\" could not be read: it is not UTF-8 text."));
     return text;
 }
 
@@ -69,8 +68,7 @@ void closeArchive(const py::object &archive)
 } // namespace
 
 PythonCall PythonEngine::writeCompressedNumPyArchive(const QMap<QString, NumPyArchiveArray> &arrays,
-                                                     const QString &path, QObject *context,
-                                                     std::function<void(PythonOutcome<void>)> done)
+    const QString &path, QObject *context, std::function<void(PythonOutcome<void>)> done)
 {
     return runWithPythonLockAndLargeStack(
         QStringLiteral("write Matplotlib NPZ sidecar"), sourceFile, __LINE__, operationTimeout(), context,
@@ -92,9 +90,8 @@ PythonCall PythonEngine::writeCompressedNumPyArchive(const QMap<QString, NumPyAr
         std::move(done));
 }
 
-PythonCall PythonEngine::validateMatplotlibExportPackage(const QString &scriptPath, const QString &dataPath,
-                                                         QObject *context,
-                                                         std::function<void(PythonOutcome<void>)> done)
+PythonCall PythonEngine::validateMatplotlibExportPackage(
+    const QString &scriptPath, const QString &dataPath, QObject *context, std::function<void(PythonOutcome<void>)> done)
 {
     return runWithPythonLockAndLargeStack(
         QStringLiteral("validate Matplotlib export package"), sourceFile, __LINE__, operationTimeout(), context,
@@ -109,8 +106,7 @@ PythonCall PythonEngine::validateMatplotlibExportPackage(const QString &scriptPa
             try {
                 names = archive.attr("files").cast<std::vector<std::string>>();
             } catch (const py::error_already_set &) {
-            } catch (const py::cast_error &) {
-            }
+            } catch (const py::cast_error &) { }
             if (names.empty()) {
                 closeArchive(archive);
                 throw PythonCallError::exportValidationFailed(QStringLiteral("The NumPy sidecar contains no arrays."));

@@ -42,8 +42,8 @@ QProcessEnvironment assistantPythonEnvironment(const PythonEngineCore &core, con
     environment.remove(QStringLiteral("TALVERN_FIT_THREAD"));
     environment.remove(QStringLiteral("TALVERN_PROGRESS"));
     try {
-        const PythonWritableDirectories folders =
-            PythonWritableDirectories::prepare(core.userCacheBase, core.temporaryBase);
+        const PythonWritableDirectories folders
+            = preparePythonWritableDirectories(core.userCacheBase, core.temporaryBase);
         environment.insert(QStringLiteral("PYTHONPYCACHEPREFIX"), folders.bytecodeCache);
         environment.insert(QStringLiteral("MPLCONFIGDIR"), folders.matplotlibConfig);
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), folders.cacheRoot);
@@ -89,8 +89,8 @@ void finishAssistantRun(AssistantRun &run, const PythonOutcome<QByteArray> &outc
     try {
         const AssistantPythonExecutionResult result = readAssistantReply(outcome.value());
         printConsoleLine(QStringLiteral("✅ AI Assistant subprocess executed, output: ")
-                         + QString::number(characterCount(result.output)) + QStringLiteral(" chars, error: ")
-                         + (result.error ? result.error->type : QStringLiteral("none")));
+            + QString::number(characterCount(result.output)) + QStringLiteral(" chars, error: ")
+            + (result.error ? result.error->type : QStringLiteral("none")));
         run.deliver(result);
     } catch (const PythonCallError &error) {
         run.deliver(error);
@@ -102,7 +102,7 @@ void finishAssistantRun(AssistantRun &run, const PythonOutcome<QByteArray> &outc
 } // namespace
 
 PythonCall PythonEngine::executeAssistantCode(const AssistantCodeRequest &request, QObject *context,
-                                              std::function<void(PythonOutcome<AssistantPythonExecutionResult>)> done)
+    std::function<void(PythonOutcome<AssistantPythonExecutionResult>)> done)
 {
     auto run = std::make_shared<AssistantRun>();
     run->context = context ? context : this;
@@ -111,8 +111,8 @@ PythonCall PythonEngine::executeAssistantCode(const AssistantCodeRequest &reques
     whenStartupFinished([this, run, request] {
         const std::shared_ptr<PythonEngineCore> core = m_core;
         const QString interpreter = core->runtime ? core->runtime->executablePath() : QString();
-        const QString runner =
-            core->scriptsPath ? *core->scriptsPath + QStringLiteral("/assistant_runner.py") : QString();
+        const QString runner
+            = core->scriptsPath ? *core->scriptsPath + QStringLiteral("/assistant_runner.py") : QString();
         if (interpreter.isEmpty() || !QFileInfo(interpreter).isExecutable() || runner.isEmpty()
             || !QFileInfo(runner).isFile()) {
             run->deliver(core->initError ? *core->initError
@@ -122,7 +122,7 @@ PythonCall PythonEngine::executeAssistantCode(const AssistantCodeRequest &reques
 
         AssistantSubprocess::Launch launch;
         launch.program = interpreter;
-        launch.arguments = QStringList{runner};
+        launch.arguments = QStringList {runner};
         launch.environment = assistantPythonEnvironment(*core, QFileInfo(runner).path());
         if (request.timeoutSeconds >= 1)
             launch.timeoutSeconds = request.timeoutSeconds;

@@ -8,8 +8,7 @@ namespace korvane::python {
 
 PythonEngineError::PythonEngineError(Case errorCase)
     : PythonEngineError(errorCase, {}, 0)
-{
-}
+{ }
 
 PythonEngineError::PythonEngineError(Case errorCase, QString text, int number)
     : m_case(errorCase)
@@ -41,7 +40,8 @@ QString PythonEngineError::errorDescription() const
     case Case::assistantSubprocessFailed:
         return QStringLiteral("Assistant Python subprocess failed: ") + m_text;
     case Case::notInitialized:
-        return QStringLiteral("Python engine not initialized. Generate the bundled runtime with scripts/bundle_python.sh.");
+        return QStringLiteral(
+            "Python engine not initialized. Generate the bundled runtime with scripts/bundle_python.sh.");
     case Case::binningFailed:
         return QStringLiteral("Failed to compute data binning. Check that data contains positive values.");
     case Case::fittingFailed:

@@ -24,9 +24,9 @@ struct PythonEngineSettings
     QString userCacheBase;
     QString temporaryBase;
     /// The limit every engine operation passes for its Python work.
-    std::chrono::milliseconds operationTimeout{std::chrono::seconds(60)};
+    std::chrono::milliseconds operationTimeout {std::chrono::seconds(60)};
     /// How long a terminated assistant child process may take before it is killed.
-    std::chrono::milliseconds assistantKillDelay{std::chrono::seconds(2)};
+    std::chrono::milliseconds assistantKillDelay {std::chrono::seconds(2)};
 };
 
 } // namespace korvane::python

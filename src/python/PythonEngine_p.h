@@ -43,7 +43,7 @@ struct PythonCallState
     QString operation;
     QString file;
     int line = 0;
-    std::chrono::milliseconds timeout{0};
+    std::chrono::milliseconds timeout {0};
     QPointer<QObject> context;
     std::function<void(const PythonModules &)> body;
     std::function<void(std::optional<PythonCallError>)> done;
@@ -99,7 +99,7 @@ public:
     std::shared_ptr<EngineControl> control = std::make_shared<EngineControl>();
 
     // Written by the start-up job before startupFinished is set; read-only afterwards.
-    std::atomic<bool> startupFinished{false};
+    std::atomic<bool> startupFinished {false};
     bool initialized = false;
     std::optional<PythonCallError> initError;
     std::optional<PythonRuntime> runtime;
@@ -123,13 +123,13 @@ public:
 
     /// The call whose body the worker runs, written by the worker with the interpreter's lock
     /// held; a forced interrupt checks it under that lock so it never reaches a later call.
-    std::atomic<quint64> pythonCallId{0};
+    std::atomic<quint64> pythonCallId {0};
 
 private:
     void queueLoop();
     void queueStep(const std::shared_ptr<PythonCallState> &call);
     void workerStep(const std::shared_ptr<PythonCallState> &call);
-    void injectKeyboardInterrupt(quint64 callId);
+    void injectKeyboardInterruptViaCAPI(quint64 callId);
 
     std::mutex m_startupLock;
     std::condition_variable m_startupDone;
@@ -138,11 +138,11 @@ private:
     std::condition_variable m_queueChanged;
     std::deque<std::shared_ptr<PythonCallState>> m_queue;
     std::shared_ptr<PythonCallState> m_waitingCall; // the call whose queue step runs
-    std::atomic<bool> m_shuttingDown{false};
+    std::atomic<bool> m_shuttingDown {false};
     bool m_started = false;
     std::thread m_queueThread;
     std::unique_ptr<PythonWorkerThread> m_worker;
-    std::atomic<quint64> m_nextCallId{1};
+    std::atomic<quint64> m_nextCallId {1};
 };
 
 } // namespace korvane::python

@@ -10,18 +10,15 @@
 namespace korvane::python {
 
 /// What one engine call delivers: the body's value or the failure.
-template <typename T>
-class PythonOutcome
+template <typename T> class PythonOutcome
 {
 public:
     PythonOutcome(T value)
         : m_value(std::move(value))
-    {
-    }
+    { }
     PythonOutcome(PythonCallError error)
         : m_error(std::move(error))
-    {
-    }
+    { }
 
     bool isSuccess() const { return m_value.has_value(); }
     const T &value() const { return *m_value; }
@@ -34,15 +31,13 @@ private:
 };
 
 /// The outcome of a call whose body returns nothing.
-template <>
-class PythonOutcome<void>
+template <> class PythonOutcome<void>
 {
 public:
     PythonOutcome() = default;
     PythonOutcome(PythonCallError error)
         : m_error(std::move(error))
-    {
-    }
+    { }
 
     bool isSuccess() const { return !m_error.has_value(); }
     const PythonCallError &error() const { return *m_error; }

@@ -31,7 +31,7 @@ bool isPythonRuntimeRoot(const QString &folder)
 
 QStringList pythonRuntimeRootCandidates()
 {
-    QStringList candidates{QStringLiteral(KORVANE_PYTHON_HOME)};
+    QStringList candidates {QStringLiteral(KORVANE_PYTHON_HOME)};
     candidates.removeDuplicates();
     return candidates;
 }
@@ -40,7 +40,7 @@ std::optional<PythonRuntime> resolvePythonRuntime(const QStringList &candidates)
 {
     for (const QString &candidate : candidates) {
         if (isPythonRuntimeRoot(candidate))
-            return PythonRuntime{candidate};
+            return PythonRuntime {candidate};
     }
     return std::nullopt;
 }

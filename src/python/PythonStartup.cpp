@@ -25,7 +25,7 @@ const QString runtimeMissingText = QStringLiteral(
 /// The interpreter library this program runs, as the dynamic loader found it.
 QByteArray loadedPythonLibraryPath()
 {
-    Dl_info info{};
+    Dl_info info {};
     if (dladdr(reinterpret_cast<void *>(&Py_InitializeFromConfig), &info) != 0 && info.dli_fname)
         return QByteArray(info.dli_fname);
     return {};
@@ -41,10 +41,9 @@ void setupPythonPath(py::module_ &sys, const std::optional<QString> &scriptsPath
         major = versionInfo[py::int_(0)].cast<int>();
         minor = versionInfo[py::int_(1)].cast<int>();
     } catch (const py::error_already_set &) {
-    } catch (const py::cast_error &) {
-    }
+    } catch (const py::cast_error &) { }
     printConsoleLine(QStringLiteral("DEBUG: Detected Python version: ") + QString::number(major) + QLatin1Char('.')
-                     + QString::number(minor));
+        + QString::number(minor));
 
     py::list path = sys.attr("path");
     if (scriptsPath) {
@@ -68,11 +67,11 @@ void setupPythonPath(py::module_ &sys, const std::optional<QString> &scriptsPath
 bool PythonEngineCore::prepareEnvironment()
 {
     try {
-        folders = PythonWritableDirectories::prepare(userCacheBase, temporaryBase);
+        folders = preparePythonWritableDirectories(userCacheBase, temporaryBase);
     } catch (const PythonCallError &error) {
         initError = error;
-        printConsoleLine(QStringLiteral("✗ Python engine could not prepare writable runtime directories: ")
-                         + error.description());
+        printConsoleLine(
+            QStringLiteral("✗ Python engine could not prepare writable runtime directories: ") + error.description());
         return false;
     }
     applyPythonRuntimeEnvironment(*folders);
@@ -82,8 +81,8 @@ bool PythonEngineCore::prepareEnvironment()
     qputenv("TALVERN_FIT_THREAD", "0");
     qputenv("TALVERN_PROGRESS", "");
 
-    const std::optional<PythonRuntime> found =
-        resolvePythonRuntime(settings.runtimeRootCandidates.value_or(pythonRuntimeRootCandidates()));
+    const std::optional<PythonRuntime> found
+        = resolvePythonRuntime(settings.runtimeRootCandidates.value_or(pythonRuntimeRootCandidates()));
     if (!found) {
         initError = PythonEngineError::runtimeUnavailable(runtimeMissingText);
         printConsoleLine(QStringLiteral("✗ ") + runtimeMissingText);
@@ -91,8 +90,8 @@ bool PythonEngineCore::prepareEnvironment()
     }
     qputenv("PYTHON_LIBRARY", loadedPythonLibraryPath());
     qputenv("PYTHONHOME", found->root.toUtf8());
-    printConsoleLine(QStringLiteral("DEBUG: Using Python ") + PythonRuntime::versionText() + QStringLiteral(" runtime: ")
-                     + found->root);
+    printConsoleLine(QStringLiteral("DEBUG: Using Python ") + PythonRuntime::versionText()
+        + QStringLiteral(" runtime: ") + found->root);
 
     scriptsPath = settings.scriptsPath ? settings.scriptsPath : appPythonScriptsPath(QDir::currentPath());
     runtime = found;
@@ -148,10 +147,11 @@ void PythonEngineCore::runStartup()
         py::module_ os = py::module_::import("os");
         os.attr("chdir")(folders->workingDirectory.toStdString());
         printConsoleLine(QStringLiteral("DEBUG: Changed working directory to: ")
-                         + QString::fromStdString(py::str(os.attr("getcwd")())));
+            + QString::fromStdString(py::str(os.attr("getcwd")())));
 
         sys.attr("setrecursionlimit")(2000);
-        printConsoleLine(QStringLiteral("DEBUG: Python sys.path: ") + QString::fromStdString(py::str(sys.attr("path"))));
+        printConsoleLine(
+            QStringLiteral("DEBUG: Python sys.path: ") + QString::fromStdString(py::str(sys.attr("path"))));
 
         modules->np = py::module_::import("numpy");
         modules->math_logic = py::module_::import("math_logic");
@@ -161,8 +161,7 @@ void PythonEngineCore::runStartup()
             modules->math_logic.attr("_matplotlib_prewarm")();
         } catch (const py::error_already_set &) {
             // Warming up is an optimisation; its failure is no start-up failure.
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) { }
         printConsoleLine(QStringLiteral("✓ Matplotlib pre-warmed on persistent Python thread"));
 
         initialized = true;

@@ -21,7 +21,7 @@ struct PythonWorkerThread::State
     bool stopping = false;
     bool busy = false;
     bool running = false;
-    pthread_t thread{};
+    pthread_t thread {};
 
     void run()
     {
@@ -48,8 +48,7 @@ struct PythonWorkerThread::State
 
 PythonWorkerThread::PythonWorkerThread()
     : m_state(std::make_shared<State>())
-{
-}
+{ }
 
 PythonWorkerThread::~PythonWorkerThread()
 {
@@ -93,7 +92,7 @@ void PythonWorkerThread::post(Job job)
 void PythonWorkerThread::stop()
 {
     bool join = false;
-    pthread_t thread{};
+    pthread_t thread {};
     {
         std::lock_guard guard(m_state->lock);
         if (!m_state->running)

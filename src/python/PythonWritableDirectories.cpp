@@ -20,20 +20,19 @@ void createFolder(const QString &path)
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path.toStdString()), error);
     if (error) {
-        throw PythonCallError::other(QStringLiteral("The folder \"") + path + QStringLiteral("\" could not be created: ")
-                                     + QString::fromStdString(error.message()));
+        throw PythonCallError::other(QStringLiteral("The folder \"") + path
+            + QStringLiteral("\" could not be created: ") + QString::fromStdString(error.message()));
     }
     // create_directories is content with a file of that name on some paths; a folder is needed.
     if (!QFileInfo(path).isDir()) {
         throw PythonCallError::other(QStringLiteral("The folder \"") + path
-                                     + QStringLiteral("\" could not be created: a file of that name exists"));
+            + QStringLiteral("\" could not be created: a file of that name exists"));
     }
 }
 
 } // namespace
 
-PythonWritableDirectories PythonWritableDirectories::prepare(const QString &userCacheBase,
-                                                             const QString &temporaryBase)
+PythonWritableDirectories preparePythonWritableDirectories(const QString &userCacheBase, const QString &temporaryBase)
 {
     PythonWritableDirectories folders;
     folders.cacheRoot = QDir::cleanPath(userCacheBase + QStringLiteral("/Korvane/Python"));
@@ -42,7 +41,7 @@ PythonWritableDirectories PythonWritableDirectories::prepare(const QString &user
     folders.temporaryDirectory = QDir::cleanPath(temporaryBase + QStringLiteral("/Korvane-Python"));
     folders.workingDirectory = folders.temporaryDirectory + QStringLiteral("/WorkingDirectory");
     for (const QString *folder : {&folders.cacheRoot, &folders.bytecodeCache, &folders.matplotlibConfig,
-                                  &folders.temporaryDirectory, &folders.workingDirectory})
+             &folders.temporaryDirectory, &folders.workingDirectory})
         createFolder(*folder);
     return folders;
 }

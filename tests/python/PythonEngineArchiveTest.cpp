@@ -32,7 +32,8 @@ protected:
     PythonOutcome<void> write(const QMap<QString, NumPyArchiveArray> &arrays, const QString &path)
     {
         std::optional<PythonOutcome<void>> outcome;
-        engine.writeCompressedNumPyArchive(arrays, path, &engine, [&](PythonOutcome<void> result) { outcome = result; });
+        engine.writeCompressedNumPyArchive(
+            arrays, path, &engine, [&](PythonOutcome<void> result) { outcome = result; });
         EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
         return outcome.value_or(PythonOutcome<void>(PythonCallError::other(QStringLiteral("no outcome"))));
     }
@@ -40,8 +41,8 @@ protected:
     PythonOutcome<void> validate(const QString &script, const QString &data)
     {
         std::optional<PythonOutcome<void>> outcome;
-        engine.validateMatplotlibExportPackage(script, data, &engine,
-                                               [&](PythonOutcome<void> result) { outcome = result; });
+        engine.validateMatplotlibExportPackage(
+            script, data, &engine, [&](PythonOutcome<void> result) { outcome = result; });
         EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
         return outcome.value_or(PythonOutcome<void>(PythonCallError::other(QStringLiteral("no outcome"))));
     }
@@ -62,7 +63,7 @@ protected:
 TEST_F(PythonEngineArchiveTest, WritesMembersInNameOrderWithTheirShapes)
 {
     const QString path = folder.filePath(QStringLiteral("figure_data.npz"));
-    const QMap<QString, NumPyArchiveArray> arrays{
+    const QMap<QString, NumPyArchiveArray> arrays {
         {QStringLiteral("y"), {{1.0, 2.0}, {2}}},
         {QStringLiteral("x"), {{0.5}, {1}}},
         {QStringLiteral("c"), {{1, 2, 3, 4, 5, 6}, {2, 3}}},
@@ -76,17 +77,17 @@ TEST_F(PythonEngineArchiveTest, WritesMembersInNameOrderWithTheirShapes)
         for (const auto &name : archive.attr("files").cast<std::vector<std::string>>()) {
             const py::object member = archive[py::str(name)];
             described.append(QString::fromStdString(name) + QLatin1Char(' ')
-                             + QString::fromStdString(py::str(member.attr("dtype"))) + QLatin1Char(' ')
-                             + QString::fromStdString(py::str(member.attr("shape"))) + QLatin1Char(' ')
-                             + QString::fromStdString(py::str(member.attr("tolist")())));
+                + QString::fromStdString(py::str(member.attr("dtype"))) + QLatin1Char(' ')
+                + QString::fromStdString(py::str(member.attr("shape"))) + QLatin1Char(' ')
+                + QString::fromStdString(py::str(member.attr("tolist")())));
         }
         archive.attr("close")();
         return described;
     });
     ASSERT_TRUE(read.isSuccess()) << read.error().what();
-    EXPECT_EQ(read.value(), (QStringList{QStringLiteral("c float64 (2, 3) [[1.0, 2.0, 3.0], [4.0, 5.0, 6.0]]"),
-                                         QStringLiteral("x float64 (1,) [0.5]"),
-                                         QStringLiteral("y float64 (2,) [1.0, 2.0]")}));
+    EXPECT_EQ(read.value(),
+        (QStringList {QStringLiteral("c float64 (2, 3) [[1.0, 2.0, 3.0], [4.0, 5.0, 6.0]]"),
+            QStringLiteral("x float64 (1,) [0.5]"), QStringLiteral("y float64 (2,) [1.0, 2.0]")}));
 
     const auto valid = validate(writeScript("import numpy as np\ndata = np.load('figure_data.npz')\n"), path);
     EXPECT_TRUE(valid.isSuccess()) << valid.error().what();
@@ -95,7 +96,7 @@ TEST_F(PythonEngineArchiveTest, WritesMembersInNameOrderWithTheirShapes)
 TEST_F(PythonEngineArchiveTest, ShapeThatDoesNotFitTheValuesWritesNothing)
 {
     const QString path = folder.filePath(QStringLiteral("bad.npz"));
-    for (const QList<qint64> &shape : {QList<qint64>{2, 2}, QList<qint64>{-1}, QList<qint64>{-3, -1}}) {
+    for (const QList<qint64> &shape : {QList<qint64> {2, 2}, QList<qint64> {-1}, QList<qint64> {-3, -1}}) {
         const auto outcome = write({{QStringLiteral("a"), {{1.0, 2.0, 3.0}, shape}}}, path);
         ASSERT_FALSE(outcome.isSuccess());
         EXPECT_TRUE(outcome.error().description().startsWith(QStringLiteral("The array \"a\" holds 3 values")))
@@ -121,7 +122,8 @@ TEST_F(PythonEngineArchiveTest, ScriptIsCompiledButNeverRun)
 
     // Running it would leave a file behind and fail on the undefined name; compiling does neither.
     const QString marker = folder.filePath(QStringLiteral("ran.txt"));
-    const QString script = writeScript("open(" + ('"' + marker.toUtf8() + '"') + ", 'w').write('ran')\nundefined_name\n");
+    const QString script
+        = writeScript("open(" + ('"' + marker.toUtf8() + '"') + ", 'w').write('ran')\nundefined_name\n");
     const auto runsLater = validate(script, data);
     EXPECT_TRUE(runsLater.isSuccess()) << runsLater.error().what();
     EXPECT_FALSE(QFileInfo::exists(marker));

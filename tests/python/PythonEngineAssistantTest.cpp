@@ -52,11 +52,10 @@ TEST(AssistantPayloadTest, RequestCarriesTheCodeAndTheWorkspaceData)
     const double infinity = std::numeric_limits<double>::infinity();
     AssistantCodeRequest request;
     request.code = QStringLiteral("print('ü')");
-    request.loadedFiles = {{fileId,
-                            QStringLiteral("run.csv"),
-                            {numeric(QStringLiteral("t"), {1.5, nan, infinity, -infinity}),
-                             text(QStringLiteral("label"), {QStringLiteral("a"), QStringLiteral("b")})},
-                            {numeric(QStringLiteral("label"), {7.0})}}};
+    request.loadedFiles = {{fileId, QStringLiteral("run.csv"),
+        {numeric(QStringLiteral("t"), {1.5, nan, infinity, -infinity}),
+            text(QStringLiteral("label"), {QStringLiteral("a"), QStringLiteral("b")})},
+        {numeric(QStringLiteral("label"), {7.0})}}};
     request.variables = {{variableId, QStringLiteral("size"), {2.0, nan}}};
     request.categoricalVariables = {{variableId, QStringLiteral("kind"), {QStringLiteral("x"), QStringLiteral("y")}}};
     request.assistantContextData = QByteArray("[1, {\"a\": 2}]");
@@ -78,7 +77,7 @@ TEST(AssistantPayloadTest, RequestCarriesTheCodeAndTheWorkspaceData)
     // Both columns named "label" are listed; the later (merged, numeric) one holds the name.
     EXPECT_EQ(legacy["columns"], Json::parse(R"(["t", "label", "label"])"));
     EXPECT_EQ(legacy["data"]["t"],
-              Json::parse(R"([1.5, {"__korvane_nonfinite__": "nan"}, {"__korvane_nonfinite__": "positive_infinity"},
+        Json::parse(R"([1.5, {"__korvane_nonfinite__": "nan"}, {"__korvane_nonfinite__": "positive_infinity"},
                               {"__korvane_nonfinite__": "negative_infinity"}])"));
     EXPECT_EQ(legacy["data"]["label"], Json::parse("[7.0]"));
     EXPECT_EQ(legacy["column_types"], Json::parse(R"({"t": "numeric", "label": "numeric"})"));
@@ -89,9 +88,9 @@ TEST(AssistantPayloadTest, RequestCarriesTheCodeAndTheWorkspaceData)
     EXPECT_EQ(file["columns"], legacy["data"]);
     EXPECT_EQ(file.size(), 4u);
 
-    EXPECT_EQ(payload["variables"][0], (Json{{"id", "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"},
-                                              {"name", "size"},
-                                              {"data", Json::array({2.0, nanMarker})}}));
+    EXPECT_EQ(payload["variables"][0],
+        (Json {{"id", "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"}, {"name", "size"},
+            {"data", Json::array({2.0, nanMarker})}}));
     const Json &categorical = payload["categorical_variables"][0];
     EXPECT_EQ(categorical["data"], Json::parse(R"(["x", "y"])"));
     EXPECT_EQ(categorical["values"], categorical["data"]);
@@ -100,7 +99,8 @@ TEST(AssistantPayloadTest, RequestCarriesTheCodeAndTheWorkspaceData)
 TEST(AssistantPayloadTest, NoInjectionNoContextAndEmptyFiles)
 {
     AssistantCodeRequest request;
-    request.loadedFiles = {{fileId, QStringLiteral("big.csv"), {numeric(QStringLiteral("x"), QList<double>(2000000, 1.0))}, {}}};
+    request.loadedFiles
+        = {{fileId, QStringLiteral("big.csv"), {numeric(QStringLiteral("x"), QList<double>(2000000, 1.0))}, {}}};
     request.assistantContextData = QByteArray("not json");
     const Json payload = parse(python::assistantRequestPayload(request));
     EXPECT_EQ(payload["loaded_files"], Json::array());
@@ -121,10 +121,11 @@ TEST(AssistantPayloadTest, NoInjectionNoContextAndEmptyFiles)
 TEST(AssistantPayloadTest, NumbersAreWrittenExactlyWithoutTheLocale)
 {
     AssistantCodeRequest request;
-    const QList<double> values{0.1, -0.0, 2.0, 1e-300, 123456789.125, -1.7976931348623157e308};
+    const QList<double> values {0.1, -0.0, 2.0, 1e-300, 123456789.125, -1.7976931348623157e308};
     request.variables = {{variableId, QStringLiteral("v"), values}};
     const QByteArray text = python::assistantRequestPayload(request);
-    EXPECT_TRUE(text.contains("\"data\":[0.1,-0.0,2.0,1e-300,123456789.125,-1.7976931348623157e+308]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"data\":[0.1,-0.0,2.0,1e-300,123456789.125,-1.7976931348623157e+308]"))
+        << text.toStdString();
     const Json payload = parse(text);
     for (qsizetype index = 0; index < values.size(); ++index)
         EXPECT_EQ(payload["variables"][0]["data"][size_t(index)].get<double>(), values[index]);
@@ -132,10 +133,11 @@ TEST(AssistantPayloadTest, NumbersAreWrittenExactlyWithoutTheLocale)
 
 TEST(AssistantPayloadTest, LoadedFileValuesAreLimitedToAMillion)
 {
-    const python::DataFile half{fileId, QStringLiteral("a"), {numeric(QStringLiteral("x"), QList<double>(500000, 0.5))}, {}};
-    const python::DataFile more{fileId, QStringLiteral("b"),
-                                {numeric(QStringLiteral("x"), QList<double>(600000, 0.5))}, {}};
-    const python::DataFile texts{fileId, QStringLiteral("c"), {}, {text(QStringLiteral("t"), QStringList(500000))}};
+    const python::DataFile half {
+        fileId, QStringLiteral("a"), {numeric(QStringLiteral("x"), QList<double>(500000, 0.5))}, {}};
+    const python::DataFile more {
+        fileId, QStringLiteral("b"), {numeric(QStringLiteral("x"), QList<double>(600000, 0.5))}, {}};
+    const python::DataFile texts {fileId, QStringLiteral("c"), {}, {text(QStringLiteral("t"), QStringList(500000))}};
     AssistantCodeRequest request;
     request.injectLoadedFileData = true;
 
@@ -158,8 +160,8 @@ class PythonEngineAssistantTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(engine.isInitialized()); }
 
-    PythonOutcome<AssistantPythonExecutionResult> execute(const AssistantCodeRequest &request,
-                                                          python::PythonCall *handle = nullptr)
+    PythonOutcome<AssistantPythonExecutionResult> execute(
+        const AssistantCodeRequest &request, python::PythonCall *handle = nullptr)
     {
         std::optional<PythonOutcome<AssistantPythonExecutionResult>> outcome;
         const python::PythonCall call = engine.executeAssistantCode(
@@ -195,8 +197,8 @@ TEST_F(PythonEngineAssistantTest, ChildReadsTheRequestAndRunsTheCodeWithItsData)
                                   "print(workspace_writable, repr(undo_folder))\n"
                                   "import os; os.write(1, b'not in the reply')\n"
                                   "1 / 0\n");
-    request.variables = {
-        {variableId, QStringLiteral("size"), {1.5, std::nan(""), -std::numeric_limits<double>::infinity()}}};
+    request.variables
+        = {{variableId, QStringLiteral("size"), {1.5, std::nan(""), -std::numeric_limits<double>::infinity()}}};
     const auto ran = execute(request);
     ASSERT_TRUE(ran.isSuccess()) << ran.error().what();
     EXPECT_EQ(ran.value().output, QStringLiteral("size 1.5 True True\nFalse ''\n"));
@@ -212,7 +214,7 @@ TEST_F(PythonEngineAssistantTest, RepliesThatAreNoResultFail)
     ASSERT_FALSE(array.isSuccess());
     EXPECT_TRUE(array.error().isEngineError(PythonEngineError::Case::assistantSubprocessFailed));
     EXPECT_EQ(array.error().description(),
-              QStringLiteral("Assistant Python subprocess failed: Assistant runner returned invalid JSON."));
+        QStringLiteral("Assistant Python subprocess failed: Assistant runner returned invalid JSON."));
 
     const auto empty = execute(QStringLiteral("#test: reply-empty"));
     ASSERT_FALSE(empty.isSuccess());
@@ -235,13 +237,14 @@ TEST_F(PythonEngineAssistantTest, WarningsAreLoggedAndMissingKeysTakeTheirDefaul
     ASSERT_TRUE(warned.isSuccess()) << warned.error().what();
     EXPECT_EQ(warned.value().output, QStringLiteral("fine"));
     EXPECT_FALSE(warned.value().error.has_value());
-    EXPECT_TRUE(debugMessagesAfter(engine, marker).contains(QStringLiteral("Assistant subprocess stderr: a warning\n")));
+    EXPECT_TRUE(
+        debugMessagesAfter(engine, marker).contains(QStringLiteral("Assistant subprocess stderr: a warning\n")));
 
     const auto bare = execute(QStringLiteral("#test: reply-without-keys"));
     ASSERT_TRUE(bare.isSuccess()) << bare.error().what();
     EXPECT_EQ(bare.value().output, QString());
     ASSERT_TRUE(bare.value().error.has_value());
-    EXPECT_EQ(*bare.value().error, (python::AssistantPythonRunError{QStringLiteral("Exception"), {}, {}}));
+    EXPECT_EQ(*bare.value().error, (python::AssistantPythonRunError {QStringLiteral("Exception"), {}, {}}));
 }
 
 TEST_F(PythonEngineAssistantTest, TooMuchLoadedDataFailsBeforeAnyChildStarts)
@@ -249,7 +252,8 @@ TEST_F(PythonEngineAssistantTest, TooMuchLoadedDataFailsBeforeAnyChildStarts)
     AssistantCodeRequest request;
     request.code = QStringLiteral("open('must-not-exist', 'w')");
     request.injectLoadedFileData = true;
-    request.loadedFiles = {{fileId, QStringLiteral("big"), {numeric(QStringLiteral("x"), QList<double>(1000001, 1.0))}, {}}};
+    request.loadedFiles
+        = {{fileId, QStringLiteral("big"), {numeric(QStringLiteral("x"), QList<double>(1000001, 1.0))}, {}}};
     const auto outcome = execute(request);
     ASSERT_FALSE(outcome.isSuccess());
     EXPECT_TRUE(outcome.error().isEngineError(PythonEngineError::Case::assistantLoadedFileContextTooLarge));
@@ -284,12 +288,21 @@ TEST_F(PythonEngineAssistantTest, TimeOutEndsTheChildAndEverythingItStarted)
     const auto outcome = execute(request);
     ASSERT_FALSE(outcome.isSuccess());
     EXPECT_TRUE(outcome.error().isEngineError(PythonEngineError::Case::assistantTimedOut));
-    EXPECT_TRUE(outcome.error().description().startsWith(QStringLiteral("Assistant Python exceeded the 1-second limit")));
+    EXPECT_TRUE(
+        outcome.error().description().startsWith(QStringLiteral("Assistant Python exceeded the 1-second limit")));
 
     const QStringList lines = debugMessagesAfter(engine, marker);
-    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^TIMEOUT: assistant subprocess after 1s — terminating pid=[0-9]+$"))).size(), 1)
+    EXPECT_EQ(lines
+                  .filter(QRegularExpression(
+                      QStringLiteral("^TIMEOUT: assistant subprocess after 1s — terminating pid=[0-9]+$")))
+                  .size(),
+        1)
         << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^TIMEOUT: assistant subprocess ignored terminate — killing pid=[0-9]+$"))).size(), 1);
+    EXPECT_EQ(lines
+                  .filter(QRegularExpression(
+                      QStringLiteral("^TIMEOUT: assistant subprocess ignored terminate — killing pid=[0-9]+$")))
+                  .size(),
+        1);
 
     QFile written(pidFile);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -320,10 +333,11 @@ TEST_F(PythonEngineAssistantTest, CancellingTerminatesTheChild)
 TEST(PythonEngineAssistantStartupTest, EngineWithoutRuntimeFailsWithItsStartupError)
 {
     python::PythonEngineSettings settings = pythonTestSettings(QStringLiteral("engine"));
-    settings.runtimeRootCandidates = QStringList{};
+    settings.runtimeRootCandidates = QStringList {};
     PythonEngine engine(settings);
     std::optional<PythonOutcome<AssistantPythonExecutionResult>> outcome;
-    engine.executeAssistantCode({}, &engine, [&](PythonOutcome<AssistantPythonExecutionResult> result) { outcome = result; });
+    engine.executeAssistantCode(
+        {}, &engine, [&](PythonOutcome<AssistantPythonExecutionResult> result) { outcome = result; });
     ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
     ASSERT_FALSE(outcome->isSuccess());
     EXPECT_TRUE(outcome->error().isEngineError(PythonEngineError::Case::runtimeUnavailable));

@@ -24,7 +24,10 @@ protected:
         // A test that timed a call out leaves its body running; the next waits for it.
         ASSERT_TRUE(waitFor([this] { return !engine.isTaskRunning(); }));
     }
-    void TearDown() override { waitFor([this] { return !engine.isTaskRunning(); }); }
+    void TearDown() override
+    {
+        waitFor([this] { return !engine.isTaskRunning(); });
+    }
 
     PythonEngine &engine = sharedPythonEngine();
 };
@@ -32,9 +35,8 @@ protected:
 TEST_F(PythonEngineCallTest, RunsOnTheLargeStackWorkerAndLogsEachStep)
 {
     const QString marker = markDebugLog(engine);
-    const auto &outcome = runAndWait(engine, QStringLiteral("add(a:b:)"), [](const PythonModules &modules) {
-        return modules.math_logic.attr("add")(2, 3).cast<int>();
-    });
+    const auto &outcome = runAndWait(engine, QStringLiteral("add(a:b:)"),
+        [](const PythonModules &modules) { return modules.math_logic.attr("add")(2, 3).cast<int>(); });
     ASSERT_TRUE(outcome.isSuccess());
     EXPECT_EQ(outcome.value(), 5);
 
@@ -52,50 +54,46 @@ TEST_F(PythonEngineCallTest, RunsOnTheLargeStackWorkerAndLogsEachStep)
 
 TEST_F(PythonEngineCallTest, DeepRecursionFitsTheRecursionLimitAndStack)
 {
-    const auto &outcome = runAndWait(engine, QStringLiteral("recursion"), [](const PythonModules &modules) {
-        return modules.math_logic.attr("recursion_depth")(1900).cast<int>();
-    });
+    const auto &outcome = runAndWait(engine, QStringLiteral("recursion"),
+        [](const PythonModules &modules) { return modules.math_logic.attr("recursion_depth")(1900).cast<int>(); });
     ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
     EXPECT_EQ(outcome.value(), 1900);
 }
 
 TEST_F(PythonEngineCallTest, ListsReachNumPyWithoutACopy)
 {
-    const QList<double> values{1.0, 2.5, -4.0};
+    const QList<double> values {1.0, 2.5, -4.0};
     const auto &outcome = runAndWait(engine, QStringLiteral("numpy"), [values](const PythonModules &modules) {
         const py::array_t<double> array = python::numpyArray(values);
         const bool sameBuffer = array.data() == values.constData();
         const bool readOnly = !array.attr("flags").attr("writeable").cast<bool>();
         const double sum = modules.np.attr("sum")(array).cast<double>();
         const py::object empty = python::numpyArray({});
-        return QStringList{QString::number(sameBuffer), QString::number(readOnly), QString::number(sum),
-                           QString::fromStdString(py::str(empty.attr("shape"))),
-                           QString::fromStdString(py::str(array.attr("dtype")))};
+        return QStringList {QString::number(sameBuffer), QString::number(readOnly), QString::number(sum),
+            QString::fromStdString(py::str(empty.attr("shape"))), QString::fromStdString(py::str(array.attr("dtype")))};
     });
     ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
-    EXPECT_EQ(outcome.value(), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("-0.5"),
-                                            QStringLiteral("(0,)"), QStringLiteral("float64")}));
+    EXPECT_EQ(outcome.value(),
+        (QStringList {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("-0.5"), QStringLiteral("(0,)"),
+            QStringLiteral("float64")}));
 }
 
 TEST_F(PythonEngineCallTest, ErrorsReachTheCallerUnchangedAndTheEngineStaysUsable)
 {
-    const auto &python = runAndWait(engine, QStringLiteral("raise"), [](const PythonModules &modules) {
-        modules.math_logic.attr("raise_value_error")();
-    });
+    const auto &python = runAndWait(engine, QStringLiteral("raise"),
+        [](const PythonModules &modules) { modules.math_logic.attr("raise_value_error")(); });
     ASSERT_FALSE(python.isSuccess());
     EXPECT_EQ(python.error().kind(), PythonCallError::Kind::python);
     EXPECT_EQ(python.error().pythonType(), QStringLiteral("ValueError"));
     EXPECT_EQ(cleanPythonErrorMessage(python.error()), QStringLiteral("ValueError: bad input"));
 
-    const auto &missing = runAndWait(engine, QStringLiteral("missing"), [](const PythonModules &modules) {
-        modules.math_logic.attr("no_such_function")();
-    });
+    const auto &missing = runAndWait(engine, QStringLiteral("missing"),
+        [](const PythonModules &modules) { modules.math_logic.attr("no_such_function")(); });
     ASSERT_FALSE(missing.isSuccess());
     EXPECT_EQ(missing.error().pythonType(), QStringLiteral("AttributeError"));
 
-    const auto &engineError = runAndWait(engine, QStringLiteral("convert"), [](const PythonModules &) -> double {
-        throw PythonEngineError(PythonEngineError::Case::conversionFailed);
-    });
+    const auto &engineError = runAndWait(engine, QStringLiteral("convert"),
+        [](const PythonModules &) -> double { throw PythonEngineError(PythonEngineError::Case::conversionFailed); });
     ASSERT_FALSE(engineError.isSuccess());
     EXPECT_TRUE(engineError.error().isEngineError(PythonEngineError::Case::conversionFailed));
     EXPECT_EQ(engineError.error().description(), QStringLiteral("Failed to convert Python results to app types."));
@@ -106,9 +104,8 @@ TEST_F(PythonEngineCallTest, ErrorsReachTheCallerUnchangedAndTheEngineStaysUsabl
     ASSERT_FALSE(cast.isSuccess());
     EXPECT_EQ(cast.error().kind(), PythonCallError::Kind::other);
 
-    const auto &next = runAndWait(engine, QStringLiteral("add"), [](const PythonModules &modules) {
-        return modules.math_logic.attr("add")(1, 1).cast<int>();
-    });
+    const auto &next = runAndWait(engine, QStringLiteral("add"),
+        [](const PythonModules &modules) { return modules.math_logic.attr("add")(1, 1).cast<int>(); });
     ASSERT_TRUE(next.isSuccess());
     EXPECT_EQ(next.value(), 2);
 }
@@ -116,19 +113,17 @@ TEST_F(PythonEngineCallTest, ErrorsReachTheCallerUnchangedAndTheEngineStaysUsabl
 TEST_F(PythonEngineCallTest, CallsMadeTogetherRunOneAfterTheOther)
 {
     const QString marker = markDebugLog(engine);
-    auto first = submit(engine, QStringLiteral("first"), 10s, [](const PythonModules &modules) {
-        return modules.math_logic.attr("sleep_then_return")(0.15, 1).cast<int>();
-    });
-    auto second = submit(engine, QStringLiteral("second"), 10s, [](const PythonModules &modules) {
-        return modules.math_logic.attr("add")(1, 1).cast<int>();
-    });
+    auto first = submit(engine, QStringLiteral("first"), 10s,
+        [](const PythonModules &modules) { return modules.math_logic.attr("sleep_then_return")(0.15, 1).cast<int>(); });
+    auto second = submit(engine, QStringLiteral("second"), 10s,
+        [](const PythonModules &modules) { return modules.math_logic.attr("add")(1, 1).cast<int>(); });
     ASSERT_TRUE(awaitOutcome(first).isSuccess());
     ASSERT_TRUE(awaitOutcome(second).isSuccess());
     EXPECT_EQ(awaitOutcome(second).value(), 2);
 
     const QStringList lines = debugMessagesAfter(engine, marker);
     EXPECT_LT(lines.indexOf(QStringLiteral("DONE: 'first'")),
-              lines.indexOf(QStringLiteral("START: 'second' @ EngineTest.cpp:42")))
+        lines.indexOf(QStringLiteral("START: 'second' @ EngineTest.cpp:42")))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("BUSY")));
 }
@@ -136,12 +131,10 @@ TEST_F(PythonEngineCallTest, CallsMadeTogetherRunOneAfterTheOther)
 TEST_F(PythonEngineCallTest, TimedOutCallLeavesTheEngineBusyAndDropsItsLateValue)
 {
     const QString marker = markDebugLog(engine);
-    auto slow = submit(engine, QStringLiteral("slow(seconds:)"), 100ms, [](const PythonModules &modules) {
-        return modules.math_logic.attr("sleep_then_return")(0.6, 7).cast<int>();
-    });
-    auto queued = submit(engine, QStringLiteral("queued(x:)"), 10s, [](const PythonModules &modules) {
-        return modules.math_logic.attr("add")(1, 1).cast<int>();
-    });
+    auto slow = submit(engine, QStringLiteral("slow(seconds:)"), 100ms,
+        [](const PythonModules &modules) { return modules.math_logic.attr("sleep_then_return")(0.6, 7).cast<int>(); });
+    auto queued = submit(engine, QStringLiteral("queued(x:)"), 10s,
+        [](const PythonModules &modules) { return modules.math_logic.attr("add")(1, 1).cast<int>(); });
 
     const auto &timedOut = awaitOutcome(slow);
     ASSERT_FALSE(timedOut.isSuccess());
@@ -156,9 +149,8 @@ TEST_F(PythonEngineCallTest, TimedOutCallLeavesTheEngineBusyAndDropsItsLateValue
     // The late value is dropped (a second delivery fails the slot's check); the engine then
     // runs the next call and clears the stop request.
     ASSERT_TRUE(waitFor([this] { return !engine.isTaskRunning(); }));
-    const auto &next = runAndWait(engine, QStringLiteral("next"), [](const PythonModules &) {
-        return qgetenv("TALVERN_CANCEL");
-    });
+    const auto &next
+        = runAndWait(engine, QStringLiteral("next"), [](const PythonModules &) { return qgetenv("TALVERN_CANCEL"); });
     ASSERT_TRUE(next.isSuccess());
     EXPECT_EQ(next.value(), QByteArray("0"));
     ASSERT_TRUE(slow->has_value());
@@ -174,14 +166,14 @@ TEST_F(PythonEngineCallTest, TimedOutCallLeavesTheEngineBusyAndDropsItsLateValue
         "tid=[1-9][0-9]* elapsed=0\\.[0-9]{2}s$"));
     EXPECT_EQ(lines.filter(busyLine).size(), 1) << all.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("DONE: 'slow(seconds:)'")));
-    EXPECT_LT(lines.indexOf(QStringLiteral("DONE: 'slow(seconds:)'")), lines.indexOf(QStringLiteral("START: 'next' @ EngineTest.cpp:42")));
+    EXPECT_LT(lines.indexOf(QStringLiteral("DONE: 'slow(seconds:)'")),
+        lines.indexOf(QStringLiteral("START: 'next' @ EngineTest.cpp:42")));
 }
 
 TEST_F(PythonEngineCallTest, StopFlagEndsAPollingLoopAfterATimeOut)
 {
-    auto loop = submit(engine, QStringLiteral("computeXminVsKS"), 150ms, [](const PythonModules &modules) {
-        return modules.math_logic.attr("polling_loop")(30.0).cast<int>();
-    });
+    auto loop = submit(engine, QStringLiteral("computeXminVsKS"), 150ms,
+        [](const PythonModules &modules) { return modules.math_logic.attr("polling_loop")(30.0).cast<int>(); });
     const auto &outcome = awaitOutcome(loop);
     ASSERT_FALSE(outcome.isSuccess());
     EXPECT_TRUE(outcome.error().isEngineError(PythonEngineError::Case::timedOut));
@@ -189,9 +181,8 @@ TEST_F(PythonEngineCallTest, StopFlagEndsAPollingLoopAfterATimeOut)
     EXPECT_TRUE(waitFor([this] { return !engine.isTaskRunning(); }, 5s));
     EXPECT_TRUE(engine.progressText().startsWith(QStringLiteral("step ")));
 
-    const auto &next = runAndWait(engine, QStringLiteral("add"), [](const PythonModules &modules) {
-        return modules.math_logic.attr("add")(2, 2).cast<int>();
-    });
+    const auto &next = runAndWait(engine, QStringLiteral("add"),
+        [](const PythonModules &modules) { return modules.math_logic.attr("add")(2, 2).cast<int>(); });
     ASSERT_TRUE(next.isSuccess());
     EXPECT_EQ(next.value(), 4);
 }
@@ -212,9 +203,8 @@ TEST_F(PythonEngineCallTest, CancellingTheRunningCallStopsItAndDeliversItsOwnOut
 
 TEST_F(PythonEngineCallTest, CancellingAQueuedCallLeavesTheRunningOneAlone)
 {
-    auto running = submit(engine, QStringLiteral("computeXminVsKS"), 10s, [](const PythonModules &modules) {
-        return modules.math_logic.attr("polling_loop")(0.3).cast<int>();
-    });
+    auto running = submit(engine, QStringLiteral("computeXminVsKS"), 10s,
+        [](const PythonModules &modules) { return modules.math_logic.attr("polling_loop")(0.3).cast<int>(); });
     auto bodyRan = std::make_shared<std::atomic<bool>>(false);
     python::PythonCall queuedHandle;
     auto queued = submit(
@@ -249,9 +239,8 @@ TEST_F(PythonEngineCallTest, CustomFormulaLoopIsStoppedByAKeyboardInterrupt)
     ASSERT_FALSE(outcome.isSuccess());
     EXPECT_EQ(outcome.error().pythonType(), QStringLiteral("KeyboardInterrupt"));
 
-    const auto &next = runAndWait(engine, QStringLiteral("add"), [](const PythonModules &modules) {
-        return modules.math_logic.attr("add")(3, 3).cast<int>();
-    });
+    const auto &next = runAndWait(engine, QStringLiteral("add"),
+        [](const PythonModules &modules) { return modules.math_logic.attr("add")(3, 3).cast<int>(); });
     ASSERT_TRUE(next.isSuccess()) << next.error().what();
     EXPECT_EQ(next.value(), 6);
 }

@@ -27,31 +27,35 @@ TEST(PythonEngineErrorTest, DescriptionsFollowTheFixedTexts)
         {PythonEngineError::peakFittingFailed(QStringLiteral("no peaks")), QStringLiteral("no peaks")},
         {PythonEngineError::xminDiagnosticFailed({}), QStringLiteral("Xmin diagnostic failed: ")},
         {PythonEngineError::assistantSubprocessFailed(QStringLiteral("boom")),
-         QStringLiteral("Assistant Python subprocess failed: boom")},
+            QStringLiteral("Assistant Python subprocess failed: boom")},
         {PythonEngineError::assistantTimedOut(45),
-         QStringLiteral("Assistant Python exceeded the 45-second limit and was stopped. No app commands from that run "
-                        "were applied. Increase the assistant script timeout in AI Provider Configuration if you want "
-                        "to wait longer.")},
+            QStringLiteral(
+                "Assistant Python exceeded the 45-second limit and was stopped. No app commands from that run "
+                "were applied. Increase the assistant script timeout in AI Provider Configuration if you want "
+                "to wait longer.")},
         {PythonEngineError::assistantLoadedFileContextTooLarge(1000000),
-         QStringLiteral("Loaded-file context injection exceeds the maximum allowed (1000000 values). This assistant "
-                        "Python task tried to inject too much already-loaded app data before execution. Use a command "
-                        "that works from app state directly, narrow the loaded-file scope, or run "
-                        "generated/synthetic-data Python without loaded-file context.")},
+            QStringLiteral(
+                "Loaded-file context injection exceeds the maximum allowed (1000000 values). This assistant "
+                "Python task tried to inject too much already-loaded app data before execution. Use a command "
+                "that works from app state directly, narrow the loaded-file scope, or run "
+                "generated/synthetic-data Python without loaded-file context.")},
         {PythonEngineError::assistantTimedOut(-3), QStringLiteral("Assistant Python exceeded the -3-second limit")},
         {PythonEngineError(PythonEngineError::Case::notInitialized),
-         QStringLiteral("Python engine not initialized. Generate the bundled runtime with scripts/bundle_python.sh.")},
+            QStringLiteral(
+                "Python engine not initialized. Generate the bundled runtime with scripts/bundle_python.sh.")},
         {PythonEngineError(PythonEngineError::Case::engineBusy),
-         QStringLiteral("Python engine is busy with another task. Please wait and try again.")},
+            QStringLiteral("Python engine is busy with another task. Please wait and try again.")},
         {PythonEngineError(PythonEngineError::Case::timedOut),
-         QStringLiteral("Computation timed out. Korvane asked it to stop; other Python work stays unavailable until it "
-                        "finishes. If it never finishes, quit and reopen Korvane.")},
+            QStringLiteral(
+                "Computation timed out. Korvane asked it to stop; other Python work stays unavailable until it "
+                "finishes. If it never finishes, quit and reopen Korvane.")},
         {PythonEngineError(PythonEngineError::Case::dataTooLarge),
-         QStringLiteral("Data size exceeds maximum allowed (1,000,000 points without binning). For very large "
-                        "datasets, enabling binning is recommended for better performance.")},
+            QStringLiteral("Data size exceeds maximum allowed (1,000,000 points without binning). For very large "
+                           "datasets, enabling binning is recommended for better performance.")},
         {PythonEngineError(PythonEngineError::Case::mismatchedDataLengths),
-         QStringLiteral("S and E data arrays must have the same length.")},
+            QStringLiteral("S and E data arrays must have the same length.")},
         {PythonEngineError(PythonEngineError::Case::unknownError),
-         QStringLiteral("An unknown error occurred in the Python engine.")},
+            QStringLiteral("An unknown error occurred in the Python engine.")},
     };
     for (const Case &item : cases) {
         // The negative count is checked by its opening only.
@@ -75,7 +79,7 @@ TEST(PythonInterruptTest, FitThreadIdIsAPositiveDecimalNumber)
 TEST(PythonCallErrorTest, CleaningKeepsTheFirstNonEmptyLine)
 {
     EXPECT_EQ(python::cleanPythonErrorMessage(QStringLiteral("ValueError: bad\n\nAt:\n  f(1)")),
-              QStringLiteral("ValueError: bad"));
+        QStringLiteral("ValueError: bad"));
     EXPECT_EQ(python::cleanPythonErrorMessage(QStringLiteral("\n\nfirst\nsecond")), QStringLiteral("first"));
     EXPECT_EQ(python::cleanPythonErrorMessage(QString()), QString());
     EXPECT_EQ(python::cleanPythonErrorMessage(QStringLiteral("\n\n")), QStringLiteral("\n\n"));
@@ -110,15 +114,16 @@ TEST(PythonRuntimeTest, FirstCandidateWithAStandardLibraryWins)
     QDir().mkpath(empty);
     makeFile(runtime + QStringLiteral("/lib/python" KORVANE_TEST_PYTHON_VERSION "/os.py"));
 
-    EXPECT_EQ(python::resolvePythonRuntime({empty, runtime}), python::PythonRuntime{runtime});
+    EXPECT_EQ(python::resolvePythonRuntime({empty, runtime}), python::PythonRuntime {runtime});
     EXPECT_FALSE(python::resolvePythonRuntime({empty}).has_value());
     EXPECT_FALSE(python::resolvePythonRuntime({}).has_value());
-    EXPECT_EQ(python::PythonRuntime{runtime}.executablePath(),
-              runtime + QStringLiteral("/bin/python" KORVANE_TEST_PYTHON_VERSION));
-    EXPECT_EQ(python::PythonRuntime{runtime}.sitePackagesPath(3), runtime + QStringLiteral("/lib/python3/dist-packages"));
+    EXPECT_EQ(python::PythonRuntime {runtime}.executablePath(),
+        runtime + QStringLiteral("/bin/python" KORVANE_TEST_PYTHON_VERSION));
+    EXPECT_EQ(
+        python::PythonRuntime {runtime}.sitePackagesPath(3), runtime + QStringLiteral("/lib/python3/dist-packages"));
     // The installed Debian interpreter is the default runtime.
     EXPECT_EQ(python::resolvePythonRuntime(python::pythonRuntimeRootCandidates()),
-              python::PythonRuntime{QStringLiteral("/usr")});
+        python::PythonRuntime {QStringLiteral("/usr")});
 }
 
 TEST(PythonRuntimeTest, CheckoutRootIsFoundAtMostSevenFoldersUp)
@@ -156,19 +161,19 @@ TEST(PythonRuntimeTest, ModulesOfTheCheckoutAreFound)
 TEST(PythonWritableDirectoriesTest, FiveFoldersBelowTheTwoBases)
 {
     QTemporaryDir root;
-    const auto folders =
-        python::PythonWritableDirectories::prepare(root.path() + QStringLiteral("/c"), root.path() + QStringLiteral("/t"));
+    const auto folders = python::preparePythonWritableDirectories(
+        root.path() + QStringLiteral("/c"), root.path() + QStringLiteral("/t"));
     EXPECT_EQ(folders.cacheRoot, root.path() + QStringLiteral("/c/Korvane/Python"));
     EXPECT_EQ(folders.bytecodeCache, root.path() + QStringLiteral("/c/Korvane/Python/BytecodeCache"));
     EXPECT_EQ(folders.matplotlibConfig, root.path() + QStringLiteral("/c/Korvane/Python/Matplotlib"));
     EXPECT_EQ(folders.temporaryDirectory, root.path() + QStringLiteral("/t/Korvane-Python"));
     EXPECT_EQ(folders.workingDirectory, root.path() + QStringLiteral("/t/Korvane-Python/WorkingDirectory"));
     for (const QString &folder : {folders.cacheRoot, folders.bytecodeCache, folders.matplotlibConfig,
-                                  folders.temporaryDirectory, folders.workingDirectory})
+             folders.temporaryDirectory, folders.workingDirectory})
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
     // Preparing again finds them in place.
-    EXPECT_NO_THROW(python::PythonWritableDirectories::prepare(root.path() + QStringLiteral("/c"),
-                                                               root.path() + QStringLiteral("/t")));
+    EXPECT_NO_THROW(python::preparePythonWritableDirectories(
+        root.path() + QStringLiteral("/c"), root.path() + QStringLiteral("/t")));
 }
 
 } // namespace

@@ -35,12 +35,11 @@ TEST(PythonEngineStartupScenario, Run)
     settings.userCacheBase = qEnvironmentVariable("KORVANE_STARTUP_SCENARIO_ROOT") + QStringLiteral("/cache");
     settings.temporaryBase = qEnvironmentVariable("KORVANE_STARTUP_SCENARIO_ROOT") + QStringLiteral("/tmp");
     if (qEnvironmentVariableIsSet("KORVANE_STARTUP_SCENARIO_RUNTIME"))
-        settings.runtimeRootCandidates = QStringList{qEnvironmentVariable("KORVANE_STARTUP_SCENARIO_RUNTIME")};
+        settings.runtimeRootCandidates = QStringList {qEnvironmentVariable("KORVANE_STARTUP_SCENARIO_RUNTIME")};
 
     PythonEngine engine(settings);
-    const auto &outcome = runAndWait(engine, QStringLiteral("add"), [](const PythonModules &modules) {
-        return modules.math_logic.attr("add")(2, 3).cast<int>();
-    });
+    const auto &outcome = runAndWait(engine, QStringLiteral("add"),
+        [](const PythonModules &modules) { return modules.math_logic.attr("add")(2, 3).cast<int>(); });
     std::printf("SCENARIO initialized=%d\n", engine.isInitialized() ? 1 : 0);
     if (outcome.isSuccess())
         std::printf("SCENARIO call=%d\n", outcome.value());
@@ -65,8 +64,8 @@ ScenarioRun runScenario(const QString &modules, const QString &root, const QStri
     if (!runtime.isEmpty())
         environment.insert(QStringLiteral("KORVANE_STARTUP_SCENARIO_RUNTIME"), runtime);
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=PythonEngineStartupScenario.Run")});
+    child.start(
+        QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PythonEngineStartupScenario.Run")});
     EXPECT_TRUE(child.waitForFinished(60000));
     ScenarioRun run;
     run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
@@ -86,7 +85,7 @@ TEST(PythonEngineStartupTest, SuccessfulStartPrintsItsStepsInOrder)
 
     const QString modules = pythonFixtureModules(QStringLiteral("engine"));
     const QString working = root.path() + QStringLiteral("/tmp/Korvane-Python/WorkingDirectory");
-    const QStringList expected{
+    const QStringList expected {
         QStringLiteral("DEBUG: Using Python " KORVANE_TEST_PYTHON_VERSION " runtime: /usr"),
         QStringLiteral("DEBUG: Detected Python version: " KORVANE_TEST_PYTHON_VERSION),
         QStringLiteral("Added Python scripts path: ") + modules,
@@ -101,12 +100,12 @@ TEST(PythonEngineStartupTest, SuccessfulStartPrintsItsStepsInOrder)
     EXPECT_TRUE(pathLine.endsWith(QStringLiteral(", '") + modules + QStringLiteral("']"))) << pathLine.toStdString();
     EXPECT_EQ(run.lines[expected.size() + 1], QStringLiteral("✓ Matplotlib pre-warmed on persistent Python thread"));
     EXPECT_EQ(run.lines[expected.size() + 2],
-              QStringLiteral("✓ Python engine initialized successfully on persistent thread"));
+        QStringLiteral("✓ Python engine initialized successfully on persistent thread"));
     EXPECT_TRUE(run.lines.contains(QStringLiteral("SCENARIO initialized=1")));
     EXPECT_TRUE(run.lines.contains(QStringLiteral("SCENARIO call=5")));
 
     for (const char *folder : {"/cache/Korvane/Python/BytecodeCache", "/cache/Korvane/Python/Matplotlib",
-                               "/tmp/Korvane-Python/WorkingDirectory"})
+             "/tmp/Korvane-Python/WorkingDirectory"})
         EXPECT_TRUE(QFileInfo(root.path() + QLatin1String(folder)).isDir()) << folder;
 }
 
@@ -160,7 +159,7 @@ TEST(PythonEngineStartupTest, MissingRuntimeFailsEveryCallWithItsText)
 {
     QTemporaryDir empty;
     python::PythonEngineSettings settings = pythonTestSettings(QStringLiteral("engine"));
-    settings.runtimeRootCandidates = QStringList{empty.path(), empty.path() + QStringLiteral("/missing")};
+    settings.runtimeRootCandidates = QStringList {empty.path(), empty.path() + QStringLiteral("/missing")};
     PythonEngine engine(settings);
     const auto &outcome = runAndWait(engine, QStringLiteral("add"), [](const PythonModules &) { return 1; });
 
@@ -207,31 +206,24 @@ TEST(PythonEngineStartupTest, PythonSeesTheEnvironmentAndFoldersOfStartup)
         py::object environ = os.attr("environ");
         QStringList values;
         for (const char *name : {"MPLBACKEND", "VECLIB_MAXIMUM_THREADS", "OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS",
-                                 "MKL_NUM_THREADS", "PYTHONNOUSERSITE", "MPLCONFIGDIR", "TMPDIR", "PYTHONHOME"})
+                 "MKL_NUM_THREADS", "PYTHONNOUSERSITE", "MPLCONFIGDIR", "TMPDIR", "PYTHONHOME"})
             values.append(QString::fromStdString(py::str(environ.attr("get")(name))));
         values.append(QString::fromStdString(py::str(sys.attr("pycache_prefix"))));
         values.append(QString::number(sys.attr("getrecursionlimit")().cast<int>()));
         values.append(QString::fromStdString(py::str(sys.attr("executable"))));
-        values.append(QString::fromStdString(py::str(py::module_::import("korvane_engine").attr("cancel_requested")())));
+        values.append(
+            QString::fromStdString(py::str(py::module_::import("korvane_engine").attr("cancel_requested")())));
         return values;
     });
     ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
     const QString cacheRoot = pythonTestRoot() + QStringLiteral("/cache/Korvane/Python");
-    const QStringList expected{QStringLiteral("Agg"),
-                               QStringLiteral("1"),
-                               QStringLiteral("1"),
-                               QStringLiteral("1"),
-                               QStringLiteral("1"),
-                               QStringLiteral("1"),
-                               cacheRoot + QStringLiteral("/Matplotlib"),
-                               pythonTestRoot() + QStringLiteral("/tmp/Korvane-Python"),
-                               QStringLiteral("/usr"),
-                               cacheRoot + QStringLiteral("/BytecodeCache"),
-                               QStringLiteral("2000"),
-                               QStringLiteral("/usr/bin/python" KORVANE_TEST_PYTHON_VERSION),
-                               QStringLiteral("False")};
+    const QStringList expected {QStringLiteral("Agg"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+        QStringLiteral("1"), QStringLiteral("1"), cacheRoot + QStringLiteral("/Matplotlib"),
+        pythonTestRoot() + QStringLiteral("/tmp/Korvane-Python"), QStringLiteral("/usr"),
+        cacheRoot + QStringLiteral("/BytecodeCache"), QStringLiteral("2000"),
+        QStringLiteral("/usr/bin/python" KORVANE_TEST_PYTHON_VERSION), QStringLiteral("False")};
     EXPECT_EQ(outcome.value(), expected);
-    EXPECT_EQ(engine.pythonRuntime(), python::PythonRuntime{QStringLiteral("/usr")});
+    EXPECT_EQ(engine.pythonRuntime(), python::PythonRuntime {QStringLiteral("/usr")});
     EXPECT_EQ(engine.pythonScriptsPath(), pythonFixtureModules(QStringLiteral("engine")));
 }
 

@@ -48,8 +48,7 @@ inline python::PythonEngineSettings pythonTestSettings(const QString &modules)
 }
 
 /// Waits, running the event loop, until @p condition holds; false after @p timeout.
-template <typename Condition>
-bool waitFor(Condition condition, std::chrono::milliseconds timeout = 15s)
+template <typename Condition> bool waitFor(Condition condition, std::chrono::milliseconds timeout = 15s)
 {
     return QTest::qWaitFor(condition, int(timeout.count()));
 }
@@ -69,19 +68,17 @@ inline python::PythonEngine &sharedPythonEngine()
 }
 
 /// A call's delivered outcome, filled on the engine's thread.
-template <typename T>
-using OutcomeSlot = std::shared_ptr<std::optional<python::PythonOutcome<T>>>;
+template <typename T> using OutcomeSlot = std::shared_ptr<std::optional<python::PythonOutcome<T>>>;
 
 /// Submits @p body and returns the slot its outcome will be delivered into.
 template <typename Body>
 auto submit(python::PythonEngine &engine, const QString &operation, std::chrono::milliseconds timeout, Body body,
-            python::PythonCall *handle = nullptr)
+    python::PythonCall *handle = nullptr)
 {
     using T = std::invoke_result_t<Body &, const python::PythonModules &>;
     auto slot = std::make_shared<std::optional<python::PythonOutcome<T>>>();
-    const python::PythonCall call = engine.runWithPythonLockAndLargeStack(
-        operation, QStringLiteral("EngineTest.cpp"), 42, timeout, &engine, std::move(body),
-        [slot](python::PythonOutcome<T> outcome) {
+    const python::PythonCall call = engine.runWithPythonLockAndLargeStack(operation, QStringLiteral("EngineTest.cpp"),
+        42, timeout, &engine, std::move(body), [slot](python::PythonOutcome<T> outcome) {
             EXPECT_FALSE(slot->has_value()) << "an outcome was delivered twice";
             slot->emplace(std::move(outcome));
         });
@@ -91,8 +88,7 @@ auto submit(python::PythonEngine &engine, const QString &operation, std::chrono:
 }
 
 /// Waits for a submitted call's outcome.
-template <typename T>
-const python::PythonOutcome<T> &awaitOutcome(const OutcomeSlot<T> &slot)
+template <typename T> const python::PythonOutcome<T> &awaitOutcome(const OutcomeSlot<T> &slot)
 {
     EXPECT_TRUE(waitFor([&] { return slot->has_value(); })) << "no outcome was delivered";
     if (!slot->has_value())
@@ -102,8 +98,8 @@ const python::PythonOutcome<T> &awaitOutcome(const OutcomeSlot<T> &slot)
 
 /// Runs @p body to its end and returns its outcome.
 template <typename Body>
-auto runAndWait(python::PythonEngine &engine, const QString &operation, Body body,
-                std::chrono::milliseconds timeout = 10s)
+auto runAndWait(
+    python::PythonEngine &engine, const QString &operation, Body body, std::chrono::milliseconds timeout = 10s)
 {
     auto slot = submit(engine, operation, timeout, std::move(body));
     return awaitOutcome(slot);
