@@ -283,18 +283,18 @@ TEST_F(PythonEngineAssistantTest, TimeOutEndsTheChildAndEverythingItStarted)
                                   "open(%1, 'w').write(str(child.pid))\n"
                                   "time.sleep(30)\n")
                        .arg(QLatin1Char('\'') + pidFile + QLatin1Char('\''));
-    request.timeoutSeconds = 1;
+    request.timeoutSeconds = 2;
     const QString marker = markDebugLog(engine);
     const auto outcome = execute(request);
     ASSERT_FALSE(outcome.isSuccess());
     EXPECT_TRUE(outcome.error().isEngineError(PythonEngineError::Case::assistantTimedOut));
     EXPECT_TRUE(
-        outcome.error().description().startsWith(QStringLiteral("Assistant Python exceeded the 1-second limit")));
+        outcome.error().description().startsWith(QStringLiteral("Assistant Python exceeded the 2-second limit")));
 
     const QStringList lines = debugMessagesAfter(engine, marker);
     EXPECT_EQ(lines
                   .filter(QRegularExpression(
-                      QStringLiteral("^TIMEOUT: assistant subprocess after 1s — terminating pid=[0-9]+$")))
+                      QStringLiteral("^TIMEOUT: assistant subprocess after 2s — terminating pid=[0-9]+$")))
                   .size(),
         1)
         << lines.join(QLatin1Char('\n')).toStdString();

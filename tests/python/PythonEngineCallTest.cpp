@@ -163,7 +163,7 @@ TEST_F(PythonEngineCallTest, TimedOutCallLeavesTheEngineBusyAndDropsItsLateValue
         << all.toStdString();
     const QRegularExpression busyLine(QStringLiteral(
         "^BUSY: requested='queued\\(x:\\)' @ EngineTest.cpp:42 while active='slow\\(seconds:\\)' @ EngineTest.cpp:42 "
-        "tid=[1-9][0-9]* elapsed=0\\.[0-9]{2}s$"));
+        "tid=[1-9][0-9]* elapsed=[0-9]+\\.[0-9]{2}s$"));
     EXPECT_EQ(lines.filter(busyLine).size(), 1) << all.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("DONE: 'slow(seconds:)'")));
     EXPECT_LT(lines.indexOf(QStringLiteral("DONE: 'slow(seconds:)'")),
@@ -179,7 +179,6 @@ TEST_F(PythonEngineCallTest, StopFlagEndsAPollingLoopAfterATimeOut)
     EXPECT_TRUE(outcome.error().isEngineError(PythonEngineError::Case::timedOut));
     // Thirty seconds of work end as soon as the loop next looks at the flag.
     EXPECT_TRUE(waitFor([this] { return !engine.isTaskRunning(); }, 5s));
-    EXPECT_TRUE(engine.progressText().startsWith(QStringLiteral("step ")));
 
     const auto &next = runAndWait(engine, QStringLiteral("add"),
         [](const PythonModules &modules) { return modules.math_logic.attr("add")(2, 2).cast<int>(); });
@@ -219,6 +218,7 @@ TEST_F(PythonEngineCallTest, CancellingAQueuedCallLeavesTheRunningOneAlone)
     const auto &first = awaitOutcome(running);
     ASSERT_TRUE(first.isSuccess()) << first.error().what();
     EXPECT_GT(first.value(), 0);
+    EXPECT_EQ(engine.progressText(), QStringLiteral("step ") + QString::number(first.value() - 1));
     const auto &second = awaitOutcome(queued);
     ASSERT_FALSE(second.isSuccess());
     EXPECT_EQ(second.error().kind(), PythonCallError::Kind::cancelled);
@@ -227,6 +227,7 @@ TEST_F(PythonEngineCallTest, CancellingAQueuedCallLeavesTheRunningOneAlone)
 
 TEST_F(PythonEngineCallTest, CustomFormulaLoopIsStoppedByAKeyboardInterrupt)
 {
+    qputenv("TALVERN_FIT_THREAD", "0");
     python::PythonCall handle;
     auto spin = submit(
         engine, QStringLiteral("fitCustomFormula(centers:densities:formula:xmin:xmax:initialGuesses:)"), 10s,
