@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "common/TestSupport.h"
+
+#include "python/PythonEngine.h"
+#include "python/PythonModules.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
+#include <QtTest/QTest>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace korvane::test {
+
+using namespace std::chrono_literals;
+
+/// A folder for everything the engines of this test process write. Made before any engine
+/// starts (start-up points TMPDIR into it) and kept for the life of the process.
+inline QString pythonTestRoot()
+{
+    static QTemporaryDir root(QDir::tempPath() + QStringLiteral("/korvane-python-tests-XXXXXX"));
+    return root.path();
+}
+
+/// The folder of one set of fake analysis modules in tests/python/fixtures.
+inline QString pythonFixtureModules(const QString &name)
+{
+    return QStringLiteral(KORVANE_SOURCE_DIR "/tests/python/fixtures/") + name;
+}
+
+/// Settings of a test engine: fake modules, folders inside the test root.
+inline python::PythonEngineSettings pythonTestSettings(const QString &modules)
+{
+    python::PythonEngineSettings settings;
+    settings.scriptsPath = pythonFixtureModules(modules);
+    settings.userCacheBase = pythonTestRoot() + QStringLiteral("/cache");
+    settings.temporaryBase = pythonTestRoot() + QStringLiteral("/tmp");
+    settings.operationTimeout = 10s;
+    settings.assistantKillDelay = 300ms;
+    return settings;
+}
+
+/// Waits, running the event loop, until @p condition holds; false after @p timeout.
+template <typename Condition> bool waitFor(Condition condition, std::chrono::milliseconds timeout = 15s)
+{
+    return QTest::qWaitFor(condition, int(timeout.count()));
+}
+
+/// The one engine of this test process with a running interpreter (an interpreter starts once
+/// per process), on the fake modules in fixtures/engine. Made on first use, never destroyed.
+inline python::PythonEngine &sharedPythonEngine()
+{
+    static python::PythonEngine *engine = [] {
+        pythonTestRoot();
+        auto *made = new python::PythonEngine(pythonTestSettings(QStringLiteral("engine")));
+        made->start();
+        waitFor([made] { return made->isStartupFinished(); }, 60s);
+        return made;
+    }();
+    return *engine;
+}
+
+/// A call's delivered outcome, filled on the engine's thread.
+template <typename T> using OutcomeSlot = std::shared_ptr<std::optional<python::PythonOutcome<T>>>;
+
+/// Submits @p body and returns the slot its outcome will be delivered into.
+template <typename Body>
+auto submit(python::PythonEngine &engine, const QString &operation, std::chrono::milliseconds timeout, Body body,
+    python::PythonCall *handle = nullptr)
+{
+    using T = std::invoke_result_t<Body &, const python::PythonModules &>;
+    auto slot = std::make_shared<std::optional<python::PythonOutcome<T>>>();
+    const python::PythonCall call = engine.runWithPythonLockAndLargeStack(operation, QStringLiteral("EngineTest.cpp"),
+        42, timeout, &engine, std::move(body), [slot](python::PythonOutcome<T> outcome) {
+            EXPECT_FALSE(slot->has_value()) << "an outcome was delivered twice";
+            slot->emplace(std::move(outcome));
+        });
+    if (handle)
+        *handle = call;
+    return slot;
+}
+
+/// Waits for a submitted call's outcome.
+template <typename T> const python::PythonOutcome<T> &awaitOutcome(const OutcomeSlot<T> &slot)
+{
+    EXPECT_TRUE(waitFor([&] { return slot->has_value(); })) << "no outcome was delivered";
+    if (!slot->has_value())
+        throw std::runtime_error("no outcome was delivered");
+    return **slot;
+}
+
+/// Runs @p body to its end and returns its outcome.
+template <typename Body>
+auto runAndWait(
+    python::PythonEngine &engine, const QString &operation, Body body, std::chrono::milliseconds timeout = 10s)
+{
+    auto slot = submit(engine, operation, timeout, std::move(body));
+    return awaitOutcome(slot);
+}
+
+/// Writes a unique marker into the engine's debug log and returns it.
+inline QString markDebugLog(python::PythonEngine &engine)
+{
+    const QString marker = QStringLiteral("TEST MARK ") + QUuid::createUuid().toString();
+    engine.debugLog(marker);
+    return marker;
+}
+
+/// The messages of the debug events recorded after @p marker.
+inline QStringList debugMessagesAfter(const python::PythonEngine &engine, const QString &marker)
+{
+    QStringList messages;
+    bool after = false;
+    for (const python::DebugEvent &event : engine.debugEvents()) {
+        if (after)
+            messages.append(event.message);
+        after = after || event.message == marker;
+    }
+    return messages;
+}
+
+} // namespace korvane::test
+
+namespace korvane::python {
+inline void PrintTo(const PythonCallError &error, std::ostream *os)
+{
+    *os << error.what();
+}
+} // namespace korvane::python
