@@ -3,7 +3,7 @@
 #include "model/cards/CDFCard.h"
 
 #include "model/coding/Json.h"
-#include "model/coding/NumberText.h"
+#include "model/results/CNumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,10 +159,10 @@ QString CDFFitResult::resultText() const
     return lines.join(QLatin1Char('\n'));
 }
 
-QList<XYPoint> CDFFitResult::fitLine(int points, std::optional<double> overrideXmin,
+PlotPoints CDFFitResult::fitLine(int points, std::optional<double> overrideXmin,
                                      std::optional<double> overrideXmax) const
 {
-    QList<XYPoint> line;
+    PlotPoints line;
     if (fitX && fitY && !overrideXmin && !overrideXmax) {
         const qsizetype count = std::min(fitX->size(), fitY->size());
         line.reserve(count);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
-#include "model/cards/XYPoint.h"
+#include "model/results/PlotPoint.h"
 #include "model/coding/JsonFwd.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
@@ -97,7 +97,7 @@ struct CDFFitResult
     QString resultText() const;
     /// The fitted curve: the engine's own when present and no bound is overridden, else
     /// @p points samples spaced evenly in log10 x; clamped to 0...1.
-    QList<XYPoint> fitLine(int points, std::optional<double> overrideXmin = std::nullopt,
+    PlotPoints fitLine(int points, std::optional<double> overrideXmin = std::nullopt,
                            std::optional<double> overrideXmax = std::nullopt) const;
 
     friend bool operator==(const CDFFitResult &, const CDFFitResult &) = default;

@@ -4,7 +4,7 @@
 
 #include "model/cards/ColorFollow.h"
 #include "model/coding/Json.h"
-#include "model/coding/NumberText.h"
+#include "model/results/CNumberFormat.h"
 
 namespace korvane::model {
 

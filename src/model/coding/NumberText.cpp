@@ -48,22 +48,6 @@ bool overflows(std::string_view text)
 
 } // namespace
 
-QString formatNumber(double value, char conversion, int precision)
-{
-    std::chars_format format = std::chars_format::general;
-    if (conversion == 'f')
-        format = std::chars_format::fixed;
-    else if (conversion == 'e')
-        format = std::chars_format::scientific;
-    // Room for the longest fixed form: 309 integer digits of DBL_MAX, sign, point, decimals.
-    char buffer[400];
-    const int digits = precision < 0 ? 6 : (precision > 60 ? 60 : precision);
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format, digits);
-    if (ec != std::errc())
-        return {};
-    return QString::fromLatin1(buffer, end - buffer);
-}
-
 std::optional<double> parseNumber(QStringView text)
 {
     // from_chars refuses a leading "+" and reads only ASCII; anything else cannot be a number.

@@ -9,25 +9,6 @@
 
 using namespace korvane::model;
 
-TEST(NumberText, FormatsLikeCPrintfWhateverTheLocale)
-{
-    struct Case {
-        double value;
-        char conversion;
-        int precision;
-        const char *text;
-    };
-    const Case cases[] = {
-        {2.5, 'f', 3, "2.500"},         {0.001, 'e', 3, "1.000e-03"},     {0.0123, 'e', 3, "1.230e-02"},
-        {0.0, 'e', 3, "0.000e+00"},     {-0.25, 'f', 4, "-0.2500"},       {0.5, 'g', 6, "0.5"},
-        {3.16227766e8, 'g', 6, "3.16228e+08"}, {1000.0, 'g', 6, "1000"}, {1e-5, 'g', 6, "1e-05"},
-        {1.0 / 3.0, 'g', 4, "0.3333"},  {2.675, 'f', 2, "2.67"},          {1e300, 'e', 2, "1.00e+300"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(formatNumber(c.value, c.conversion, c.precision), QString::fromLatin1(c.text)) << c.text;
-    EXPECT_EQ(formatNumber(std::numeric_limits<double>::max(), 'f', 0).size(), 309);
-}
-
 TEST(NumberText, ReadsWholeTextsOnly)
 {
     struct Case {
