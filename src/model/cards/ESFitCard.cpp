@@ -3,6 +3,9 @@
 #include "model/cards/ESFitCard.h"
 
 #include "model/coding/Json.h"
+#include "model/results/ESScalingResult.h"
+
+#include <algorithm>
 
 namespace korvane::model {
 
@@ -50,6 +53,28 @@ DataMarkerStyle ESFitCard::dataMarkerStyle() const
     if (doBinning && showBinnedPoints)
         return {binnedSymbolType, binnedSymbolSize, binnedColorData};
     return {symbolType, symbolSize, colorData};
+}
+
+std::optional<DataMarkerStyle> ESFitCard::resolvedDataLegendMarker(const ESScalingResult *result) const
+{
+    if (!result) {
+        if (showCloud || (doBinning && showBinnedPoints))
+            return dataMarkerStyle();
+        return std::nullopt;
+    }
+    // With a result the binned points decide by whether they exist, not by `doBinning`.
+    if (showBinnedPoints && result->binnedData) {
+        const BinnedData &binned = *result->binnedData;
+        if (std::min({binned.s.size(), binned.eMean.size(), binned.eStd.size()}) > 0)
+            return DataMarkerStyle{binnedSymbolType, binnedSymbolSize, binnedColorData};
+    }
+    if (!showCloud)
+        return std::nullopt;
+    const PlotPoints raw = result->rawPoints();
+    const bool drawable = std::any_of(raw.cbegin(), raw.cend(), [](const PlotPoint &p) { return p.x > 0.0 && p.y > 0.0; });
+    if (drawable)
+        return DataMarkerStyle{symbolType, symbolSize, colorData};
+    return std::nullopt;
 }
 
 void encode(Json &out, const ESFitCard &value)

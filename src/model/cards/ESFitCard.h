@@ -15,6 +15,8 @@
 
 namespace korvane::model {
 
+struct ESScalingResult;
+
 /// What the error bars of the binned means show.
 enum class ESErrorBarMode { standardDeviation, standardError };
 
@@ -84,6 +86,10 @@ struct ESFitCard
     std::optional<PlotSymbolType> binnedMarker() const;
     /// The binned marker when binning is on and the binned means are shown, else the cloud's.
     DataMarkerStyle dataMarkerStyle() const;
+    /// The marker of the data's legend entry given the card's result (null for none): the
+    /// binned marker when binned points are shown and exist, the cloud's when the cloud is
+    /// shown and holds a point with S and E both positive, else none.
+    std::optional<DataMarkerStyle> resolvedDataLegendMarker(const ESScalingResult *result) const;
 
     friend bool operator==(const ESFitCard &, const ESFitCard &) = default;
 };
