@@ -4,6 +4,11 @@
 
 #include "model/cards/TypedNumber.h"
 #include "model/coding/Json.h"
+#include "model/data/Variable.h"
+#include "model/results/PeakDeconvolutionResult.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <iterator>
 #include <limits>
@@ -196,6 +201,96 @@ void PeakFitCard::setComponentColor(const CodableColor &color, int index)
         palette.push_back(defaultPalette[palette.size() % defaultPaletteSize]);
     palette[index] = color;
     componentPaletteColors = std::move(palette);
+}
+
+namespace {
+
+const Variable *findVariable(const QList<Variable> &variables, const QUuid &id)
+{
+    const auto it = std::find_if(variables.cbegin(), variables.cend(), [&](const Variable &v) { return v.id == id; });
+    return it == variables.cend() ? nullptr : &*it;
+}
+
+} // namespace
+
+PlotPoints PeakFitCard::resolvedInputPoints(const QList<Variable> &variables) const
+{
+    if (!yVariableId)
+        return {};
+    const Variable *yVariable = findVariable(variables, *yVariableId);
+    if (!yVariable || yVariable->data().isEmpty())
+        return {};
+    const QList<double> &ys = yVariable->data();
+    const QList<double> *xs = nullptr;
+    if (xVariableId) {
+        const Variable *xVariable = findVariable(variables, *xVariableId);
+        if (!xVariable || xVariable->data().size() != ys.size())
+            return {};
+        xs = &xVariable->data();
+    }
+    PlotPoints points;
+    points.reserve(ys.size());
+    for (qsizetype k = 0; k < ys.size(); ++k) {
+        const PlotPoint p{xs ? xs->at(k) : double(k), ys[k] + yOffset};
+        if (std::isfinite(p.x) && std::isfinite(p.y))
+            points.push_back(p);
+    }
+    return points;
+}
+
+QList<PeakDropPin> PeakFitCard::resolvedDropPins(const QList<Variable> &variables,
+                                                 const PeakDeconvolutionResult *result) const
+{
+    QList<PeakDropPin> pins;
+    if (result) {
+        // A fit replaces the seeds: each fitted peak stands on the fitted baseline.
+        for (const DeconvolvedPeakRow &row : result->peaks) {
+            const double x = row.center;
+            const double yStart = result->baselineIntercept + result->baselineSlope * x + yOffset;
+            const double yEnd = yStart + row.height;
+            if (!std::isfinite(x) || !std::isfinite(yStart) || !std::isfinite(yEnd))
+                continue;
+            pins.push_back({QStringLiteral("fit_") + QString::number(row.peakIndex) + QLatin1Char('_') + row.label, x, yStart, yEnd, row.label});
+        }
+        return pins;
+    }
+
+    if (std::none_of(seeds.cbegin(), seeds.cend(), [](const PeakSeed &seed) { return seed.isEnabled; }))
+        return pins;
+    const PlotPoints points = resolvedInputPoints(variables);
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    for (const PlotPoint &p : points) {
+        lowest = std::min(lowest, p.y);
+        highest = std::max(highest, p.y);
+    }
+    qsizetype enabledIndex = -1;
+    for (const PeakSeed &seed : seeds) {
+        if (!seed.isEnabled)
+            continue;
+        ++enabledIndex;
+        if (!std::isfinite(seed.center))
+            continue;
+        double yEnd = seed.amplitude.value_or(0.0) + yOffset;
+        if (!points.isEmpty()) {
+            const PlotPoint *nearest = &points.front();
+            for (const PlotPoint &p : points) {
+                if (std::fabs(p.x - seed.center) < std::fabs(nearest->x - seed.center))
+                    nearest = &p;
+            }
+            yEnd = nearest->y;
+        }
+        double yStart = yOffset;
+        if (seed.amplitude && std::isfinite(*seed.amplitude))
+            yStart = yEnd - *seed.amplitude;
+        else if (!points.isEmpty())
+            yStart = polarity == PeakPolarity::positive ? lowest : highest;
+        if (!std::isfinite(yStart) || !std::isfinite(yEnd))
+            continue;
+        pins.push_back({QStringLiteral("seed_") + QString::number(enabledIndex) + QLatin1Char('_') + uuidText(seed.id), seed.center, yStart, yEnd,
+                        seed.label});
+    }
+    return pins;
 }
 
 PeakFitCard::ParsedOptionalDouble PeakFitCard::parseOptionalDouble(const QString &text, const QString &fieldName,

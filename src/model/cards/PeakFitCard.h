@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/results/PlotPoint.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 
@@ -16,6 +17,9 @@
 #include <optional>
 
 namespace korvane::model {
+
+class Variable;
+struct PeakDeconvolutionResult;
 
 /// Whether a peak fit looks for peaks or for dips.
 enum class PeakPolarity { positive, negative };
@@ -68,6 +72,18 @@ struct PeakSeed
 
 /// Covers every field in order, the shape by its stored text.
 size_t qHash(const PeakSeed &seed, size_t hashSeed = 0) noexcept;
+
+/// A vertical segment marking one peak, from `yStart` up (or down) to `yEnd` at `x`.
+struct PeakDropPin
+{
+    QString id;
+    double x = 0.0;
+    double yStart = 0.0;
+    double yEnd = 0.0;
+    QString label;
+
+    friend bool operator==(const PeakDropPin &, const PeakDropPin &) = default;
+};
 
 /// Settings of one peak analysis of an XY curve: detection thresholds as typed, the baseline
 /// and shape models, the user's seeds, and how the fit's parts are drawn and listed.
@@ -162,6 +178,14 @@ struct PeakFitCard
     /// Sets the colour of component @p index, growing the palette with default colours as
     /// needed; a negative index, or one above `maxComponentIndex`, changes nothing.
     void setComponentColor(const CodableColor &color, int index);
+
+    /// The plotted input: the y variable's values plus `yOffset` against the x variable's
+    /// values (or the index), finite points only, in data order; empty when a variable is
+    /// missing or the two differ in length. The x window is not applied.
+    PlotPoints resolvedInputPoints(const QList<Variable> &variables) const;
+    /// One pin per fitted peak of @p result, from the fitted baseline up to the peak; without
+    /// a result (null), one per usable enabled seed, ending at the data nearest its centre.
+    QList<PeakDropPin> resolvedDropPins(const QList<Variable> &variables, const PeakDeconvolutionResult *result) const;
 
     /// Reads an optional typed number: empty text gives neither value nor error; a decimal
     /// comma is accepted. Errors start with @p fieldName.
