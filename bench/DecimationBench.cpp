@@ -81,9 +81,9 @@ void BM_CCDFExport(benchmark::State &state)
 {
     const PlotPoints points = ccdf(tenMillion);
     for (auto _ : state)
-        benchmark::DoNotOptimize(XYLiveDisplayDecimator::ccdfExportDisplay(points, {900, 600}, {}, {}, true, true, 20,
-                                                                           0.25, 512, 6000)
-                                     .constData());
+        benchmark::DoNotOptimize(
+            XYLiveDisplayDecimator::ccdfExportDisplay(points, {900, 600}, {}, {}, true, true, 20, 0.25, 512, 6000)
+                .constData());
     state.SetItemsProcessed(state.iterations() * tenMillion);
 }
 

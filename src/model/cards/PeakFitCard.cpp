@@ -42,8 +42,14 @@ constexpr EnumText<PeakComponentShape> componentShapeTexts[] = {
 };
 
 constexpr CodableColor defaultPalette[] = {
-    {0.9, 0.49, 0.13, 1.0},  {0.15, 0.68, 0.38, 1.0}, {0.56, 0.27, 0.68, 1.0}, {0.09, 0.63, 0.52, 1.0},
-    {0.75, 0.22, 0.17, 1.0}, {0.16, 0.5, 0.73, 1.0},  {0.5, 0.55, 0.18, 1.0},  {0.55, 0.43, 0.39, 1.0},
+    {0.9, 0.49, 0.13, 1.0},
+    {0.15, 0.68, 0.38, 1.0},
+    {0.56, 0.27, 0.68, 1.0},
+    {0.09, 0.63, 0.52, 1.0},
+    {0.75, 0.22, 0.17, 1.0},
+    {0.16, 0.5, 0.73, 1.0},
+    {0.5, 0.55, 0.18, 1.0},
+    {0.55, 0.43, 0.39, 1.0},
 };
 constexpr int defaultPaletteSize = int(std::size(defaultPalette));
 
@@ -136,8 +142,7 @@ size_t qHash(const PeakSeed &seed, size_t hashSeed) noexcept
     // Absent optionals hash like NaN; equality still tells them apart.
     const double none = std::numeric_limits<double>::quiet_NaN();
     return qHashMulti(hashSeed, seed.id, seed.label, storedText(seed.shape), seed.center, seed.amplitude.value_or(none),
-                      seed.fwhmGuess.value_or(none), seed.lockCenter, seed.centerBoundsHalfWidth.value_or(none),
-                      seed.isEnabled);
+        seed.fwhmGuess.value_or(none), seed.lockCenter, seed.centerBoundsHalfWidth.value_or(none), seed.isEnabled);
 }
 
 void encode(Json &out, const PeakSeed &value)
@@ -231,15 +236,15 @@ PlotPoints PeakFitCard::resolvedInputPoints(const QList<Variable> &variables) co
     PlotPoints points;
     points.reserve(ys.size());
     for (qsizetype k = 0; k < ys.size(); ++k) {
-        const PlotPoint p{xs ? xs->at(k) : double(k), ys[k] + yOffset};
+        const PlotPoint p {xs ? xs->at(k) : double(k), ys[k] + yOffset};
         if (std::isfinite(p.x) && std::isfinite(p.y))
             points.push_back(p);
     }
     return points;
 }
 
-QList<PeakDropPin> PeakFitCard::resolvedDropPins(const QList<Variable> &variables,
-                                                 const PeakDeconvolutionResult *result) const
+QList<PeakDropPin> PeakFitCard::resolvedDropPins(
+    const QList<Variable> &variables, const PeakDeconvolutionResult *result) const
 {
     QList<PeakDropPin> pins;
     if (result) {
@@ -250,7 +255,8 @@ QList<PeakDropPin> PeakFitCard::resolvedDropPins(const QList<Variable> &variable
             const double yEnd = yStart + row.height;
             if (!std::isfinite(x) || !std::isfinite(yStart) || !std::isfinite(yEnd))
                 continue;
-            pins.push_back({QStringLiteral("fit_") + QString::number(row.peakIndex) + QLatin1Char('_') + row.label, x, yStart, yEnd, row.label});
+            pins.push_back({QStringLiteral("fit_") + QString::number(row.peakIndex) + QLatin1Char('_') + row.label, x,
+                yStart, yEnd, row.label});
         }
         return pins;
     }
@@ -287,14 +293,14 @@ QList<PeakDropPin> PeakFitCard::resolvedDropPins(const QList<Variable> &variable
             yStart = polarity == PeakPolarity::positive ? lowest : highest;
         if (!std::isfinite(yStart) || !std::isfinite(yEnd))
             continue;
-        pins.push_back({QStringLiteral("seed_") + QString::number(enabledIndex) + QLatin1Char('_') + uuidText(seed.id), seed.center, yStart, yEnd,
-                        seed.label});
+        pins.push_back({QStringLiteral("seed_") + QString::number(enabledIndex) + QLatin1Char('_') + uuidText(seed.id),
+            seed.center, yStart, yEnd, seed.label});
     }
     return pins;
 }
 
-PeakFitCard::ParsedOptionalDouble PeakFitCard::parseOptionalDouble(const QString &text, const QString &fieldName,
-                                                                   bool mustBePositive, bool allowZero)
+PeakFitCard::ParsedOptionalDouble PeakFitCard::parseOptionalDouble(
+    const QString &text, const QString &fieldName, bool mustBePositive, bool allowZero)
 {
     const QStringView trimmed = trimmedTypedText(text);
     if (trimmed.isEmpty())
@@ -304,8 +310,8 @@ PeakFitCard::ParsedOptionalDouble PeakFitCard::parseOptionalDouble(const QString
         return {std::nullopt, fieldName + QStringLiteral(" must be a finite number.")};
     if (!mustBePositive || *number > 0.0 || (*number == 0.0 && allowZero))
         return {number, std::nullopt};
-    return {std::nullopt, fieldName + (allowZero ? QStringLiteral(" must be non-negative.")
-                                                 : QStringLiteral(" must be positive."))};
+    return {std::nullopt,
+        fieldName + (allowZero ? QStringLiteral(" must be non-negative.") : QStringLiteral(" must be positive."))};
 }
 
 void encode(Json &out, const PeakFitCard &value)

@@ -30,12 +30,12 @@ enum class PeakShapeMode { gaussian, lorentzian, voigt, mixed };
 /// The shape of one fitted peak.
 enum class PeakComponentShape { gaussian, lorentzian, voigt };
 
-inline constexpr std::array<PeakPolarity, 2> allPeakPolarities{PeakPolarity::positive, PeakPolarity::negative};
-inline constexpr std::array<PeakBaselineMode, 3> allPeakBaselineModes{PeakBaselineMode::none, PeakBaselineMode::constant,
-                                                                      PeakBaselineMode::linear};
-inline constexpr std::array<PeakShapeMode, 4> allPeakShapeModes{PeakShapeMode::gaussian, PeakShapeMode::lorentzian,
-                                                                PeakShapeMode::voigt, PeakShapeMode::mixed};
-inline constexpr std::array<PeakComponentShape, 3> allPeakComponentShapes{
+inline constexpr std::array<PeakPolarity, 2> allPeakPolarities {PeakPolarity::positive, PeakPolarity::negative};
+inline constexpr std::array<PeakBaselineMode, 3> allPeakBaselineModes {
+    PeakBaselineMode::none, PeakBaselineMode::constant, PeakBaselineMode::linear};
+inline constexpr std::array<PeakShapeMode, 4> allPeakShapeModes {
+    PeakShapeMode::gaussian, PeakShapeMode::lorentzian, PeakShapeMode::voigt, PeakShapeMode::mixed};
+inline constexpr std::array<PeakComponentShape, 3> allPeakComponentShapes {
     PeakComponentShape::gaussian, PeakComponentShape::lorentzian, PeakComponentShape::voigt};
 
 /// "Positive Peaks" or "Negative Dips".
@@ -119,13 +119,13 @@ struct PeakFitCard
     double symbolSize = 24.0;
     double dataLineWidth = 1.5;
     LineStyle dataLineStyle = LineStyle::solid;
-    CodableColor colorData{0.12, 0.44, 0.76, 1.0};
+    CodableColor colorData {0.12, 0.44, 0.76, 1.0};
     bool showTotalFit = true;
-    CodableColor fitLineColorData{0.84, 0.19, 0.18, 1.0};
+    CodableColor fitLineColorData {0.84, 0.19, 0.18, 1.0};
     double fitLineWidth = 2.0;
     LineStyle fitLineStyle = LineStyle::solid;
     bool showBaseline = true;
-    CodableColor baselineColorData{0.45, 0.45, 0.48, 1.0};
+    CodableColor baselineColorData {0.45, 0.45, 0.48, 1.0};
     double baselineLineWidth = 1.25;
     LineStyle baselineLineStyle = LineStyle::dashed;
     bool showComponents = true;
@@ -134,11 +134,11 @@ struct PeakFitCard
     LineStyle componentLineStyle = LineStyle::dotted;
     QList<CodableColor> componentPaletteColors = defaultComponentPalette();
     bool showPeakMarkers = true;
-    CodableColor markerColorData{0.85, 0.35, 0.1, 1.0};
+    CodableColor markerColorData {0.85, 0.35, 0.1, 1.0};
     PlotSymbolType markerSymbol = PlotSymbolType::triangle;
     double markerSize = 36.0;
     bool showResiduals = false;
-    CodableColor residualColorData{0.75, 0.52, 0.99, 1.0};
+    CodableColor residualColorData {0.75, 0.52, 0.99, 1.0};
     double residualLineWidth = 1.5;
     LineStyle residualLineStyle = LineStyle::dotted;
     double yOffset = 0.0;
@@ -189,8 +189,8 @@ struct PeakFitCard
 
     /// Reads an optional typed number: empty text gives neither value nor error; a decimal
     /// comma is accepted. Errors start with @p fieldName.
-    static ParsedOptionalDouble parseOptionalDouble(const QString &text, const QString &fieldName,
-                                                    bool mustBePositive = false, bool allowZero = false);
+    static ParsedOptionalDouble parseOptionalDouble(
+        const QString &text, const QString &fieldName, bool mustBePositive = false, bool allowZero = false);
 
     friend bool operator==(const PeakFitCard &, const PeakFitCard &) = default;
 };

@@ -76,8 +76,7 @@ public:
         : m_buckets(buckets)
         , m_xMin(xMin)
         , m_span(xMax - xMin)
-    {
-    }
+    { }
 
     qsizetype of(double x) const
     {
@@ -116,8 +115,7 @@ private:
 // that ascend from a finite first to a finite last x are all finite. While x ascends, points
 // below the current bucket's edge skip the division, and a point that is not finite can only
 // lose the comparisons that make a new extreme.
-template <bool Ascending>
-std::optional<PlotPoints> envelopeByX(Points points, int maxPoints, double xMin, double xMax)
+template <bool Ascending> std::optional<PlotPoints> envelopeByX(Points points, int maxPoints, double xMin, double xMax)
 {
     const XBuckets buckets(bucketCount(maxPoints), xMin, xMax);
     EnvelopeOutput out(maxPoints);
@@ -292,8 +290,8 @@ PlotPoints XYLiveDisplayDecimator::stride(const PlotPoints &points, int maxPoint
     return strided(Points(points.constData(), std::size_t(points.size())), maxPoints);
 }
 
-PlotPoints XYLiveDisplayDecimator::ccdfLiveDisplay(const PlotPoints &points, int maxPoints, QSizeF plotSize,
-                                                   double scale)
+PlotPoints XYLiveDisplayDecimator::ccdfLiveDisplay(
+    const PlotPoints &points, int maxPoints, QSizeF plotSize, double scale)
 {
     if (points.size() < 3 || maxPoints < 4)
         return points;
@@ -365,9 +363,8 @@ PlotPoints XYLiveDisplayDecimator::ccdfLiveDisplay(const PlotPoints &points, int
 }
 
 PlotPoints XYLiveDisplayDecimator::ccdfExportDisplay(const PlotPoints &points, QSizeF plotSize,
-                                                     const QList<double> &xDomain, const QList<double> &yDomain,
-                                                     bool canUseLogX, bool canUseLogY, double symbolArea,
-                                                     double minPointSpacing, int tailExactCount, int maxPoints)
+    const QList<double> &xDomain, const QList<double> &yDomain, bool canUseLogX, bool canUseLogY, double symbolArea,
+    double minPointSpacing, int tailExactCount, int maxPoints)
 {
     const qsizetype exactLimit = std::max(tailExactCount, 1024);
     if (points.size() <= exactLimit || maxPoints < 32)
@@ -375,9 +372,8 @@ PlotPoints XYLiveDisplayDecimator::ccdfExportDisplay(const PlotPoints &points, Q
 
     // The drawable points: finite, and positive on a logarithmic axis. They are found again
     // where needed rather than copied, since exported series can be long.
-    auto drawable = [&](const PlotPoint &p) {
-        return isFinite(p) && (!canUseLogX || p.x > 0.0) && (!canUseLogY || p.y > 0.0);
-    };
+    auto drawable
+        = [&](const PlotPoint &p) { return isFinite(p) && (!canUseLogX || p.x > 0.0) && (!canUseLogY || p.y > 0.0); };
     qsizetype count = 0;
     qsizetype firstDrawable = -1;
     double minX = std::numeric_limits<double>::infinity();
@@ -452,7 +448,7 @@ PlotPoints XYLiveDisplayDecimator::ccdfExportDisplay(const PlotPoints &points, Q
     auto display = [&](const PlotPoint &p) {
         const double x = displayX(p.x);
         const double y = displayY(p.y);
-        return Display{x, y, x >= boxLeft && x <= boxRight && y >= boxBottom && y <= boxTop};
+        return Display {x, y, x >= boxLeft && x <= boxRight && y >= boxBottom && y <= boxTop};
     };
     //
     // Most points of a long CCDF lie within a pixel of the last one kept. Those are told apart
@@ -466,8 +462,8 @@ PlotPoints XYLiveDisplayDecimator::ccdfExportDisplay(const PlotPoints &points, Q
     const double spanX = safeSpan(halfSpacing / kx, lowX, highX);
     const double spanY = safeSpan(halfSpacing / ky, lowY, highY);
     auto nearRange = [](double value, double span, bool logarithmic) {
-        return logarithmic ? std::pair{value * std::pow(10.0, -span), value * std::pow(10.0, span)}
-                           : std::pair{value - span, value + span};
+        return logarithmic ? std::pair {value * std::pow(10.0, -span), value * std::pow(10.0, span)}
+                           : std::pair {value - span, value + span};
     };
     std::pair<double, double> nearX;
     std::pair<double, double> nearY;

@@ -40,8 +40,8 @@ public:
     /// they move by @p minPointSpacing on the page. @p xDomain and @p yDomain are used when
     /// they hold exactly two values; on a logarithmic axis non-positive values are dropped.
     static PlotPoints ccdfExportDisplay(const PlotPoints &points, QSizeF plotSize, const QList<double> &xDomain,
-                                        const QList<double> &yDomain, bool canUseLogX, bool canUseLogY,
-                                        double symbolArea, double minPointSpacing, int tailExactCount, int maxPoints);
+        const QList<double> &yDomain, bool canUseLogX, bool canUseLogY, double symbolArea, double minPointSpacing,
+        int tailExactCount, int maxPoints);
 };
 
 } // namespace korvane::model

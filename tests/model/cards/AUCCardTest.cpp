@@ -65,10 +65,10 @@ TEST(AUCCard, NewCardAndItsStrictReading)
     EXPECT_EQ(card.baselineColorData, namedColor(NamedColor::white));
 
     const Json stored = toJson(card);
-    const std::vector<std::string> required =
-        words("id xmin xmax baselineMode baselineValue includeNegativeArea dataLabel lineColorData fillColorData "
-              "baselineColorData boundsColorData fillOpacity lineWidth baselineLineStyle baselineLineWidth "
-              "boundsLineStyle boundsLineWidth showCurve showBaseline showBounds showInLegend");
+    const std::vector<std::string> required
+        = words("id xmin xmax baselineMode baselineValue includeNegativeArea dataLabel lineColorData fillColorData "
+                "baselineColorData boundsColorData fillOpacity lineWidth baselineLineStyle baselineLineWidth "
+                "boundsLineStyle boundsLineWidth showCurve showBaseline showBounds showInLegend");
     EXPECT_EQ(keysOf(stored), required);
     EXPECT_EQ(fromJson<AUCCard>(stored), card);
     for (const std::string &key : required)
@@ -95,20 +95,22 @@ TEST(AUCCard, ResultsKeepTheirOptionalKeysOut)
     card.baselineMode = AUCBaselineMode::zero;
     const AUCResult zero = area(card, {0, 1, 2}, {1, 3, 1});
     EXPECT_EQ(compact(toJson(zero).at("baselineValue")), QByteArray("0.0"));
-    EXPECT_EQ(keysOf(toJson(zero)), words("id xmin xmax area baselineMode baselineValue includesNegativeArea pointsUsed "
-                                          "peakX peakY lineX lineY regionX regionY baselineY yMinInWindow yMaxInWindow"));
+    EXPECT_EQ(keysOf(toJson(zero)),
+        words("id xmin xmax area baselineMode baselineValue includesNegativeArea pointsUsed "
+              "peakX peakY lineX lineY regionX regionY baselineY yMinInWindow yMaxInWindow"));
 
     const Json withoutPeak = without(toJson(zero), {"peakX", "peakY", "baselineValue"});
     const AUCResult read = fromJson<AUCResult>(withoutPeak);
     EXPECT_FALSE(read.peakX || read.peakY || read.baselineValue);
     for (const char *key : {"id", "xmin", "xmax", "area", "baselineMode", "includesNegativeArea", "pointsUsed", "lineX",
-                            "lineY", "regionX", "regionY", "baselineY", "yMinInWindow", "yMaxInWindow"})
+             "lineY", "regionX", "regionY", "baselineY", "yMinInWindow", "yMaxInWindow"})
         EXPECT_TRUE(failsToRead<AUCResult>(without(withoutPeak, {key}))) << key;
 }
 
 TEST(AUCCard, IntegratesBetweenTheLimitsAboveTheBaseline)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         QList<double> x, y;
         const char *xmin, *xmax;
@@ -133,7 +135,7 @@ TEST(AUCCard, IntegratesBetweenTheLimitsAboveTheBaseline)
         {"level that is no number", {0, 1}, {3, 3}, "", "", constant, "hoch", false, 3.0, 2},
         {"endpoint line", {0, 1, 2}, {1, 3, 2}, "", "", endpoint, "7", false, 1.5, 3},
         {"non-finite pairs dropped", {0, notANumber, 1, 2, 3}, {1, 5, 1, std::numeric_limits<double>::infinity(), 1},
-         "", "", zero, "0", false, 3.0, 3},
+            "", "", zero, "0", false, 3.0, 3},
         {"unequal lengths pair up to the shorter", {0, 1, 2, 3}, {1, 1}, "", "", zero, "0", false, 1.0, 2},
     };
     for (const Case &c : cases) {
@@ -153,10 +155,10 @@ TEST(AUCCard, IntegratesBetweenTheLimitsAboveTheBaseline)
     AUCCard card;
     card.xmin = QStringLiteral("0.5");
     const AUCResult r = area(card, {3, 0, 1, 2}, {9, 0, 4, 4});
-    EXPECT_EQ(r.lineX, (QList<double>{0, 1, 2, 3}));
-    EXPECT_EQ(r.lineY, (QList<double>{0, 4, 4, 9}));
-    EXPECT_EQ(r.regionX, (QList<double>{0.5, 1, 2, 3}));
-    EXPECT_EQ(r.regionY, (QList<double>{2, 4, 4, 9}));
+    EXPECT_EQ(r.lineX, (QList<double> {0, 1, 2, 3}));
+    EXPECT_EQ(r.lineY, (QList<double> {0, 4, 4, 9}));
+    EXPECT_EQ(r.regionX, (QList<double> {0.5, 1, 2, 3}));
+    EXPECT_EQ(r.regionY, (QList<double> {2, 4, 4, 9}));
     EXPECT_EQ(r.xmin, 0.5);
     EXPECT_EQ(r.xmax, 3);
     EXPECT_EQ(r.peakX, 3.0);
@@ -168,12 +170,13 @@ TEST(AUCCard, IntegratesBetweenTheLimitsAboveTheBaseline)
     const AUCResult firstPeak = area(card, {0, 1, 2, 3}, {1, 5, 5, 1});
     EXPECT_EQ(firstPeak.peakX, 1.0);
     EXPECT_FALSE(firstPeak.baselineValue);
-    EXPECT_EQ(firstPeak.baselineY, (QList<double>{1, 1, 1, 1}));
+    EXPECT_EQ(firstPeak.baselineY, (QList<double> {1, 1, 1, 1}));
 }
 
 TEST(AUCCard, FailsWithItsThreeMessages)
 {
-    struct Case {
+    struct Case
+    {
         QList<double> x, y;
         const char *xmin, *xmax;
         int code;
@@ -194,7 +197,7 @@ TEST(AUCCard, FailsWithItsThreeMessages)
         card.xmax = QString::fromUtf8(c.xmax);
         const auto outcome = buildAUCResult(card, c.x, c.y);
         ASSERT_TRUE(std::holds_alternative<AUCError>(outcome)) << c.message;
-        EXPECT_EQ(std::get<AUCError>(outcome), (AUCError{c.code, QString::fromUtf8(c.message)}));
+        EXPECT_EQ(std::get<AUCError>(outcome), (AUCError {c.code, QString::fromUtf8(c.message)}));
     }
     EXPECT_STREQ(AUCError::domain, "AUC");
 }

@@ -24,15 +24,13 @@ inline Json json(const char *text)
 }
 
 /// A record written to document text and read back, as a save and reopen would.
-template <typename T>
-T throughText(const T &value)
+template <typename T> T throughText(const T &value)
 {
     return fromJson<T>(model::parseJson(model::writeJson(toJson(value))));
 }
 
 /// Whether reading @p in as a T fails.
-template <typename T>
-bool failsToRead(const Json &in)
+template <typename T> bool failsToRead(const Json &in)
 {
     try {
         (void)fromJson<T>(in);

@@ -49,14 +49,14 @@ TEST(FitCard, ReadsDefaultsAndWritesInItsKeyOrder)
     EXPECT_EQ(made, card);
     EXPECT_EQ(throughText(card), card);
     EXPECT_EQ(keysOf(toJson(card)),
-              words("id xmin xmax fitType colorData showFit symbolType symbolSize nBins binningType fitLineColorData "
-                    "lineStyle lineWidth dataLabel fitLabel autoEstimateXmin xminRangeMin xminRangeMax yOffset "
-                    "showDataInLegend showFitInLegend showDataPoints showErrorBars errorBarCapFraction extrapolateFit "
-                    "extrapolateXmin extrapolateXmax customFormula initialGuesses fssEnabled systemSize preBinned edges"));
+        words("id xmin xmax fitType colorData showFit symbolType symbolSize nBins binningType fitLineColorData "
+              "lineStyle lineWidth dataLabel fitLabel autoEstimateXmin xminRangeMin xminRangeMax yOffset "
+              "showDataInLegend showFitInLegend showDataPoints showErrorBars errorBarCapFraction extrapolateFit "
+              "extrapolateXmin extrapolateXmax customFormula initialGuesses fssEnabled systemSize preBinned edges"));
 
     FitCard full = card;
-    full.variableId = full.parentId = full.yVariableId = full.sVarId = full.psVarId = full.fitXVarId = full.fitYVarId =
-        full.dxVarId = full.derivedFunctionId = QUuid::createUuid();
+    full.variableId = full.parentId = full.yVariableId = full.sVarId = full.psVarId = full.fitXVarId = full.fitYVarId
+        = full.dxVarId = full.derivedFunctionId = QUuid::createUuid();
     full.estimatedXmin = 12.5;
     full.bestDistribution = QStringLiteral("truncated_power_law");
     full.fitType = FitCard::FitMode::customFormula;
@@ -64,18 +64,19 @@ TEST(FitCard, ReadsDefaultsAndWritesInItsKeyOrder)
     full.initialGuesses = QStringLiteral("A=1, alpha=1,5");
     full.edges = {1, 10, 100};
     EXPECT_EQ(keysOf(toJson(full)),
-              words("id variableId xmin xmax fitType colorData showFit symbolType symbolSize nBins binningType "
-                    "fitLineColorData lineStyle lineWidth dataLabel fitLabel autoEstimateXmin estimatedXmin "
-                    "bestDistribution xminRangeMin xminRangeMax yOffset showDataInLegend showFitInLegend parentId "
-                    "showDataPoints showErrorBars errorBarCapFraction extrapolateFit extrapolateXmin extrapolateXmax "
-                    "customFormula initialGuesses fssEnabled systemSize preBinned yVariableId sVarId psVarId fitXVarId "
-                    "fitYVarId dxVarId derivedFunctionId edges"));
+        words("id variableId xmin xmax fitType colorData showFit symbolType symbolSize nBins binningType "
+              "fitLineColorData lineStyle lineWidth dataLabel fitLabel autoEstimateXmin estimatedXmin "
+              "bestDistribution xminRangeMin xminRangeMax yOffset showDataInLegend showFitInLegend parentId "
+              "showDataPoints showErrorBars errorBarCapFraction extrapolateFit extrapolateXmin extrapolateXmax "
+              "customFormula initialGuesses fssEnabled systemSize preBinned yVariableId sVarId psVarId fitXVarId "
+              "fitYVarId dxVarId derivedFunctionId edges"));
     EXPECT_EQ(throughText(full), full);
 }
 
 TEST(FitCard, EnumerationTextsAreExact)
 {
-    struct Case {
+    struct Case
+    {
         const char *key;
         Json value;
         bool fails;
@@ -84,7 +85,7 @@ TEST(FitCard, EnumerationTextsAreExact)
     const Case cases[] = {
         {"fitType", "Truncated PL", false, [](const FitCard &c) { return c.fitType == FitCard::FitMode::truncated; }},
         {"fitType", "Custom Formula", false,
-         [](const FitCard &c) { return c.fitType == FitCard::FitMode::customFormula; }},
+            [](const FitCard &c) { return c.fitType == FitCard::FitMode::customFormula; }},
         {"fitType", "truncated", true, {}},
         {"fitType", "Truncated pl", true, {}},
         {"binningType", "Linear", false, [](const FitCard &c) { return c.binningType == BinningType::linear; }},
@@ -126,7 +127,7 @@ TEST(ESFitCard, BinnedMarkerKeysFallBackToTheCloudsJustRead)
     const ESFitCard read = fromJson<ESFitCard>(cloud);
     EXPECT_EQ(read.binnedSymbolType, PlotSymbolType::square);
     EXPECT_EQ(read.binnedSymbolSize, 8.0);
-    EXPECT_EQ(read.binnedColorData, (CodableColor{0, 0.8, 0, 1}));
+    EXPECT_EQ(read.binnedColorData, (CodableColor {0, 0.8, 0, 1}));
 
     cloud["binnedSymbolType"] = "Cross";
     EXPECT_EQ(fromJson<ESFitCard>(cloud).binnedSymbolType, PlotSymbolType::cross);
@@ -142,20 +143,21 @@ TEST(ESFitCard, TheExtrapolatedLineSurvivesReopening)
     card.extrapolateFit = true;
     card.extrapolateXmin = QStringLiteral("-1");
     card.extrapolateXmax = QStringLiteral("4,5");
-    card.sVariableId = card.eVariableId = card.parentId = card.derivedFunctionId = card.exportedSLogVarId =
-        card.exportedEMeanLogVarId = card.exportedEStdLogVarId = card.exportedFitXVarId = card.exportedFitYVarId =
-            QUuid::createUuid();
+    card.sVariableId = card.eVariableId = card.parentId = card.derivedFunctionId = card.exportedSLogVarId
+        = card.exportedEMeanLogVarId = card.exportedEStdLogVarId = card.exportedFitXVarId = card.exportedFitYVarId
+        = QUuid::createUuid();
     EXPECT_EQ(throughText(card), card);
     EXPECT_EQ(keysOf(toJson(card)),
-              words("id sVariableId eVariableId sMin sMax doBinning nBins colorData showFit showCloud symbolType "
-                    "symbolSize fitLineColorData lineStyle lineWidth dataLabel fitLabel yOffset showDataInLegend "
-                    "showFitInLegend parentId showBinnedPoints isExpanded extrapolateFit extrapolateXmin "
-                    "extrapolateXmax binnedSymbolType binnedSymbolSize binnedColorData showErrorBars errorBarMode "
-                    "errorBarCapFraction derivedFunctionId exportedSLogVarId exportedEMeanLogVarId "
-                    "exportedEStdLogVarId exportedFitXVarId exportedFitYVarId"));
+        words("id sVariableId eVariableId sMin sMax doBinning nBins colorData showFit showCloud symbolType "
+              "symbolSize fitLineColorData lineStyle lineWidth dataLabel fitLabel yOffset showDataInLegend "
+              "showFitInLegend parentId showBinnedPoints isExpanded extrapolateFit extrapolateXmin "
+              "extrapolateXmax binnedSymbolType binnedSymbolSize binnedColorData showErrorBars errorBarMode "
+              "errorBarCapFraction derivedFunctionId exportedSLogVarId exportedEMeanLogVarId "
+              "exportedEStdLogVarId exportedFitXVarId exportedFitYVarId"));
 
     // Documents written before these keys were stored read with the new-card values.
-    const ESFitCard older = fromJson<ESFitCard>(without(toJson(card), {"extrapolateFit", "extrapolateXmin", "extrapolateXmax"}));
+    const ESFitCard older
+        = fromJson<ESFitCard>(without(toJson(card), {"extrapolateFit", "extrapolateXmin", "extrapolateXmax"}));
     EXPECT_FALSE(older.extrapolateFit);
     EXPECT_TRUE(older.extrapolateXmin.isEmpty() && older.extrapolateXmax.isEmpty());
     EXPECT_NE(older, card);
@@ -170,22 +172,23 @@ TEST(ESFitCard, DataMarkersAndTheLegendMarker)
     card.binnedSymbolType = PlotSymbolType::square;
     card.binnedSymbolSize = 20;
     card.binnedColorData = {0, 0, 1, 1};
-    const DataMarkerStyle cloud{PlotSymbolType::diamond, 10, {1, 0, 0, 1}};
-    const DataMarkerStyle binned{PlotSymbolType::square, 20, {0, 0, 1, 1}};
+    const DataMarkerStyle cloud {PlotSymbolType::diamond, 10, {1, 0, 0, 1}};
+    const DataMarkerStyle binned {PlotSymbolType::square, 20, {0, 0, 1, 1}};
 
     ESScalingResult withBins;
-    withBins.binnedData = BinnedData{{1, 2}, {3, 4}, {0.1}, std::nullopt};
+    withBins.binnedData = BinnedData {{1, 2}, {3, 4}, {0.1}, std::nullopt};
     ESScalingResult emptyBins;
-    emptyBins.binnedData = BinnedData{{1, 2}, {}, {0.1, 0.2}, std::nullopt};
+    emptyBins.binnedData = BinnedData {{1, 2}, {}, {0.1, 0.2}, std::nullopt};
     ESScalingResult rawOnlyNegative;
-    rawOnlyNegative.rawS = QList<double>{-1, 2, 0};
-    rawOnlyNegative.rawE = QList<double>{5, -1, 3};
+    rawOnlyNegative.rawS = QList<double> {-1, 2, 0};
+    rawOnlyNegative.rawE = QList<double> {5, -1, 3};
     ESScalingResult rawPositive = rawOnlyNegative;
-    rawPositive.rawE = QList<double>{5, 1e-9, 3};
+    rawPositive.rawE = QList<double> {5, 1e-9, 3};
     ESScalingResult rawHalf;
-    rawHalf.rawS = QList<double>{1, 2};
+    rawHalf.rawS = QList<double> {1, 2};
 
-    struct Case {
+    struct Case
+    {
         const char *name;
         bool showCloud, doBinning, showBinned;
         const ESScalingResult *result;
@@ -235,9 +238,9 @@ TEST(CDFCard, ReadsDefaultsAndKeepsTypedBounds)
     EXPECT_TRUE(card.showDataInLegend && card.showFitInLegend);
     EXPECT_FALSE(card.extrapolateFit);
     EXPECT_EQ(keysOf(toJson(card)),
-              words("id xmin xmax fitType colorData showFit symbolType symbolSize fitLineColorData lineStyle lineWidth "
-                    "dataLabel fitLabel autoEstimateXmin xminRangeMin xminRangeMax yOffset showDataInLegend "
-                    "showFitInLegend showDataPoints extrapolateFit extrapolateXmin extrapolateXmax"));
+        words("id xmin xmax fitType colorData showFit symbolType symbolSize fitLineColorData lineStyle lineWidth "
+              "dataLabel fitLabel autoEstimateXmin xminRangeMin xminRangeMax yOffset showDataInLegend "
+              "showFitInLegend showDataPoints extrapolateFit extrapolateXmin extrapolateXmax"));
 
     CDFCard extrapolated = card;
     extrapolated.extrapolateFit = true;
@@ -251,14 +254,14 @@ TEST(CDFCard, ReadsDefaultsAndKeepsTypedBounds)
     extrapolated.bestDistribution = QStringLiteral("lognormal");
     EXPECT_EQ(throughText(extrapolated), extrapolated);
     EXPECT_EQ(keysOf(toJson(extrapolated)),
-              words("id variableId xmin xmax fitType colorData showFit symbolType symbolSize fitLineColorData lineStyle "
-                    "lineWidth dataLabel fitLabel autoEstimateXmin estimatedXmin estimatedAlpha estimatedSigma "
-                    "estimatedLambda bestDistribution xminRangeMin xminRangeMax yOffset showDataInLegend "
-                    "showFitInLegend showDataPoints extrapolateFit extrapolateXmin extrapolateXmax"));
+        words("id variableId xmin xmax fitType colorData showFit symbolType symbolSize fitLineColorData lineStyle "
+              "lineWidth dataLabel fitLabel autoEstimateXmin estimatedXmin estimatedAlpha estimatedSigma "
+              "estimatedLambda bestDistribution xminRangeMin xminRangeMax yOffset showDataInLegend "
+              "showFitInLegend showDataPoints extrapolateFit extrapolateXmin extrapolateXmax"));
 
     EXPECT_EQ(fromJson<CDFCard>(withMember("fitType", "Log-Normal")).fitType, CDFCard::FitMode::logNormal);
     EXPECT_EQ(fromJson<CDFCard>(withMember("fitType", "Stretched Exponential")).fitType,
-              CDFCard::FitMode::stretchedExponential);
+        CDFCard::FitMode::stretchedExponential);
     EXPECT_TRUE(failsToRead<CDFCard>(withMember("fitType", "logNormal")));
     EXPECT_EQ(cdfFitModeFromText(QStringLiteral("Truncated PL")), CDFCard::FitMode::truncated);
     EXPECT_EQ(cdfFitModeFromText(QStringLiteral("Truncated PL ")), std::nullopt);
@@ -289,16 +292,17 @@ TEST(CDFFitResult, TextsUseTheCFormats)
 {
     const CDFFitResult truncated = cdfResult(CDFCard::FitMode::truncated, 2.5, 0.001);
     EXPECT_EQ(truncated.parameterSummary(), QStringLiteral("alpha=2.500 Lambda=1.000e-03"));
-    EXPECT_EQ(truncated.resultText(), QStringLiteral("CCDF fit:\n- type: Truncated PL\n- alpha: 2.500\n- Lambda: 1.000e-03\n"
-                                                     "- KS distance D: 1.230e-02\n- range (log10): log₁₀: [0.00, 3.00]"));
+    EXPECT_EQ(truncated.resultText(),
+        QStringLiteral("CCDF fit:\n- type: Truncated PL\n- alpha: 2.500\n- Lambda: 1.000e-03\n"
+                       "- KS distance D: 1.230e-02\n- range (log10): log₁₀: [0.00, 3.00]"));
 
     using Pairs = QList<std::pair<QString, QString>>;
     EXPECT_EQ(cdfResult(CDFCard::FitMode::logNormal, 0.25, std::nullopt).modelParameters(),
-              (Pairs{{QStringLiteral("mu"), QStringLiteral("0.250")}, {QStringLiteral("sigma"), QStringLiteral("N/A")}}));
+        (Pairs {{QStringLiteral("mu"), QStringLiteral("0.250")}, {QStringLiteral("sigma"), QStringLiteral("N/A")}}));
     EXPECT_EQ(cdfResult(CDFCard::FitMode::powerLaw, 2, 0.5).modelParameters(),
-              (Pairs{{QStringLiteral("alpha"), QStringLiteral("2.000")}}));
+        (Pairs {{QStringLiteral("alpha"), QStringLiteral("2.000")}}));
     EXPECT_EQ(cdfResult(CDFCard::FitMode::stretchedExponential, 0.7, 12345.678).parameterSummary(),
-              QStringLiteral("beta=0.700 Lambda=1.235e+04"));
+        QStringLiteral("beta=0.700 Lambda=1.235e+04"));
 
     CDFFitResult normalised = cdfResult(CDFCard::FitMode::powerLaw, 2, std::nullopt);
     normalised.normalizationFactor = 0.5;
@@ -312,9 +316,9 @@ TEST(CDFFitResult, FitLineFromTheEngineOrFromTheModel)
 {
     CDFFitResult engine = cdfResult(CDFCard::FitMode::powerLaw, 2, std::nullopt);
     engine.xmax = 100;
-    engine.fitX = QList<double>{1, 10, 100, 1000};
-    engine.fitY = QList<double>{1, 0.1, 0.01};
-    EXPECT_EQ(engine.fitLine(100), (PlotPoints{{1, 1}, {10, 0.1}, {100, 0.01}}));
+    engine.fitX = QList<double> {1, 10, 100, 1000};
+    engine.fitY = QList<double> {1, 0.1, 0.01};
+    EXPECT_EQ(engine.fitLine(100), (PlotPoints {{1, 1}, {10, 0.1}, {100, 0.01}}));
 
     const PlotPoints extended = engine.fitLine(100, std::nullopt, 10000.0);
     ASSERT_EQ(extended.size(), 100);
@@ -341,7 +345,8 @@ TEST(CDFFitResult, FitLineFromTheEngineOrFromTheModel)
         EXPECT_EQ(truncated.fitLine(50), plain.fitLine(50));
     }
 
-    struct Empty {
+    struct Empty
+    {
         const char *name;
         CDFFitResult result;
         int points;
@@ -370,18 +375,20 @@ TEST(CDFFitResult, StoredFormRequiresItsValues)
 {
     CDFFitResult result = cdfResult(CDFCard::FitMode::truncated, 2.5, 0.001);
     const Json plain = toJson(result);
-    EXPECT_EQ(keysOf(plain), words("id fitMode alpha xmin xmax sigma lambda variableName variableId xValues cdfValues"));
+    EXPECT_EQ(
+        keysOf(plain), words("id fitMode alpha xmin xmax sigma lambda variableName variableId xValues cdfValues"));
     EXPECT_EQ(fromJson<CDFFitResult>(plain), result);
-    for (const char *key : {"id", "fitMode", "alpha", "xmin", "xmax", "sigma", "variableName", "variableId", "xValues",
-                            "cdfValues"})
+    for (const char *key :
+        {"id", "fitMode", "alpha", "xmin", "xmax", "sigma", "variableName", "variableId", "xValues", "cdfValues"})
         EXPECT_TRUE(failsToRead<CDFFitResult>(without(plain, {key}))) << key;
 
     result.normalizationFactor = 2;
-    result.fitX = QList<double>{1, 2};
-    result.fitY = QList<double>{1, std::numeric_limits<double>::infinity()};
+    result.fitX = QList<double> {1, 2};
+    result.fitY = QList<double> {1, std::numeric_limits<double>::infinity()};
     result.nTail = 812;
-    EXPECT_EQ(keysOf(toJson(result)), words("id fitMode alpha xmin xmax sigma lambda normalizationFactor variableName "
-                                            "variableId xValues cdfValues fitX fitY nTail"));
+    EXPECT_EQ(keysOf(toJson(result)),
+        words("id fitMode alpha xmin xmax sigma lambda normalizationFactor variableName "
+              "variableId xValues cdfValues fitX fitY nTail"));
     EXPECT_EQ(throughText(result), result);
 }
 
@@ -398,8 +405,9 @@ TEST(XminDiagnosticCard, ReadsDefaultsFromNothing)
     EXPECT_TRUE(first.xminRangeMin.isEmpty() && first.hardXmax.isEmpty() && first.dataLabel.isEmpty());
     EXPECT_EQ(first.lineColorData, namedColor(NamedColor::purple));
     EXPECT_EQ(first.markerColorData, namedColor(NamedColor::orange));
-    EXPECT_EQ(keysOf(toJson(first)), words("id distributionType useXminRange xminRangeMin xminRangeMax useHardXmax "
-                                           "hardXmax dataLabel lineColorData markerColorData"));
+    EXPECT_EQ(keysOf(toJson(first)),
+        words("id distributionType useXminRange xminRangeMin xminRangeMax useHardXmax "
+              "hardXmax dataLabel lineColorData markerColorData"));
     XminDiagnosticCard full = first;
     full.variableId = full.exportedXminVariableId = full.exportedDVariableId = QUuid::createUuid();
     full.distributionType = CDFCard::FitMode::stretchedExponential;
@@ -409,14 +417,15 @@ TEST(XminDiagnosticCard, ReadsDefaultsFromNothing)
 
 TEST(XminDiagnosticCard, TypedRangeAndLimit)
 {
-    struct Case {
+    struct Case
+    {
         bool use;
         const char *low, *high;
         std::optional<std::pair<double, double>> range;
     };
     const Case cases[] = {
-        {true, " 0\t", "2", std::pair{1.0, 100.0}},
-        {true, "-1.5", "+3e0", std::pair{std::pow(10, -1.5), 1000.0}},
+        {true, " 0\t", "2", std::pair {1.0, 100.0}},
+        {true, "-1.5", "+3e0", std::pair {std::pow(10, -1.5), 1000.0}},
         {true, "2", "0", std::nullopt},
         {true, "1", "1", std::nullopt},
         {true, "0", "zwei", std::nullopt},
@@ -449,8 +458,8 @@ TEST(XminDiagnosticCard, TypedRangeAndLimit)
     card.useHardXmax = false;
     EXPECT_EQ(card.hardUpperLimit(), std::nullopt);
     card.useHardXmax = true;
-    for (const CDFCard::FitMode mode : {CDFCard::FitMode::powerLaw, CDFCard::FitMode::logNormal,
-                                        CDFCard::FitMode::stretchedExponential}) {
+    for (const CDFCard::FitMode mode :
+        {CDFCard::FitMode::powerLaw, CDFCard::FitMode::logNormal, CDFCard::FitMode::stretchedExponential}) {
         card.distributionType = mode;
         EXPECT_EQ(card.hardUpperLimit(), std::nullopt);
         EXPECT_EQ(card.tailModelText(), QStringLiteral("power_law"));
@@ -463,15 +472,15 @@ TEST(XminDiagnosticCard, MarkerColourFollowsAMatchingLineColour)
     card.markerColorData = {0.5, 0.2, 0.8, 0.4};
     card.lineColorData = {0.5, 0.2, 0.8, 1.0};
     card.setLineColorData({0, 1, 0, 1});
-    EXPECT_EQ(card.markerColorData, (CodableColor{0, 1, 0, 1}));
+    EXPECT_EQ(card.markerColorData, (CodableColor {0, 1, 0, 1}));
     card.markerColorData = {1, 0, 0, 1};
     card.setLineColorData({0, 0, 1, 1});
-    EXPECT_EQ(card.lineColorData, (CodableColor{0, 0, 1, 1}));
-    EXPECT_EQ(card.markerColorData, (CodableColor{1, 0, 0, 1}));
+    EXPECT_EQ(card.lineColorData, (CodableColor {0, 0, 1, 1}));
+    EXPECT_EQ(card.markerColorData, (CodableColor {1, 0, 0, 1}));
     // Below the text's 8-bit precision two colours count as the same.
     card.markerColorData = {0, 0, 1.0 - 1e-4, 1};
     card.setLineColorData({1, 1, 1, 1});
-    EXPECT_EQ(card.markerColorData, (CodableColor{1, 1, 1, 1}));
+    EXPECT_EQ(card.markerColorData, (CodableColor {1, 1, 1, 1}));
 }
 
 TEST(XminTestResult, OptionalValuesMayBeMissing)
@@ -487,12 +496,13 @@ TEST(XminTestResult, OptionalValuesMayBeMissing)
     result.bestAlpha = 2.2;
     result.bestSigma = 0.05;
     const Json plain = toJson(result);
-    EXPECT_EQ(keysOf(plain), words("id variableName variableId distributionType xmins Ds bestXmin bestAlpha bestSigma"));
+    EXPECT_EQ(
+        keysOf(plain), words("id variableName variableId distributionType xmins Ds bestXmin bestAlpha bestSigma"));
     const XminTestResult read = fromJson<XminTestResult>(plain);
     EXPECT_FALSE(read.nTail || read.hardXmax);
     EXPECT_EQ(read, result);
-    for (const char *key : {"id", "variableName", "variableId", "distributionType", "xmins", "Ds", "bestXmin",
-                            "bestAlpha", "bestSigma"})
+    for (const char *key :
+        {"id", "variableName", "variableId", "distributionType", "xmins", "Ds", "bestXmin", "bestAlpha", "bestSigma"})
         EXPECT_TRUE(failsToRead<XminTestResult>(without(plain, {key}))) << key;
 
     result.powerLawAlpha = 2.1;
@@ -503,7 +513,7 @@ TEST(XminTestResult, OptionalValuesMayBeMissing)
     result.nTail = 345;
     result.hardXmax = 1e4;
     EXPECT_EQ(keysOf(toJson(result)),
-              words("id variableName variableId distributionType xmins Ds bestXmin bestAlpha bestSigma powerLawAlpha "
-                    "truncatedAlpha truncatedLambda comparisonR comparisonP nTail hardXmax"));
+        words("id variableName variableId distributionType xmins Ds bestXmin bestAlpha bestSigma powerLawAlpha "
+              "truncatedAlpha truncatedLambda comparisonR comparisonP nTail hardXmax"));
     EXPECT_EQ(throughText(result), result);
 }

@@ -76,10 +76,10 @@ TEST(FSSCollapseCard, EveryKeyMayBeMissing)
 
     const Json stored = toJson(card);
     EXPECT_EQ(keysOf(stored),
-              words("id rows defaultBins tauMin tauMax tauSteps dMin dMax dSteps useFineSearch fineSteps "
-                    "interpolationPoints minimumOverlap dataLabel masterCurveLineColorData masterCurveSymbolColorData "
-                    "masterCurveLineStyle masterCurveLineWidth masterCurveShowSymbols masterCurveSymbolType "
-                    "masterCurveSymbolSize masterCurveXMin masterCurveXMax showErrorBars errorBarCapFraction"));
+        words("id rows defaultBins tauMin tauMax tauSteps dMin dMax dSteps useFineSearch fineSteps "
+              "interpolationPoints minimumOverlap dataLabel masterCurveLineColorData masterCurveSymbolColorData "
+              "masterCurveLineStyle masterCurveLineWidth masterCurveShowSymbols masterCurveSymbolType "
+              "masterCurveSymbolSize masterCurveXMin masterCurveXMax showErrorBars errorBarCapFraction"));
     EXPECT_EQ(fromJson<FSSCollapseCard>(stored), card);
 }
 
@@ -110,11 +110,11 @@ TEST(FSSCollapseCard, MasterCurveSymbolColourFollowsTheLine)
     FSSCollapseCard card;
     card.masterCurveSymbolColorData = {1, 1, 1, 0.3}; // same text as the white line
     card.setMasterCurveLineColorData({1, 0, 0, 1});
-    EXPECT_EQ(card.masterCurveSymbolColorData, (CodableColor{1, 0, 0, 1}));
+    EXPECT_EQ(card.masterCurveSymbolColorData, (CodableColor {1, 0, 0, 1}));
     card.masterCurveSymbolColorData = {1, 1.0 / 255.0, 0, 1}; // one unit away
     card.setMasterCurveLineColorData({0, 0, 1, 1});
-    EXPECT_EQ(card.masterCurveSymbolColorData, (CodableColor{1, 1.0 / 255.0, 0, 1}));
-    EXPECT_EQ(card.masterCurveLineColorData, (CodableColor{0, 0, 1, 1}));
+    EXPECT_EQ(card.masterCurveSymbolColorData, (CodableColor {1, 1.0 / 255.0, 0, 1}));
+    EXPECT_EQ(card.masterCurveLineColorData, (CodableColor {0, 0, 1, 1}));
 }
 
 TEST(FSSCollapseResult, StoredFormAndTexts)
@@ -148,14 +148,15 @@ TEST(FSSCollapseResult, StoredFormAndTexts)
     r.masterLambda = 0.0;
     r.series[0].usedMin = 1;
     r.series[0].usedMax = 1e6;
-    r.series[0].binCounts = QList<int>{10, 0, 3};
+    r.series[0].binCounts = QList<int> {10, 0, 3};
     EXPECT_EQ(keysOf(toJson(r)),
-              words("id bestTau bestD tauError dError quality series masterLogX masterLogY warnings masterA masterLambda"));
+        words("id bestTau bestD tauError dError quality series masterLogX masterLogY warnings masterA masterLambda"));
     EXPECT_EQ(keysOf(toJson(r.series[0])),
-              words("id rowId label colorData logX logY nRaw nUsed nBins usedMin usedMax binCounts"));
+        words("id rowId label colorData logX logY nRaw nUsed nBins usedMin usedMax binCounts"));
     EXPECT_EQ(throughText(r), r);
 
-    struct Case {
+    struct Case
+    {
         double tau, d, quality;
         const char *tauText, *dText, *qualityText;
     };

@@ -22,7 +22,7 @@ TEST(HistogramCard, AnEmptyObjectReadsAsANewCard)
     EXPECT_TRUE(card.showGaussianFit && card.showCustomFit);
     EXPECT_EQ(card.barColorData, namedColor(NamedColor::blue));
     EXPECT_EQ(card.gaussianFitColorData, namedColor(NamedColor::red));
-    EXPECT_EQ(card.customFitColorData, (CodableColor{0.1, 0.7, 0.2, 1.0}));
+    EXPECT_EQ(card.customFitColorData, (CodableColor {0.1, 0.7, 0.2, 1.0}));
     EXPECT_EQ(card.errorBarColorData, namedColor(NamedColor::secondary));
     EXPECT_EQ(card.barOpacity, 0.6);
     EXPECT_EQ(card.lineWidth, 1.5);
@@ -35,10 +35,10 @@ TEST(HistogramCard, AnEmptyObjectReadsAsANewCard)
     made.id = card.id;
     EXPECT_EQ(made, card);
     EXPECT_EQ(keysOf(toJson(card)),
-              words("id xmin xmax nBins vizStyle fitType gaussianComponents showGaussianFit showCustomFit customFitMode "
-                    "predefinedDistribution customFormula initialGuesses barColorData gaussianFitColorData "
-                    "customFitColorData errorBarColorData barOpacity lineWidth lineStyle scatterSymbolSize showErrorBars "
-                    "errorBarCapFraction dataLabel fitLabel preBinned"));
+        words("id xmin xmax nBins vizStyle fitType gaussianComponents showGaussianFit showCustomFit customFitMode "
+              "predefinedDistribution customFormula initialGuesses barColorData gaussianFitColorData "
+              "customFitColorData errorBarColorData barOpacity lineWidth lineStyle scatterSymbolSize showErrorBars "
+              "errorBarCapFraction dataLabel fitLabel preBinned"));
     HistogramCard full(QUuid::createUuid());
     full.yVariableId = full.derivedFunctionId = QUuid::createUuid();
     full.fitType = HistogramFitType::custom;
@@ -53,16 +53,22 @@ TEST(HistogramCard, AnEmptyObjectReadsAsANewCard)
 
 TEST(HistogramCard, EnumerationTextsAreExact)
 {
-    struct Case {
+    struct Case
+    {
         const char *member;
         bool fails;
     };
     const Case cases[] = {
-        {R"("vizStyle":"Bars")", false},          {R"("vizStyle":"bars")", true},
-        {R"("vizStyle":"Scatter")", false},       {R"("fitType":"Gaussian Fit")", false},
-        {R"("fitType":"Gaussian")", true},        {R"("fitType":"Custom Fit")", false},
-        {R"("customFitMode":"Formula")", false},  {R"("predefinedDistribution":"Bimodal Gaussian")", false},
-        {R"("predefinedDistribution":"bimodalGaussian")", true}, {R"("nBins":"50")", true},
+        {R"("vizStyle":"Bars")", false},
+        {R"("vizStyle":"bars")", true},
+        {R"("vizStyle":"Scatter")", false},
+        {R"("fitType":"Gaussian Fit")", false},
+        {R"("fitType":"Gaussian")", true},
+        {R"("fitType":"Custom Fit")", false},
+        {R"("customFitMode":"Formula")", false},
+        {R"("predefinedDistribution":"Bimodal Gaussian")", false},
+        {R"("predefinedDistribution":"bimodalGaussian")", true},
+        {R"("nBins":"50")", true},
         {R"("gaussianComponents":null)", false},
     };
     for (const Case &c : cases) {
@@ -74,7 +80,8 @@ TEST(HistogramCard, EnumerationTextsAreExact)
 
 TEST(HistogramCard, LegendLabels)
 {
-    struct Case {
+    struct Case
+    {
         const char *dataLabel;
         const char *fitLabel;
         std::optional<QString> variableName;
@@ -105,21 +112,21 @@ TEST(HistogramCustomFitCard, DefaultsDifferFromTheHistogramCard)
     EXPECT_EQ(card.barOpacity, 0.5);
     EXPECT_EQ(card.lineStyle, LineStyle::solid);
     EXPECT_TRUE(card.showHistogram && card.showCustomFit);
-    EXPECT_EQ(card.customFitColorData, (CodableColor{0.1, 0.7, 0.2, 1.0}));
+    EXPECT_EQ(card.customFitColorData, (CodableColor {0.1, 0.7, 0.2, 1.0}));
     EXPECT_EQ(card.customFitMode, CustomFitMode::predefined);
     EXPECT_EQ(card.predefinedDistribution, PredefinedDist::gaussian);
     EXPECT_EQ(keysOf(toJson(card)),
-              words("id preBinned xmin xmax nBins showCustomFit customFitMode predefinedDistribution customFormula "
-                    "initialGuesses showHistogram vizStyle barOpacity customFitColorData lineWidth lineStyle dataLabel"));
+        words("id preBinned xmin xmax nBins showCustomFit customFitMode predefinedDistribution customFormula "
+              "initialGuesses showHistogram vizStyle barOpacity customFitColorData lineWidth lineStyle dataLabel"));
 
     HistogramCustomFitCard full(QUuid::createUuid());
     full.yVariableId = QUuid::createUuid();
     full.preBinned = true;
     full.vizStyle = HistogramVizStyle::step;
     EXPECT_EQ(keysOf(toJson(full)),
-              words("id variableId preBinned yVariableId xmin xmax nBins showCustomFit customFitMode "
-                    "predefinedDistribution customFormula initialGuesses showHistogram vizStyle barOpacity "
-                    "customFitColorData lineWidth lineStyle dataLabel"));
+        words("id variableId preBinned yVariableId xmin xmax nBins showCustomFit customFitMode "
+              "predefinedDistribution customFormula initialGuesses showHistogram vizStyle barOpacity "
+              "customFitColorData lineWidth lineStyle dataLabel"));
     EXPECT_EQ(throughText(full), full);
     EXPECT_FALSE(fromJson<HistogramCustomFitCard>(toJson(HistogramCustomFitCard())).variableId);
     EXPECT_TRUE(failsToRead<HistogramCustomFitCard>(json(R"({"showHistogram":"yes"})")));

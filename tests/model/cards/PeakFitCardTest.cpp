@@ -41,33 +41,33 @@ TEST(PeakFitCard, NewAndStoredCardsDifferOnlyInTheLegendSwitches)
     const PeakFitCard made;
     EXPECT_TRUE(read.showDataInLegend && read.showFitInLegend);
     EXPECT_FALSE(read.showComponentsInLegend || read.showBaselineInLegend || read.showPeakMarkersInLegend
-                 || read.showResidualsInLegend);
+        || read.showResidualsInLegend);
     EXPECT_TRUE(made.showComponentsInLegend && made.showBaselineInLegend && made.showPeakMarkersInLegend
-                && made.showResidualsInLegend);
+        && made.showResidualsInLegend);
 
     PeakFitCard same = made;
     same.id = read.id;
-    same.showComponentsInLegend = same.showBaselineInLegend = same.showPeakMarkersInLegend =
-        same.showResidualsInLegend = false;
+    same.showComponentsInLegend = same.showBaselineInLegend = same.showPeakMarkersInLegend = same.showResidualsInLegend
+        = false;
     EXPECT_EQ(same, read);
     EXPECT_EQ(read.baselineMode, PeakBaselineMode::linear);
     EXPECT_EQ(read.maxPeaks, 12);
-    EXPECT_EQ(read.colorData, (CodableColor{0.12, 0.44, 0.76, 1.0}));
+    EXPECT_EQ(read.colorData, (CodableColor {0.12, 0.44, 0.76, 1.0}));
     EXPECT_EQ(read.markerSymbol, PlotSymbolType::triangle);
     EXPECT_EQ(read.componentLineStyle, LineStyle::dotted);
     EXPECT_EQ(read.componentPaletteColors.size(), 8);
 
     EXPECT_EQ(fromJson<PeakFitCard>(json(R"({"componentPaletteColors":[]})")).componentPaletteColors,
-              PeakFitCard::defaultComponentPalette());
+        PeakFitCard::defaultComponentPalette());
     EXPECT_EQ(throughText(made), made);
 }
 
 TEST(PeakFitCard, StoredFormKeepsEveryFieldInOrder)
 {
     PeakFitCard card;
-    card.xVariableId = card.yVariableId = card.exportedPeakCenterVarId = card.exportedPeakHeightVarId =
-        card.exportedPeakFWHMVarId = card.exportedPeakAreaVarId = card.exportedCurveXVarId =
-            card.exportedTotalFitYVarId = card.exportedBaselineYVarId = card.parentId = QUuid::createUuid();
+    card.xVariableId = card.yVariableId = card.exportedPeakCenterVarId = card.exportedPeakHeightVarId
+        = card.exportedPeakFWHMVarId = card.exportedPeakAreaVarId = card.exportedCurveXVarId
+        = card.exportedTotalFitYVarId = card.exportedBaselineYVarId = card.parentId = QUuid::createUuid();
     card.dataMarker = PlotSymbolType::cross;
     card.polarity = PeakPolarity::negative;
     card.shapeMode = PeakShapeMode::mixed;
@@ -80,27 +80,28 @@ TEST(PeakFitCard, StoredFormKeepsEveryFieldInOrder)
     card.componentPaletteColors = {{1, 0, 0, 1}};
     const Json stored = toJson(card);
     EXPECT_EQ(keysOf(stored),
-              words("id xVariableId yVariableId xMinText xMaxText polarity baselineMode shapeMode prominenceText "
-                    "minWidthText maxWidthText minDistanceText heightThresholdText maxPeaks seeds showDataLine "
-                    "dataMarker symbolSize dataLineWidth dataLineStyle colorData showTotalFit fitLineColorData "
-                    "fitLineWidth fitLineStyle showBaseline baselineColorData baselineLineWidth baselineLineStyle "
-                    "showComponents showComponentWithBaseline componentLineWidth componentLineStyle "
-                    "componentPaletteColors showPeakMarkers markerColorData markerSymbol markerSize showResiduals "
-                    "residualColorData residualLineWidth residualLineStyle yOffset dataLabel fitLabel baselineLabel "
-                    "peakMarkersLabel residualsLabel showDataInLegend showFitInLegend showComponentsInLegend "
-                    "showBaselineInLegend showPeakMarkersInLegend showResidualsInLegend exportedPeakCenterVarId "
-                    "exportedPeakHeightVarId exportedPeakFWHMVarId exportedPeakAreaVarId exportedCurveXVarId "
-                    "exportedTotalFitYVarId exportedBaselineYVarId exportedComponentVarIds parentId isExpanded"));
+        words("id xVariableId yVariableId xMinText xMaxText polarity baselineMode shapeMode prominenceText "
+              "minWidthText maxWidthText minDistanceText heightThresholdText maxPeaks seeds showDataLine "
+              "dataMarker symbolSize dataLineWidth dataLineStyle colorData showTotalFit fitLineColorData "
+              "fitLineWidth fitLineStyle showBaseline baselineColorData baselineLineWidth baselineLineStyle "
+              "showComponents showComponentWithBaseline componentLineWidth componentLineStyle "
+              "componentPaletteColors showPeakMarkers markerColorData markerSymbol markerSize showResiduals "
+              "residualColorData residualLineWidth residualLineStyle yOffset dataLabel fitLabel baselineLabel "
+              "peakMarkersLabel residualsLabel showDataInLegend showFitInLegend showComponentsInLegend "
+              "showBaselineInLegend showPeakMarkersInLegend showResidualsInLegend exportedPeakCenterVarId "
+              "exportedPeakHeightVarId exportedPeakFWHMVarId exportedPeakAreaVarId exportedCurveXVarId "
+              "exportedTotalFitYVarId exportedBaselineYVarId exportedComponentVarIds parentId isExpanded"));
     EXPECT_EQ(keysOf(stored.at("exportedComponentVarIds")), words("0 11"));
     EXPECT_EQ(stored.at("polarity"), "Negative Dips");
     EXPECT_EQ(stored.at("baselineMode"), "None (0)");
     EXPECT_EQ(stored.at("shapeMode"), "Mixed (Per Peak)");
     EXPECT_EQ(keysOf(stored.at("seeds")[0]), words("id label shape center amplitude lockCenter isEnabled"));
     EXPECT_EQ(keysOf(stored.at("seeds")[1]),
-              words("id label shape center fwhmGuess lockCenter centerBoundsHalfWidth isEnabled"));
+        words("id label shape center fwhmGuess lockCenter centerBoundsHalfWidth isEnabled"));
     EXPECT_EQ(throughText(card), card);
 
-    struct Case {
+    struct Case
+    {
         const char *text;
         bool fails;
     };
@@ -133,12 +134,12 @@ TEST(PeakFitCard, ComponentColoursWrapAndGrow)
 {
     PeakFitCard card;
     const QList<CodableColor> palette = PeakFitCard::defaultComponentPalette();
-    EXPECT_EQ(card.componentColor(-1), (CodableColor{0.55, 0.43, 0.39, 1.0}));
+    EXPECT_EQ(card.componentColor(-1), (CodableColor {0.55, 0.43, 0.39, 1.0}));
     EXPECT_EQ(card.componentColor(8), palette[0]);
     EXPECT_EQ(card.componentColor(-17), palette[7]);
     EXPECT_EQ(card.componentColor(std::numeric_limits<int>::min()), palette[0]);
 
-    const CodableColor mine{0.1, 0.2, 0.3, 1};
+    const CodableColor mine {0.1, 0.2, 0.3, 1};
     PeakFitCard unchanged = card;
     unchanged.setComponentColor(mine, -2);
     EXPECT_EQ(unchanged, card);
@@ -168,9 +169,10 @@ TEST(PeakFitCard, ComponentColoursWrapAndGrow)
 
     PeakFitCard own = card;
     own.componentPaletteColors = {{1, 0, 0, 1}, {0, 1, 0, 1}};
-    EXPECT_EQ(own.componentColor(3), (CodableColor{0, 1, 0, 1}));
+    EXPECT_EQ(own.componentColor(3), (CodableColor {0, 1, 0, 1}));
     own.setComponentColor(mine, 4);
-    EXPECT_EQ(own.componentPaletteColors, (QList<CodableColor>{{1, 0, 0, 1}, {0, 1, 0, 1}, palette[2], palette[3], mine}));
+    EXPECT_EQ(
+        own.componentPaletteColors, (QList<CodableColor> {{1, 0, 0, 1}, {0, 1, 0, 1}, palette[2], palette[3], mine}));
 }
 
 TEST(PeakFitCard, InputPointsFollowTheData)
@@ -179,15 +181,15 @@ TEST(PeakFitCard, InputPointsFollowTheData)
     const Variable y = variable({1, 2, 3, notANumber});
     const Variable shortX = variable({0, 1, 2});
     const Variable empty = variable({});
-    const QList<Variable> variables{x, y, shortX, empty};
+    const QList<Variable> variables {x, y, shortX, empty};
 
     PeakFitCard card;
     card.yOffset = 10;
     EXPECT_TRUE(card.resolvedInputPoints(variables).isEmpty());
     card.yVariableId = y.id;
-    EXPECT_EQ(card.resolvedInputPoints(variables), (PlotPoints{{0, 11}, {1, 12}, {2, 13}}));
+    EXPECT_EQ(card.resolvedInputPoints(variables), (PlotPoints {{0, 11}, {1, 12}, {2, 13}}));
     card.xVariableId = x.id;
-    EXPECT_EQ(card.resolvedInputPoints(variables), (PlotPoints{{0.5, 11}, {1.5, 12}}));
+    EXPECT_EQ(card.resolvedInputPoints(variables), (PlotPoints {{0.5, 11}, {1.5, 12}}));
     card.xVariableId = shortX.id;
     EXPECT_TRUE(card.resolvedInputPoints(variables).isEmpty());
     card.xVariableId = QUuid::createUuid();
@@ -211,8 +213,8 @@ TEST(PeakFitCard, DropPinsFromSeeds)
 
     const QList<PeakDropPin> pins = card.resolvedDropPins({x, y}, nullptr);
     ASSERT_EQ(pins.size(), 3);
-    EXPECT_EQ(pins[0], (PeakDropPin{QStringLiteral("seed_0_") + uuidText(card.seeds[0].id), 1.4, 4, 6,
-                                    card.seeds[0].label}));
+    EXPECT_EQ(pins[0],
+        (PeakDropPin {QStringLiteral("seed_0_") + uuidText(card.seeds[0].id), 1.4, 4, 6, card.seeds[0].label}));
     // The disabled seed does not count; the seed without a finite centre does.
     EXPECT_EQ(pins[1].id, QStringLiteral("seed_2_") + uuidText(card.seeds[3].id));
     // Halfway between two points the earlier one wins; without an amplitude the pin starts at
@@ -265,14 +267,15 @@ TEST(PeakFitCard, DropPinsFromAFitIgnoreTheSeeds)
     second.height = -0.5;
     result.peaks = {first, broken, second};
     EXPECT_EQ(card.resolvedDropPins({}, &result),
-              (QList<PeakDropPin>{{QStringLiteral("fit_3_Peak A"), 2, 5.5, 9.5, QStringLiteral("Peak A")},
-                                  {QStringLiteral("fit_12_β"), -1, -0.5, -1.0, QStringLiteral("β")}}));
+        (QList<PeakDropPin> {{QStringLiteral("fit_3_Peak A"), 2, 5.5, 9.5, QStringLiteral("Peak A")},
+            {QStringLiteral("fit_12_β"), -1, -0.5, -1.0, QStringLiteral("β")}}));
 }
 
 TEST(PeakFitCard, ParsesOptionalTypedNumbersWithItsMessages)
 {
     using Parsed = PeakFitCard::ParsedOptionalDouble;
-    struct Case {
+    struct Case
+    {
         const char *text;
         bool positive, zero;
         Parsed expected;
@@ -291,9 +294,9 @@ TEST(PeakFitCard, ParsesOptionalTypedNumbersWithItsMessages)
         {"3", true, false, {3.0, std::nullopt}},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(PeakFitCard::parseOptionalDouble(QString::fromUtf8(c.text), QStringLiteral("Min width"), c.positive,
-                                                   c.zero),
-                  c.expected)
+        EXPECT_EQ(PeakFitCard::parseOptionalDouble(
+                      QString::fromUtf8(c.text), QStringLiteral("Min width"), c.positive, c.zero),
+            c.expected)
             << c.text;
     }
 }

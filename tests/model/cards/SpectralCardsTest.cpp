@@ -48,14 +48,14 @@ TEST(PSDCard, DefaultsAndStoredForm)
     made.id = card.id;
     EXPECT_EQ(made, card);
     EXPECT_EQ(keysOf(toJson(card)),
-              words("id samplingRateText method window npersegText overlapFraction detrend scaling displaySpace showFit "
-                    "fitFMinText fitFMaxText logBinBeforeFit logBinCount showDataLine symbolSize dataLineWidth "
-                    "dataLineStyle colorData fitLineColorData lineWidth lineStyle yOffset dataLabel fitLabel "
-                    "showDataInLegend showFitInLegend isExpanded"));
+        words("id samplingRateText method window npersegText overlapFraction detrend scaling displaySpace showFit "
+              "fitFMinText fitFMaxText logBinBeforeFit logBinCount showDataLine symbolSize dataLineWidth "
+              "dataLineStyle colorData fitLineColorData lineWidth lineStyle yOffset dataLabel fitLabel "
+              "showDataInLegend showFitInLegend isExpanded"));
 
     PSDCard full = card;
-    full.variableId = full.timeVariableId = full.derivedFunctionId = full.exportedFreqVarId =
-        full.exportedPowerVarId = full.parentId = QUuid::createUuid();
+    full.variableId = full.timeVariableId = full.derivedFunctionId = full.exportedFreqVarId = full.exportedPowerVarId
+        = full.parentId = QUuid::createUuid();
     full.dataMarker = PlotSymbolType::plus;
     full.showDataLine = false;
     full.window = SpectralWindow::flattop;
@@ -64,11 +64,11 @@ TEST(PSDCard, DefaultsAndStoredForm)
     EXPECT_TRUE(full.drawsData());
     EXPECT_EQ(throughText(full), full);
     EXPECT_EQ(keysOf(toJson(full)),
-              words("id variableId timeVariableId samplingRateText method window npersegText overlapFraction detrend "
-                    "scaling displaySpace showFit fitFMinText fitFMaxText logBinBeforeFit logBinCount showDataLine "
-                    "dataMarker symbolSize dataLineWidth dataLineStyle colorData fitLineColorData lineWidth lineStyle "
-                    "yOffset dataLabel fitLabel showDataInLegend showFitInLegend derivedFunctionId exportedFreqVarId "
-                    "exportedPowerVarId parentId isExpanded"));
+        words("id variableId timeVariableId samplingRateText method window npersegText overlapFraction detrend "
+              "scaling displaySpace showFit fitFMinText fitFMaxText logBinBeforeFit logBinCount showDataLine "
+              "dataMarker symbolSize dataLineWidth dataLineStyle colorData fitLineColorData lineWidth lineStyle "
+              "yOffset dataLabel fitLabel showDataInLegend showFitInLegend derivedFunctionId exportedFreqVarId "
+              "exportedPowerVarId parentId isExpanded"));
     full.dataMarker.reset();
     EXPECT_FALSE(full.drawsData());
 }
@@ -78,7 +78,8 @@ TEST(PSDCard, EnumerationTextsAreExact)
     const QByteArray logLog = storedText(PSDDisplaySpace::log10Log10).toUtf8();
     EXPECT_EQ(logLog.size(), 21);
     EXPECT_EQ(logLog, QByteArray("log\xE2\x82\x81\xE2\x82\x80\xE2\x80\x93log\xE2\x82\x81\xE2\x82\x80"));
-    struct Case {
+    struct Case
+    {
         const char *member;
         bool fails;
     };
@@ -103,7 +104,8 @@ TEST(PSDCard, EnumerationTextsAreExact)
 
 TEST(PSDCard, ReadsTypedFitBoundsAsHertz)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         PSDDisplaySpace space;
         bool upper;
@@ -137,7 +139,8 @@ TEST(PSDCard, ReadsTypedFitBoundsAsHertz)
 
 TEST(PSDCard, RewritesTypedBoundsForAnotherDisplaySpace)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         PSDDisplaySpace from, to;
         const char *expected;
@@ -161,7 +164,7 @@ TEST(PSDCard, RewritesTypedBoundsForAnotherDisplaySpace)
     };
     for (const Case &c : cases)
         EXPECT_EQ(PSDCard::convertedFrequencyBoundText(QString::fromUtf8(c.text), c.from, c.to),
-                  QString::fromUtf8(c.expected))
+            QString::fromUtf8(c.expected))
             << c.text;
 }
 
@@ -173,8 +176,9 @@ TEST(SpectrogramConfig, DefaultsStoredFormAndHashing)
     EXPECT_EQ(config.nfftPaddingFactor, 1);
     EXPECT_EQ(config.scaleMode, SpectrogramScaleMode::decibels);
     EXPECT_EQ(config.dynamicRangeDb, 80.0);
-    EXPECT_EQ(keysOf(toJson(config)), words("samplingRateText window npersegText overlapFraction nfftPaddingFactor "
-                                            "detrend scaleMode dynamicRangeDb freqMinText freqMaxText"));
+    EXPECT_EQ(keysOf(toJson(config)),
+        words("samplingRateText window npersegText overlapFraction nfftPaddingFactor "
+              "detrend scaleMode dynamicRangeDb freqMinText freqMaxText"));
 
     SpectrogramConfig full;
     full.signalVariableId = full.timeVariableId = QUuid::createUuid();
@@ -188,7 +192,7 @@ TEST(SpectrogramConfig, DefaultsStoredFormAndHashing)
     EXPECT_EQ(toJson(full).at("scaleMode"), "log\u2081\u2080(PSD)");
     EXPECT_TRUE(failsToRead<SpectrogramConfig>(json(R"({"scaleMode":"decibels"})")));
     EXPECT_EQ(fromJson<SpectrogramConfig>(json(R"({"scaleMode":"Linear PSD"})")).scaleMode,
-              SpectrogramScaleMode::linearPower);
+        SpectrogramScaleMode::linearPower);
 
     SpectrogramConfig other = full;
     other.freqMaxText = QStringLiteral("10");
@@ -204,7 +208,8 @@ TEST(SpectrogramConfig, DefaultsStoredFormAndHashing)
 
 TEST(SpectrogramConfig, ReadsItsTypedNumbersWithoutMessages)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         std::optional<double> rate, low, high;
     };

@@ -8,7 +8,8 @@ using namespace korvane::model;
 
 TEST(TypedNumber, TrimsThenReadsTheWholeRest)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         DecimalComma comma;
         TypedTextTrim trim;

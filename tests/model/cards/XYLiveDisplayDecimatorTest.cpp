@@ -35,8 +35,10 @@ PlotPoints at(const PlotPoints &points, std::initializer_list<int> indices)
 
 bool sameList(const PlotPoints &a, const PlotPoints &b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const PlotPoint &p, const PlotPoint &q) {
-               return (p.x == q.x || (std::isnan(p.x) && std::isnan(q.x))) && (p.y == q.y || (std::isnan(p.y) && std::isnan(q.y)));
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](const PlotPoint &p, const PlotPoint &q) {
+               return (p.x == q.x || (std::isnan(p.x) && std::isnan(q.x)))
+                   && (p.y == q.y || (std::isnan(p.y) && std::isnan(q.y)));
            });
 }
 
@@ -94,10 +96,11 @@ PlotPoints referenceCcdfLive(const PlotPoints &points, int maxPoints, double wid
     auto [minY, maxY] = std::minmax_element(finite.begin(), finite.end(), [](auto a, auto b) { return a.y < b.y; });
     const double xStep = std::max(0.0, maxX->x - minX->x) / std::max(w, 64.0);
     const double yStep = std::max(0.0, maxY->y - minY->y) / std::max(h, 64.0);
-    std::vector<int> kept{n - 1};
+    std::vector<int> kept {n - 1};
     int reference = n - 1;
     for (int i = n - 2; i >= 1; --i) {
-        if (std::fabs(finite[i].x - finite[reference].x) >= xStep || std::fabs(finite[i].y - finite[reference].y) >= yStep) {
+        if (std::fabs(finite[i].x - finite[reference].x) >= xStep
+            || std::fabs(finite[i].y - finite[reference].y) >= yStep) {
             kept.push_back(i);
             reference = i;
         }
@@ -124,8 +127,7 @@ PlotPoints referenceCcdfLive(const PlotPoints &points, int maxPoints, double wid
 
 // The export rule written step by step over copies, with every logarithm taken.
 PlotPoints referenceCcdfExport(const PlotPoints &points, QSizeF size, const QList<double> &xDomain,
-                               const QList<double> &yDomain, bool logX, bool logY, double symbolArea, double spacing,
-                               int tailExact, int maxPoints)
+    const QList<double> &yDomain, bool logX, bool logY, double symbolArea, double spacing, int tailExact, int maxPoints)
 {
     const int limit = std::max(tailExact, 1024);
     if (points.size() <= limit || maxPoints < 32)
@@ -248,17 +250,17 @@ TEST(Decimation, SortedDataUseEqualWidthXBuckets)
     EXPECT_FALSE(D::envelope(uneven, 100).contains(uneven[1234]));
 
     // Called directly on unsorted data, points with an infinite x take no part.
-    const PlotPoints direct{{0, 1}, {-std::numeric_limits<double>::infinity(), -50}, {2, 3}, {1, 0}, {4, 2}};
+    const PlotPoints direct {{0, 1}, {-std::numeric_limits<double>::infinity(), -50}, {2, 3}, {1, 0}, {4, 2}};
     EXPECT_EQ(D::envelopeByXValue(direct, 4, 0, 4), at(direct, {0, 2, 3, 4}));
 }
 
 TEST(Decimation, ABucketEmitsItsExtremesInInputOrder)
 {
     // Two buckets over x 0...5: the first holds x 0, 1, 2 with its high before its low.
-    const PlotPoints points{{0, 5}, {1, 9}, {2, 1}, {3, 4}, {4, 4}, {5, 4}};
+    const PlotPoints points {{0, 5}, {1, 9}, {2, 1}, {3, 4}, {4, 4}, {5, 4}};
     EXPECT_EQ(D::envelope(points, 4), at(points, {0, 1, 2, 3, 5}));
     // The first point is put back in front when its bucket emits other points.
-    const PlotPoints inner{{0, 5}, {1, 1}, {2, 9}, {3, 4}, {4, 3}, {5, 6}};
+    const PlotPoints inner {{0, 5}, {1, 1}, {2, 9}, {3, 4}, {4, 3}, {5, 6}};
     EXPECT_EQ(D::envelope(inner, 4), at(inner, {0, 1, 2, 4, 5}));
 }
 
@@ -281,11 +283,12 @@ TEST(Decimation, UnsortedOrEqualXFallBackToIndexBuckets)
 TEST(Decimation, IndexBucketsKeepTheFirstExtremesAndIgnoreNaN)
 {
     // Budget 4: two buckets of 5 and 6 points (the last runs to the end).
-    const PlotPoints points{{0, 2}, {1, 7}, {2, notANumber}, {3, 1}, {4, 7}, {5, 3}, {6, 3}, {7, 0}, {8, 8}, {9, 0}, {10, 1}};
+    const PlotPoints points {
+        {0, 2}, {1, 7}, {2, notANumber}, {3, 1}, {4, 7}, {5, 3}, {6, 3}, {7, 0}, {8, 8}, {9, 0}, {10, 1}};
     const PlotPoints result = D::envelopeByIndex(points, 4);
     EXPECT_TRUE(sameList(result, at(points, {0, 1, 3, 7, 8, 10})));
     // A bucket of nothing but NaN emits nothing; the ends still stand.
-    const PlotPoints blank{{0, notANumber}, {1, notANumber}, {2, notANumber}, {3, 4}, {4, 5}, {5, 6}};
+    const PlotPoints blank {{0, notANumber}, {1, notANumber}, {2, notANumber}, {3, 4}, {4, 5}, {5, 6}};
     EXPECT_TRUE(sameList(D::envelopeByIndex(blank, 4), at(blank, {0, 3, 5})));
 }
 
@@ -306,7 +309,7 @@ TEST(Decimation, LiveCCDFKeepsPixelStepsAndTheTail)
     EXPECT_LE(tailed.size(), 200 + 1);
 
     // Two finite points among many non-finite ones: unchanged, non-finite points included.
-    PlotPoints sparse(40, PlotPoint{notANumber, notANumber});
+    PlotPoints sparse(40, PlotPoint {notANumber, notANumber});
     sparse[3] = {1, 1};
     sparse[30] = {2, 0.5};
     EXPECT_EQ(D::ccdfLiveDisplay(sparse, 10, {400, 300}, 2).constData(), sparse.constData());
@@ -326,7 +329,8 @@ TEST(Decimation, LiveCCDFDropsSubPixelMoves)
     EXPECT_EQ(thin.back(), ccdf.back());
     // Width 100 × 1.25 = 125 pixels across the x range, and as many down the y range.
     EXPECT_NEAR(thin.size(), 126, 2);
-    EXPECT_TRUE(std::is_sorted(thin.begin(), thin.end(), [](const PlotPoint &a, const PlotPoint &b) { return a.x < b.x; }));
+    EXPECT_TRUE(
+        std::is_sorted(thin.begin(), thin.end(), [](const PlotPoint &a, const PlotPoint &b) { return a.x < b.x; }));
 }
 
 TEST(Decimation, LiveCCDFMatchesTheRuleOnNoisyData)
@@ -343,7 +347,7 @@ TEST(Decimation, LiveCCDFMatchesTheRuleOnNoisyData)
             for (const QSizeF size : {QSizeF(300, 200), QSizeF(0, -1)}) {
                 SCOPED_TRACE(testing::Message() << count << " points, budget " << budget << ", width " << size.width());
                 EXPECT_TRUE(sameList(D::ccdfLiveDisplay(ccdf, budget, size, 1.5),
-                                     referenceCcdfLive(ccdf, budget, size.width(), size.height(), 1.5)));
+                    referenceCcdfLive(ccdf, budget, size.width(), size.height(), 1.5)));
             }
         }
     }
@@ -369,8 +373,9 @@ TEST(Decimation, ExportedCCDFKeepsItsTailExactly)
     // Unchanged at or below 1,024 points, or with a budget below 32.
     const PlotPoints short1024 = ccdf.mid(0, 1024);
     EXPECT_EQ(D::ccdfExportDisplay(short1024, {400, 300}, {}, {}, true, true, 20, 0.25, 512, 6000).constData(),
-              short1024.constData());
-    EXPECT_EQ(D::ccdfExportDisplay(ccdf, {400, 300}, {}, {}, true, true, 20, 0.25, 512, 31).constData(), ccdf.constData());
+        short1024.constData());
+    EXPECT_EQ(
+        D::ccdfExportDisplay(ccdf, {400, 300}, {}, {}, true, true, 20, 0.25, 512, 31).constData(), ccdf.constData());
 }
 
 TEST(Decimation, ExportedCCDFMatchesTheRuleOnNoisyData)
@@ -383,24 +388,28 @@ TEST(Decimation, ExportedCCDFMatchesTheRuleOnNoisyData)
         ccdf.push_back({std::pow(1.0 - unit(random), -1.0 / 1.2) - 1.2, 1.0 - double(i) / count});
     std::sort(ccdf.begin(), ccdf.end(), [](const PlotPoint &a, const PlotPoint &b) { return a.x < b.x; });
     ccdf[100].x = notANumber;
-    struct Case {
+    struct Case
+    {
         bool logX, logY;
         QList<double> xDomain, yDomain;
         double spacing;
         int tailExact, maxPoints;
     };
     const Case cases[] = {
-        {true, true, {}, {}, 0.25, 512, 6000},     {false, false, {}, {}, 0.25, 512, 6000},
-        {true, true, {1, 30}, {1e-3, 1}, 1.5, 512, 6000}, {true, false, {0.5, 1e4}, {}, 0.01, 100, 300},
-        {false, true, {-5, 5}, {0.5, 0.9}, 3, 2000, 2500}, {true, true, {}, {}, 0.25, 512, 600},
+        {true, true, {}, {}, 0.25, 512, 6000},
+        {false, false, {}, {}, 0.25, 512, 6000},
+        {true, true, {1, 30}, {1e-3, 1}, 1.5, 512, 6000},
+        {true, false, {0.5, 1e4}, {}, 0.01, 100, 300},
+        {false, true, {-5, 5}, {0.5, 0.9}, 3, 2000, 2500},
+        {true, true, {}, {}, 0.25, 512, 600},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.logX << c.logY << " spacing " << c.spacing << " budget " << c.maxPoints);
-        const PlotPoints expected = referenceCcdfExport(ccdf, {500, 350}, c.xDomain, c.yDomain, c.logX, c.logY, 30,
-                                                        c.spacing, c.tailExact, c.maxPoints);
+        const PlotPoints expected = referenceCcdfExport(
+            ccdf, {500, 350}, c.xDomain, c.yDomain, c.logX, c.logY, 30, c.spacing, c.tailExact, c.maxPoints);
         EXPECT_TRUE(sameList(D::ccdfExportDisplay(ccdf, {500, 350}, c.xDomain, c.yDomain, c.logX, c.logY, 30, c.spacing,
-                                                  c.tailExact, c.maxPoints),
-                             expected));
+                                 c.tailExact, c.maxPoints),
+            expected));
     }
 }
 
@@ -415,7 +424,8 @@ TEST(Decimation, ExportedCCDFDropsWhatALogAxisCannotShow)
     EXPECT_EQ(logX.back(), ccdf.back());
 
     // With 1,024 drawable points or fewer the input comes back whole.
-    const PlotPoints fewPositive = D::ccdfExportDisplay(ccdf.mid(1900), {400, 300}, {}, {}, true, false, 20, 0.25, 512, 6000);
+    const PlotPoints fewPositive
+        = D::ccdfExportDisplay(ccdf.mid(1900), {400, 300}, {}, {}, true, false, 20, 0.25, 512, 6000);
     EXPECT_EQ(fewPositive.size(), 1100);
 
     // A tight budget strides the head; the exact tail is at least 16 points. A domain narrower

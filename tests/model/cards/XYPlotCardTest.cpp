@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
+#include "model/cards/XYPlotCard.h"
 #include "model/cards/DualAxisCard.h"
 #include "model/cards/TimeSeriesPlotSettings.h"
-#include "model/cards/XYPlotCard.h"
 
 #include "CardsTestSupport.h"
 
@@ -28,9 +28,9 @@ XYPlotCard readXY(const std::string &members)
     return fromJson<XYPlotCard>(json(("{\"id\":\"" + std::string(cardId) + "\"" + members + "}").c_str()));
 }
 
-const CodableColor red{1, 0, 0, 1};
-const CodableColor green{0, 1, 0, 1};
-const CodableColor blue{0, 0, 1, 1};
+const CodableColor red {1, 0, 0, 1};
+const CodableColor green {0, 1, 0, 1};
+const CodableColor blue {0, 0, 1, 1};
 
 } // namespace
 
@@ -47,10 +47,10 @@ TEST(XYPlotCard, ACardWithOnlyItsIdReadsWithEveryDefault)
     EXPECT_EQ(card.trendWindow, 100);
     EXPECT_EQ(card.trendLabel, QStringLiteral("Running Average"));
     EXPECT_EQ(card.yAxisLabelRight, QStringLiteral("Y (right)"));
-    EXPECT_EQ(card.trendColorData, (CodableColor{0, 0, 0, 1}));
+    EXPECT_EQ(card.trendColorData, (CodableColor {0, 0, 0, 1}));
     EXPECT_EQ(card.symbolSize, 16.875);
     EXPECT_TRUE(card.additionalSeries.isEmpty() && card.functionOverlays.isEmpty() && card.dataOperations.isEmpty()
-                && card._legacyAnnotations.isEmpty() && card.ensembleSourcePairs.isEmpty());
+        && card._legacyAnnotations.isEmpty() && card.ensembleSourcePairs.isEmpty());
 
     // A new card is the same apart from its id and chosen colours.
     XYPlotCard made(std::nullopt, std::nullopt, namedColor(NamedColor::blue), namedColor(NamedColor::blue));
@@ -64,18 +64,18 @@ TEST(XYPlotCard, WritesEveryKeyInOrderButTheLegacyAnnotations)
     card.yFunctionId = card.yLowerVariableId = card.yUpperVariableId = card.yErrorVariableId = QUuid::createUuid();
     card._legacyAnnotations.push_back(PlotAnnotation(PlotAnnotationType::textLabel));
     EXPECT_EQ(keysOf(toJson(card)),
-              words("id xVariableId yVariableId yFunctionId yLowerVariableId yUpperVariableId axisSide colorData "
-                    "symbolColorData showPlot showLine showSymbol seriesStyle stepPosition symbolType symbolSize "
-                    "lineWidth lineStyle fillOpacity baselineY ribbonMode ribbonHalfWidth isPlotted showErrorBars "
-                    "errorBarMode yErrorVariableId errorBarConstant errorBarCapWidth downsample maxPoints dataLabel "
-                    "yOffset showInLegend yAxisLabelRight additionalSeries functionOverlays isEnsemble "
-                    "ensembleSourcePairs averagingWindow showTrendOverlay trendWindow trendColorData "
-                    "trendSymbolColorData trendLineWidth trendLineStyle trendShowSymbol trendSymbolType "
-                    "trendSymbolSize trendShowInLegend trendLabel dataOperations"));
+        words("id xVariableId yVariableId yFunctionId yLowerVariableId yUpperVariableId axisSide colorData "
+              "symbolColorData showPlot showLine showSymbol seriesStyle stepPosition symbolType symbolSize "
+              "lineWidth lineStyle fillOpacity baselineY ribbonMode ribbonHalfWidth isPlotted showErrorBars "
+              "errorBarMode yErrorVariableId errorBarConstant errorBarCapWidth downsample maxPoints dataLabel "
+              "yOffset showInLegend yAxisLabelRight additionalSeries functionOverlays isEnsemble "
+              "ensembleSourcePairs averagingWindow showTrendOverlay trendWindow trendColorData "
+              "trendSymbolColorData trendLineWidth trendLineStyle trendShowSymbol trendSymbolType "
+              "trendSymbolSize trendShowInLegend trendLabel dataOperations"));
 
     const Json bare = toJson(XYPlotCard());
     for (const char *absent : {"xVariableId", "yVariableId", "yFunctionId", "yLowerVariableId", "yUpperVariableId",
-                               "yErrorVariableId", "annotations"})
+             "yErrorVariableId", "annotations"})
         EXPECT_FALSE(bare.contains(absent)) << absent;
 }
 
@@ -95,7 +95,7 @@ TEST(XYPlotCard, ACardWithEveryLayerSurvivesSaveAndReopen)
     card.isEnsemble = true;
     card.ensembleSourcePairs = {{QUuid::createUuid(), QUuid::createUuid()}};
     card.dataOperations = {XYDataOperation(XYDataOperationKind::smoothing, card.id),
-                           XYDataOperation(XYDataOperationKind::ensembleSummary)};
+        XYDataOperation(XYDataOperationKind::ensembleSummary)};
     card.dataOperations[1].targetAllSeries = true;
     card.dataOperations[1].binCount = 40;
     card.setTrendColorData(green);
@@ -104,27 +104,31 @@ TEST(XYPlotCard, ACardWithEveryLayerSurvivesSaveAndReopen)
 
 TEST(XYPlotCard, LegacyErrorBarsBecomeAnOperationOfTheCardsOwnSeries)
 {
-    const std::string legacy = std::string(",\"showErrorBars\":true,\"errorBarMode\":\"Variable\",\"yErrorVariableId\":\"")
-        + errorVariable + "\"";
+    const std::string legacy
+        = std::string(",\"showErrorBars\":true,\"errorBarMode\":\"Variable\",\"yErrorVariableId\":\"") + errorVariable
+        + "\"";
     auto operation = [](const char *kind, const std::string &target, bool enabled) {
-        return std::string("{\"kind\":\"") + kind + "\"" + (target.empty() ? "" : ",\"targetSeriesId\":\"" + target + "\"")
+        return std::string("{\"kind\":\"") + kind + "\""
+            + (target.empty() ? "" : ",\"targetSeriesId\":\"" + target + "\"")
             + ",\"isEnabled\":" + (enabled ? "true" : "false") + "}";
     };
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string members;
         int operations; // after reading
-        bool migrated;  // whether the last operation is the migrated one
+        bool migrated; // whether the last operation is the migrated one
     };
     const Case cases[] = {
         {"no operations", legacy, 1, true},
-        {"an error-bar operation for no series", legacy + ",\"dataOperations\":[" + operation("Error Bars", "", false) + "]",
-         1, false},
-        {"an error-bar operation for the card", legacy + ",\"dataOperations\":[" + operation("Error Bars", cardId, true) + "]",
-         1, false},
+        {"an error-bar operation for no series",
+            legacy + ",\"dataOperations\":[" + operation("Error Bars", "", false) + "]", 1, false},
+        {"an error-bar operation for the card",
+            legacy + ",\"dataOperations\":[" + operation("Error Bars", cardId, true) + "]", 1, false},
         {"an error-bar operation for another series",
-         legacy + ",\"dataOperations\":[" + operation("Error Bars", errorVariable, true) + "]", 2, true},
-        {"a smoothing of the card", legacy + ",\"dataOperations\":[" + operation("Smoothing", cardId, true) + "]", 2, true},
+            legacy + ",\"dataOperations\":[" + operation("Error Bars", errorVariable, true) + "]", 2, true},
+        {"a smoothing of the card", legacy + ",\"dataOperations\":[" + operation("Smoothing", cardId, true) + "]", 2,
+            true},
         {"switched off", ",\"showErrorBars\":false,\"errorBarMode\":\"Variable\",\"errorBarConstant\":3", 0, false},
     };
     for (const Case &c : cases) {
@@ -157,7 +161,8 @@ TEST(XYPlotCard, LegacyErrorBarsBecomeAnOperationOfTheCardsOwnSeries)
 
 TEST(XYPlotCard, ReadingFailsOnWrongTypesAndUnknownTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         bool fails;
     };
@@ -172,7 +177,8 @@ TEST(XYPlotCard, ReadingFailsOnWrongTypesAndUnknownTexts)
         {R"({"id":"11111111-2222-3333-4444-555555555555","maxPoints":2000.0,"dataLabel":null,"unknown":[1]})", false},
         {R"({"id":"11111111-2222-3333-4444-555555555555","colorData":{"r":1,"g":0,"b":0}})", true},
         {R"({"id":"11111111-2222-3333-4444-555555555555","annotations":[{"type":"Text label"}]})", true},
-        {R"({"id":"11111111-2222-3333-4444-555555555555","functionOverlays":[{"id":"11111111-2222-3333-4444-555555555555"}]})", true},
+        {R"({"id":"11111111-2222-3333-4444-555555555555","functionOverlays":[{"id":"11111111-2222-3333-4444-555555555555"}]})",
+            true},
         {R"({"id":"11111111-2222-3333-4444-555555555555","dataOperations":[{"label":"no kind"}]})", true},
         {R"({"seriesStyle":"Line"})", true},
         {R"({"id":null})", true},
@@ -195,7 +201,8 @@ TEST(XYPlotCard, LegacyAnnotationsAreReadAndComparedButNotWritten)
 
 TEST(XYPlotCard, PrimaryDataDependsOnStyleAndRibbonMode)
 {
-    struct Case {
+    struct Case
+    {
         XYPlotSeriesStyle style;
         XYPlotRibbonMode mode;
         bool y, function, lower, upper;
@@ -205,9 +212,12 @@ TEST(XYPlotCard, PrimaryDataDependsOnStyleAndRibbonMode)
     const auto between = XYPlotRibbonMode::betweenVariables;
     const auto around = XYPlotRibbonMode::aroundSeries;
     const Case cases[] = {
-        {ribbon, between, true, false, false, false, false}, {ribbon, between, true, false, true, false, false},
-        {ribbon, between, false, false, true, true, true},   {ribbon, around, true, false, false, false, true},
-        {ribbon, around, false, false, true, true, false},   {XYPlotSeriesStyle::line, between, false, true, false, false, true},
+        {ribbon, between, true, false, false, false, false},
+        {ribbon, between, true, false, true, false, false},
+        {ribbon, between, false, false, true, true, true},
+        {ribbon, around, true, false, false, false, true},
+        {ribbon, around, false, false, true, true, false},
+        {XYPlotSeriesStyle::line, between, false, true, false, false, true},
         {XYPlotSeriesStyle::bars, between, false, false, true, true, false},
     };
     for (const Case &c : cases) {
@@ -242,12 +252,13 @@ TEST(XYPlotCard, PrimaryDataDependsOnStyleAndRibbonMode)
 
 TEST(XYPlotCard, SymbolColoursFollowAMatchingLineColour)
 {
-    struct Case {
+    struct Case
+    {
         CodableColor line, symbol, newLine, expectedSymbol;
     };
-    const CodableColor faintRed{1, 0, 0, 0.2};
-    const CodableColor almostRed{1, 0.001, 0, 1}; // the same "#FF0000" text
-    const CodableColor offByOne{1, 1.0 / 255.0, 0, 1};
+    const CodableColor faintRed {1, 0, 0, 0.2};
+    const CodableColor almostRed {1, 0.001, 0, 1}; // the same "#FF0000" text
+    const CodableColor offByOne {1, 1.0 / 255.0, 0, 1};
     const Case cases[] = {
         {red, red, green, green},
         {red, blue, green, blue},
@@ -274,7 +285,8 @@ TEST(XYPlotCard, SymbolColoursFollowAMatchingLineColour)
         EXPECT_EQ(series.symbolColorData, c.expectedSymbol);
     }
     // Reading stores both colours as they are.
-    const XYPlotCard read = readXY(R"(,"colorData":{"r":1,"g":0,"b":0,"a":1},"symbolColorData":{"r":0,"g":0,"b":1,"a":1})");
+    const XYPlotCard read
+        = readXY(R"(,"colorData":{"r":1,"g":0,"b":0,"a":1},"symbolColorData":{"r":0,"g":0,"b":1,"a":1})");
     EXPECT_EQ(read.symbolColorData, blue);
 }
 
@@ -294,25 +306,25 @@ TEST(XYDataOperation, MissingKeysTakeTheKindsDefaults)
     EXPECT_EQ(first.errorBarConstant, 1.0);
     EXPECT_EQ(first.errorBarCapWidth, 0.0);
     EXPECT_FALSE(first.targetSeriesId || first.targetAllSeries || first.binCount || first.intervalXMin
-                 || first.intervalXMax || first.yErrorVariableId);
+        || first.intervalXMax || first.yErrorVariableId);
 
     const XYDataOperation own = fromJson<XYDataOperation>(json(R"({"kind":"Smoothing","label":"Glättung"})"));
     EXPECT_EQ(own.label, QStringLiteral("Glättung"));
     EXPECT_EQ(own.colorData, namedColor(NamedColor::purple));
 
-    const CodableColor defaults[] = {namedColor(NamedColor::secondary), namedColor(NamedColor::black),
-                                     namedColor(NamedColor::purple),    namedColor(NamedColor::orange),
-                                     namedColor(NamedColor::pink),      namedColor(NamedColor::blue)};
-    const char *labels[] = {"Error Bars", "Running Average", "Smoothing", "Linear Trend", "Polynomial Trend",
-                            "Ensemble Summary"};
+    const CodableColor defaults[]
+        = {namedColor(NamedColor::secondary), namedColor(NamedColor::black), namedColor(NamedColor::purple),
+            namedColor(NamedColor::orange), namedColor(NamedColor::pink), namedColor(NamedColor::blue)};
+    const char *labels[]
+        = {"Error Bars", "Running Average", "Smoothing", "Linear Trend", "Polynomial Trend", "Ensemble Summary"};
     for (std::size_t i = 0; i < allXYDataOperationKinds.size(); ++i) {
         const XYDataOperation made(allXYDataOperationKinds[i]);
         EXPECT_EQ(made.colorData, defaults[i]);
         EXPECT_EQ(made.label, QString::fromUtf8(labels[i]));
     }
 
-    for (const char *bad : {R"({"kind":"polynomialTrend"})", R"({"label":"x"})", R"({"kind":"Smoothing","window":"25"})",
-                            R"({"kind":"Error Bars","errorBarMode":"constant"})"})
+    for (const char *bad : {R"({"kind":"polynomialTrend"})", R"({"label":"x"})",
+             R"({"kind":"Smoothing","window":"25"})", R"({"kind":"Error Bars","errorBarMode":"constant"})"})
         EXPECT_TRUE(failsToRead<XYDataOperation>(json(bad))) << bad;
 }
 
@@ -320,8 +332,8 @@ TEST(XYDataOperation, TargetAllSeriesKeepsItsThreeStates)
 {
     XYDataOperation operation(XYDataOperationKind::linearTrend);
     EXPECT_EQ(keysOf(toJson(operation)),
-              words("id kind isEnabled window polynomialDegree colorData lineWidth lineStyle showInLegend label "
-                    "errorBarMode errorBarConstant errorBarCapWidth"));
+        words("id kind isEnabled window polynomialDegree colorData lineWidth lineStyle showInLegend label "
+              "errorBarMode errorBarConstant errorBarCapWidth"));
     operation.targetAllSeries = false;
     EXPECT_EQ(compact(toJson(operation).at("targetAllSeries")), QByteArray("false"));
     EXPECT_EQ(throughText(operation).targetAllSeries, std::optional<bool>(false));
@@ -331,9 +343,9 @@ TEST(XYDataOperation, TargetAllSeriesKeepsItsThreeStates)
     operation.intervalXMax = std::numeric_limits<double>::infinity();
     operation.yErrorVariableId = QUuid::createUuid();
     EXPECT_EQ(keysOf(toJson(operation)),
-              words("id kind targetSeriesId targetAllSeries isEnabled window polynomialDegree binCount intervalXMin "
-                    "intervalXMax colorData lineWidth lineStyle showInLegend label errorBarMode yErrorVariableId "
-                    "errorBarConstant errorBarCapWidth"));
+        words("id kind targetSeriesId targetAllSeries isEnabled window polynomialDegree binCount intervalXMin "
+              "intervalXMax colorData lineWidth lineStyle showInLegend label errorBarMode yErrorVariableId "
+              "errorBarConstant errorBarCapWidth"));
     EXPECT_EQ(throughText(operation), operation);
 }
 
@@ -341,13 +353,14 @@ TEST(XYFunctionOverlay, EveryRequiredKeyMustBeStored)
 {
     const XYFunctionOverlay overlay;
     const Json stored = toJson(overlay);
-    EXPECT_EQ(keysOf(stored), words("id isEnabled axisSide useFunctionDomain sampleCount colorData lineWidth lineStyle "
-                                    "showInLegend label"));
+    EXPECT_EQ(keysOf(stored),
+        words("id isEnabled axisSide useFunctionDomain sampleCount colorData lineWidth lineStyle "
+              "showInLegend label"));
     EXPECT_EQ(overlay.colorData, namedColor(NamedColor::orange));
     EXPECT_EQ(overlay.sampleCount, 200);
     EXPECT_EQ(fromJson<XYFunctionOverlay>(stored), overlay);
     for (const char *key : {"id", "sampleCount", "label", "axisSide", "isEnabled", "useFunctionDomain", "colorData",
-                            "lineWidth", "lineStyle", "showInLegend"})
+             "lineWidth", "lineStyle", "showInLegend"})
         EXPECT_TRUE(failsToRead<XYFunctionOverlay>(without(stored, {key}))) << key;
 
     Json open = stored;
@@ -360,17 +373,18 @@ TEST(XYFunctionOverlay, EveryRequiredKeyMustBeStored)
     bounded.functionId = QUuid::createUuid();
     bounded.xMin = 1e-3;
     bounded.xMax = 1e3;
-    EXPECT_EQ(keysOf(toJson(bounded)), words("id functionId isEnabled axisSide useFunctionDomain xMin xMax sampleCount "
-                                             "colorData lineWidth lineStyle showInLegend label"));
+    EXPECT_EQ(keysOf(toJson(bounded)),
+        words("id functionId isEnabled axisSide useFunctionDomain xMin xMax sampleCount "
+              "colorData lineWidth lineStyle showInLegend label"));
     EXPECT_EQ(throughText(bounded), bounded);
 }
 
 TEST(EnsembleSourcePair, BothIdsAreRequired)
 {
-    const EnsembleSourcePair pair{QUuid::createUuid(), QUuid::createUuid()};
+    const EnsembleSourcePair pair {QUuid::createUuid(), QUuid::createUuid()};
     EXPECT_EQ(keysOf(toJson(pair)), words("xID yID"));
     EXPECT_EQ(throughText(pair), pair);
-    EXPECT_EQ(qHash(pair), qHash(EnsembleSourcePair{pair.xID, pair.yID}));
+    EXPECT_EQ(qHash(pair), qHash(EnsembleSourcePair {pair.xID, pair.yID}));
     EXPECT_TRUE(failsToRead<EnsembleSourcePair>(without(toJson(pair), {"yID"})));
 }
 
@@ -378,11 +392,12 @@ TEST(DualAxisSeries, ReadsStrictlyButForItsIds)
 {
     const DualAxisSeries series;
     const Json stored = toJson(series);
-    EXPECT_EQ(keysOf(stored), words("id axisSide colorData symbolColorData showLine showSymbol lineWidth lineStyle "
-                                    "symbolType symbolSize dataLabel downsample maxPoints"));
+    EXPECT_EQ(keysOf(stored),
+        words("id axisSide colorData symbolColorData showLine showSymbol lineWidth lineStyle "
+              "symbolType symbolSize dataLabel downsample maxPoints"));
     EXPECT_EQ(fromJson<DualAxisSeries>(stored), series);
     for (const char *key : {"id", "axisSide", "colorData", "symbolColorData", "showLine", "showSymbol", "lineWidth",
-                            "lineStyle", "symbolType", "symbolSize", "dataLabel", "downsample", "maxPoints"})
+             "lineStyle", "symbolType", "symbolSize", "dataLabel", "downsample", "maxPoints"})
         EXPECT_TRUE(failsToRead<DualAxisSeries>(without(stored, {key}))) << key;
 
     Json right = stored;
@@ -416,11 +431,12 @@ TEST(DualAxisCard, ConvertsIntoAnXYPlotCard)
     card.yAxisLabelRight = QStringLiteral("Druck");
     card.dataLabel = QStringLiteral("card label");
 
-    struct Case {
+    struct Case
+    {
         int seriesCount;
         const char *firstLabel;
     };
-    for (const Case c : {Case{0, ""}, Case{1, ""}, Case{1, "first"}, Case{3, "first"}}) {
+    for (const Case c : {Case {0, ""}, Case {1, ""}, Case {1, "first"}, Case {3, "first"}}) {
         SCOPED_TRACE(c.seriesCount);
         card.series.clear();
         for (int i = 0; i < c.seriesCount; ++i) {
@@ -476,8 +492,8 @@ TEST(DualAxisCard, ConvertsIntoAnXYPlotCard)
 
 TEST(TimeSeriesPlotSettings, DefaultsStrictTextsAndHashing)
 {
-    const TimeSeriesPlotSettings read =
-        fromJson<TimeSeriesPlotSettings>(json(R"({"id":"11111111-2222-3333-4444-555555555555"})"));
+    const TimeSeriesPlotSettings read
+        = fromJson<TimeSeriesPlotSettings>(json(R"({"id":"11111111-2222-3333-4444-555555555555"})"));
     EXPECT_EQ(read.axisSide, TimeSeriesPlotSettings::AxisSide::left);
     EXPECT_TRUE(read.showLine);
     EXPECT_FALSE(read.showSymbol);
@@ -488,13 +504,14 @@ TEST(TimeSeriesPlotSettings, DefaultsStrictTextsAndHashing)
     EXPECT_EQ(read.lineWidth, 1.5);
     EXPECT_EQ(read.lineStyle, LineStyle::solid);
     EXPECT_EQ(keysOf(toJson(read)),
-              words("id axisSide showLine showSymbol colorData symbolType symbolSize isVisible lineWidth lineStyle"));
+        words("id axisSide showLine showSymbol colorData symbolType symbolSize isVisible lineWidth lineStyle"));
 
-    EXPECT_EQ(fromJson<TimeSeriesPlotSettings>(
-                  json(R"({"id":"11111111-2222-3333-4444-555555555555","axisSide":"Right"})")).axisSide,
-              TimeSeriesPlotSettings::AxisSide::right);
+    EXPECT_EQ(
+        fromJson<TimeSeriesPlotSettings>(json(R"({"id":"11111111-2222-3333-4444-555555555555","axisSide":"Right"})"))
+            .axisSide,
+        TimeSeriesPlotSettings::AxisSide::right);
     for (const char *bad : {R"({"id":"11111111-2222-3333-4444-555555555555","axisSide":"right"})",
-                            R"({"id":"11111111-2222-3333-4444-555555555555","axisSide":"RIGHT"})", R"({})"})
+             R"({"id":"11111111-2222-3333-4444-555555555555","axisSide":"RIGHT"})", R"({})"})
         EXPECT_TRUE(failsToRead<TimeSeriesPlotSettings>(json(bad))) << bad;
 
     TimeSeriesPlotSettings a = read;
