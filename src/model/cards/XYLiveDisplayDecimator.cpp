@@ -230,6 +230,39 @@ PlotPoints strideOf(Points points, int maxPoints)
     return strided(points, maxPoints);
 }
 
+// What one pass finds out about the points that pass @p keep: how many, where the first and
+// the last stand, and their bounds.
+struct Survey
+{
+    qsizetype count = 0;
+    qsizetype first = -1;
+    qsizetype last = -1;
+    double minX = std::numeric_limits<double>::infinity();
+    double maxX = -std::numeric_limits<double>::infinity();
+    double minY = std::numeric_limits<double>::infinity();
+    double maxY = -std::numeric_limits<double>::infinity();
+};
+
+template <typename Keep>
+Survey survey(const PlotPoints &points, Keep keep)
+{
+    Survey s;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const PlotPoint &p = points[i];
+        if (!keep(p))
+            continue;
+        ++s.count;
+        if (s.first < 0)
+            s.first = i;
+        s.last = i;
+        s.minX = std::min(s.minX, p.x);
+        s.maxX = std::max(s.maxX, p.x);
+        s.minY = std::min(s.minY, p.y);
+        s.maxY = std::max(s.maxY, p.y);
+    }
+    return s;
+}
+
 bool validSize(double length)
 {
     return length > 0.0 && std::isfinite(length);
@@ -296,34 +329,18 @@ PlotPoints XYLiveDisplayDecimator::ccdfLiveDisplay(
     if (points.size() < 3 || maxPoints < 4)
         return points;
 
-    qsizetype finiteCount = 0;
-    qsizetype firstFinite = -1;
-    qsizetype lastFinite = -1;
-    double minX = std::numeric_limits<double>::infinity();
-    double maxX = -minX;
-    double minY = minX;
-    double maxY = -minX;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const PlotPoint &p = points[i];
-        if (!isFinite(p))
-            continue;
-        ++finiteCount;
-        if (firstFinite < 0)
-            firstFinite = i;
-        lastFinite = i;
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
+    const Survey finite = survey(points, [](const PlotPoint &p) { return isFinite(p); });
+    const qsizetype finiteCount = finite.count;
+    const qsizetype firstFinite = finite.first;
+    const qsizetype lastFinite = finite.last;
     if (finiteCount <= 2)
         return points;
 
     const double s = (scale > 0.0 && std::isfinite(scale)) ? std::max(scale, 1.0) : 2.0;
     const double width = (validSize(plotSize.width()) ? plotSize.width() : 900.0) * s * 1.25;
     const double height = (validSize(plotSize.height()) ? plotSize.height() : 600.0) * s * 1.25;
-    const double xStep = std::max(0.0, maxX - minX) / std::max(width, 64.0);
-    const double yStep = std::max(0.0, maxY - minY) / std::max(height, 64.0);
+    const double xStep = std::max(0.0, finite.maxX - finite.minX) / std::max(width, 64.0);
+    const double yStep = std::max(0.0, finite.maxY - finite.minY) / std::max(height, 64.0);
 
     // Walk backwards from the last finite point, keeping each point that moved a step away
     // from the last one kept; the result is reversed into input order at the end.
@@ -374,34 +391,19 @@ PlotPoints XYLiveDisplayDecimator::ccdfExportDisplay(const PlotPoints &points, Q
     // where needed rather than copied, since exported series can be long.
     auto drawable
         = [&](const PlotPoint &p) { return isFinite(p) && (!canUseLogX || p.x > 0.0) && (!canUseLogY || p.y > 0.0); };
-    qsizetype count = 0;
-    qsizetype firstDrawable = -1;
-    double minX = std::numeric_limits<double>::infinity();
-    double maxX = -minX;
-    double minY = minX;
-    double maxY = -minX;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const PlotPoint &p = points[i];
-        if (!drawable(p))
-            continue;
-        if (firstDrawable < 0)
-            firstDrawable = i;
-        ++count;
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
+    const Survey drawn = survey(points, drawable);
+    const qsizetype count = drawn.count;
+    const qsizetype firstDrawable = drawn.first;
     if (count <= exactLimit)
         return points;
 
     // Display coordinates: log10 on a logarithmic axis, which keeps the order of the bounds.
     auto displayX = [&](double x) { return canUseLogX ? std::log10(x) : x; };
     auto displayY = [&](double y) { return canUseLogY ? std::log10(y) : y; };
-    double lowX = displayX(minX);
-    double highX = displayX(maxX);
-    double lowY = displayY(minY);
-    double highY = displayY(maxY);
+    double lowX = displayX(drawn.minX);
+    double highX = displayX(drawn.maxX);
+    double lowY = displayY(drawn.minY);
+    double highY = displayY(drawn.maxY);
     applyDomain(xDomain, canUseLogX, lowX, highX);
     applyDomain(yDomain, canUseLogY, lowY, highY);
     const double xRange = std::max(highX - lowX, 1e-12);
