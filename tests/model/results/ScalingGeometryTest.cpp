@@ -9,13 +9,13 @@
 #include <limits>
 
 using namespace korvane::model;
+using korvane::test::infinity;
 using korvane::test::near;
+using korvane::test::notANumber;
 using korvane::test::pointsNear;
 
 namespace {
 
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
-const double infinity = std::numeric_limits<double>::infinity();
 
 ESFitCard binnedCard()
 {

@@ -9,13 +9,13 @@
 
 using namespace korvane::model;
 using namespace korvane::model::XYOperationSummaryCalculator;
+using korvane::test::infinity;
 using korvane::test::near;
+using korvane::test::notANumber;
 using korvane::test::pointsNear;
 
 namespace {
 
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
-const double infinity = std::numeric_limits<double>::infinity();
 const QUuid cardId = QUuid::createUuid();
 
 PlotPoints line(int count, double slope, double intercept)
