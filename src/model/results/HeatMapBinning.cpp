@@ -303,7 +303,7 @@ QList<HeatMapBinnedCell> rectangular(const HeatMapBinningInput &input, int binsX
         const auto index = static_cast<qint64>(t);
         return index == count ? count - 1 : index;
     };
-    const auto slotOf = [&](qsizetype i) -> qint64 {
+    const auto slotOf = [=](qsizetype i) -> qint64 {
         const double x = xs[i];
         const double y = ys[i];
         if (!range.admits(x, y, zs[i]))
@@ -374,7 +374,7 @@ QList<HeatMapBinnedCell> hexagonal(const HeatMapBinningInput &input, int density
         }
         cellCount = static_cast<qsizetype>(keys.size());
     }
-    const auto slotOf = [&](qsizetype i) -> qint64 {
+    const auto slotOf = [=, &slotOfKey](qsizetype i) -> qint64 {
         HexKey key;
         if (!range.admits(xs[i], ys[i], zs[i]) || !grid.keyOf(xs[i], ys[i], key))
             return -1;
