@@ -54,6 +54,31 @@ QString withOptionalError(double value, const std::optional<double> &error, char
     return formatNumber(value, form, precision);
 }
 
+// The goodness, range, bins and date both power-law results end with.
+template <typename Fit>
+void putFitRangeAndBins(KeyedEncoder &encoder, const Fit &value)
+{
+    encoder.put("r2", value.r2);
+    encoder.put("xmin", value.xmin);
+    encoder.put("xmax", value.xmax);
+    encoder.put("centers", value.centers);
+    encoder.put("densities", value.densities);
+    encoder.put("edges", value.edges);
+    encoder.put("createdAt", value.createdAt);
+}
+
+template <typename Fit>
+void readFitRangeAndBins(const KeyedDecoder &decoder, Fit &value)
+{
+    value.r2 = decoder.required<double>("r2");
+    value.xmin = decoder.required<double>("xmin");
+    value.xmax = decoder.required<double>("xmax");
+    value.centers = decoder.required<QList<double>>("centers");
+    value.densities = decoder.required<QList<double>>("densities");
+    value.edges = decoder.required<QList<double>>("edges");
+    value.createdAt = decoder.required<QDateTime>("createdAt");
+}
+
 } // namespace
 
 QString storedText(FitType type)
@@ -127,13 +152,7 @@ void encode(Json &out, const FitResult &value)
     encoder.putIfPresent("alphaErr", value.alphaErr);
     encoder.put("A", value.A);
     encoder.putIfPresent("AErr", value.AErr);
-    encoder.put("r2", value.r2);
-    encoder.put("xmin", value.xmin);
-    encoder.put("xmax", value.xmax);
-    encoder.put("centers", value.centers);
-    encoder.put("densities", value.densities);
-    encoder.put("edges", value.edges);
-    encoder.put("createdAt", value.createdAt);
+    putFitRangeAndBins(encoder, value);
     out = encoder.take();
 }
 
@@ -148,13 +167,7 @@ void decode(const Json &in, FitResult &value)
     value.alphaErr = decoder.optional<double>("alphaErr");
     value.A = decoder.required<double>("A");
     value.AErr = decoder.optional<double>("AErr");
-    value.r2 = decoder.required<double>("r2");
-    value.xmin = decoder.required<double>("xmin");
-    value.xmax = decoder.required<double>("xmax");
-    value.centers = decoder.required<QList<double>>("centers");
-    value.densities = decoder.required<QList<double>>("densities");
-    value.edges = decoder.required<QList<double>>("edges");
-    value.createdAt = decoder.required<QDateTime>("createdAt");
+    readFitRangeAndBins(decoder, value);
 }
 
 // ---- TruncatedFitResult -------------------------------------------------------------------
@@ -193,13 +206,7 @@ void encode(Json &out, const TruncatedFitResult &value)
     encoder.putIfPresent("epsilonErr", value.epsilonErr);
     encoder.put("lambda", value.lambda);
     encoder.putIfPresent("lambdaErr", value.lambdaErr);
-    encoder.put("r2", value.r2);
-    encoder.put("xmin", value.xmin);
-    encoder.put("xmax", value.xmax);
-    encoder.put("centers", value.centers);
-    encoder.put("densities", value.densities);
-    encoder.put("edges", value.edges);
-    encoder.put("createdAt", value.createdAt);
+    putFitRangeAndBins(encoder, value);
     out = encoder.take();
 }
 
@@ -215,13 +222,7 @@ void decode(const Json &in, TruncatedFitResult &value)
     value.epsilonErr = decoder.optional<double>("epsilonErr");
     value.lambda = decoder.required<double>("lambda");
     value.lambdaErr = decoder.optional<double>("lambdaErr");
-    value.r2 = decoder.required<double>("r2");
-    value.xmin = decoder.required<double>("xmin");
-    value.xmax = decoder.required<double>("xmax");
-    value.centers = decoder.required<QList<double>>("centers");
-    value.densities = decoder.required<QList<double>>("densities");
-    value.edges = decoder.required<QList<double>>("edges");
-    value.createdAt = decoder.required<QDateTime>("createdAt");
+    readFitRangeAndBins(decoder, value);
 }
 
 } // namespace korvane::model

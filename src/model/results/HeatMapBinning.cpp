@@ -87,14 +87,14 @@ template <typename SlotOf, typename Body>
 void forEachBinnedPoint(qsizetype pointCount, const SlotOf &slotOf, Body body)
 {
     constexpr qsizetype blockSize = 256;
-    qint64 slots[blockSize];
+    qint64 cellOf[blockSize];
     for (qsizetype first = 0; first < pointCount; first += blockSize) {
         const qsizetype count = std::min(blockSize, pointCount - first);
         for (qsizetype k = 0; k < count; ++k)
-            slots[k] = slotOf(first + k);
+            cellOf[k] = slotOf(first + k);
         for (qsizetype k = 0; k < count; ++k) {
-            if (slots[k] >= 0)
-                body(static_cast<std::size_t>(slots[k]), first + k);
+            if (cellOf[k] >= 0)
+                body(static_cast<std::size_t>(cellOf[k]), first + k);
         }
     }
 }
@@ -303,7 +303,7 @@ QList<HeatMapBinnedCell> rectangular(const HeatMapBinningInput &input, int binsX
         const auto index = static_cast<qint64>(t);
         return index == count ? count - 1 : index;
     };
-    const auto slotOf = [&](qsizetype i) -> qint64 {
+    const auto slotOf = [=](qsizetype i) -> qint64 {
         const double x = xs[i];
         const double y = ys[i];
         if (!range.admits(x, y, zs[i]))
@@ -357,28 +357,29 @@ QList<HeatMapBinnedCell> hexagonal(const HeatMapBinningInput &input, int density
     const bool direct = rMax <= axialLimit && columns * rows <= 4.0 * static_cast<double>(pointCount) + 65536.0;
 
     std::vector<HexKey> keys; // the key of each slot when the occupied hexagons are mapped
-    QHash<HexKey, qint64> slots;
+    QHash<HexKey, qint64> slotOfKey;
     qsizetype cellCount = 0;
-    const auto columnCount = static_cast<qint64>(columns);
-    const auto rowCount = static_cast<qint64>(rows);
+    // Converted only when the grid is small enough to index.
+    const qint64 columnCount = direct ? static_cast<qint64>(columns) : 0;
+    const qint64 rowCount = direct ? static_cast<qint64>(rows) : 0;
     if (direct) {
         cellCount = columnCount * rowCount;
     } else {
         for (qsizetype i = 0; i < pointCount; ++i) {
             HexKey key;
-            if (range.admits(xs[i], ys[i], zs[i]) && grid.keyOf(xs[i], ys[i], key) && !slots.contains(key)) {
-                slots.insert(key, static_cast<qint64>(keys.size()));
+            if (range.admits(xs[i], ys[i], zs[i]) && grid.keyOf(xs[i], ys[i], key) && !slotOfKey.contains(key)) {
+                slotOfKey.insert(key, static_cast<qint64>(keys.size()));
                 keys.push_back(key);
             }
         }
         cellCount = static_cast<qsizetype>(keys.size());
     }
-    const auto slotOf = [&](qsizetype i) -> qint64 {
+    const auto slotOf = [=, &slotOfKey](qsizetype i) -> qint64 {
         HexKey key;
         if (!range.admits(xs[i], ys[i], zs[i]) || !grid.keyOf(xs[i], ys[i], key))
             return -1;
         if (!direct)
-            return slots.value(key, -1);
+            return slotOfKey.value(key, -1);
         const qint64 row = key.r + 1;
         if (key.q < 0 || key.q >= columnCount || row < 0 || row >= rowCount)
             return -1;

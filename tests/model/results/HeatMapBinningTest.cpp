@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/results/HeatMapBinning.h"
 
-#include "common/TestSupport.h"
+#include "ResultsTestSupport.h"
 
 #include <QtCore/QRandomGenerator>
 
@@ -13,12 +13,12 @@
 #include <vector>
 
 using namespace korvane::model;
+using korvane::test::infinity;
 using korvane::test::near;
+using korvane::test::notANumber;
 
 namespace {
 
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
-const double infinity = std::numeric_limits<double>::infinity();
 
 constexpr HeatMapAggregationMode allModes[] = {
     HeatMapAggregationMode::count, HeatMapAggregationMode::mean, HeatMapAggregationMode::median,

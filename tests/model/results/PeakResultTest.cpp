@@ -9,13 +9,12 @@
 
 using namespace korvane::model;
 using korvane::test::compact;
+using korvane::test::infinity;
 using korvane::test::keysOf;
+using korvane::test::notANumber;
 using korvane::test::without;
 
 namespace {
-
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
-const double infinity = std::numeric_limits<double>::infinity();
 
 Json fixture(const char *name)
 {

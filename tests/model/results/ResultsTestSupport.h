@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 
 #include <initializer_list>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -23,6 +24,9 @@ inline void PrintTo(const PlotPoint &point, std::ostream *os)
 } // namespace korvane::model
 
 namespace korvane::test {
+
+inline constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double infinity = std::numeric_limits<double>::infinity();
 
 /// The keys of a JSON object in their stored order.
 inline std::vector<std::string> keysOf(const model::Json &object)

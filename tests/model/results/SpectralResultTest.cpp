@@ -9,15 +9,10 @@
 
 using namespace korvane::model;
 using korvane::test::compact;
+using korvane::test::infinity;
 using korvane::test::keysOf;
+using korvane::test::notANumber;
 using korvane::test::without;
-
-namespace {
-
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
-const double infinity = std::numeric_limits<double>::infinity();
-
-} // namespace
 
 TEST(PSDResult, TextsWithAndWithoutAFit)
 {

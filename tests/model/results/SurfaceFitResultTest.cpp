@@ -10,6 +10,8 @@
 
 using namespace korvane::model;
 using korvane::test::compact;
+using korvane::test::infinity;
+using korvane::test::notANumber;
 using korvane::test::without;
 
 namespace {
@@ -86,8 +88,6 @@ TEST(SurfaceFitResults, DisplayTexts)
 
 TEST(SurfaceFitResults, DetectedCentersFromParameterNames)
 {
-    const double notANumber = std::numeric_limits<double>::quiet_NaN();
-    const double infinity = std::numeric_limits<double>::infinity();
     struct Case {
         QStringList names;
         QList<double> values;
