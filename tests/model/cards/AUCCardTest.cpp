@@ -12,8 +12,6 @@ using namespace korvane::test;
 
 namespace {
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-
 AUCResult area(const AUCCard &card, const QList<double> &x, const QList<double> &y)
 {
     const auto outcome = buildAUCResult(card, x, y);

@@ -14,8 +14,6 @@ using namespace korvane::test;
 
 namespace {
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-
 Variable variable(QList<double> values)
 {
     Variable v;

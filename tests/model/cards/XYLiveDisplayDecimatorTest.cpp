@@ -12,10 +12,9 @@
 
 using namespace korvane::model;
 using D = XYLiveDisplayDecimator;
+using korvane::test::notANumber;
 
 namespace {
-
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 PlotPoints ramp(int count)
 {
