@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "model/results/HeatMapBinning.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QRandomGenerator>
+
+#include <cmath>
+
+using namespace korvane::model;
+
+namespace {
+
+// Scattered measurements: a Gaussian blob on a uniform background over a 4:3 range, with a
+// value that varies smoothly in space.
+HeatMapBinningInput scatter(qsizetype count)
+{
+    QRandomGenerator random(42);
+    HeatMapBinningInput input{QList<double>(count), QList<double>(count), QList<double>(count), 0.0, 4.0, 0.0, 3.0};
+    for (qsizetype i = 0; i < count; ++i) {
+        double x = random.generateDouble() * 4.0;
+        double y = random.generateDouble() * 3.0;
+        if (i % 2 == 0) {
+            const double radius = std::sqrt(-2.0 * std::log(1.0 - random.generateDouble())) * 0.4;
+            const double angle = random.generateDouble() * 6.283185307179586;
+            x = std::clamp(2.0 + radius * std::cos(angle), 0.0, 4.0);
+            y = std::clamp(1.5 + radius * std::sin(angle), 0.0, 3.0);
+        }
+        input.xValues[i] = x;
+        input.yValues[i] = y;
+        input.zValues[i] = std::sin(3.0 * x) * std::cos(2.0 * y) + random.generateDouble() * 0.1;
+    }
+    return input;
+}
+
+HeatMapAggregationMode modeOf(const benchmark::State &state)
+{
+    return static_cast<HeatMapAggregationMode>(state.range(1));
+}
+
+void BM_RectangularBinning(benchmark::State &state)
+{
+    const HeatMapBinningInput input = scatter(state.range(0));
+    const HeatMapBinningResolution resolution = HeatMapBinningPolicy::automaticResolution(state.range(0), 4.0 / 3.0);
+    for (auto _ : state) {
+        const QList<HeatMapBinnedCell> cells =
+            HeatMapBinning::rectangular(input, resolution.binsX, resolution.binsY, modeOf(state));
+        benchmark::DoNotOptimize(cells.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_HexagonalBinning(benchmark::State &state)
+{
+    const HeatMapBinningInput input = scatter(state.range(0));
+    const HeatMapBinningResolution resolution = HeatMapBinningPolicy::automaticResolution(state.range(0), 4.0 / 3.0);
+    for (auto _ : state) {
+        const QList<HeatMapBinnedCell> cells = HeatMapBinning::hexagonal(input, resolution.hexDensity, modeOf(state));
+        benchmark::DoNotOptimize(cells.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Point counts 1 and 10 million; modes mean (one pass), standard deviation (two passes) and
+// median (a counting sort and a selection per cell).
+void pointsAndModes(benchmark::internal::Benchmark *benchmark)
+{
+    for (const qint64 count : {1'000'000LL, 10'000'000LL}) {
+        for (const HeatMapAggregationMode mode : {HeatMapAggregationMode::mean, HeatMapAggregationMode::standardDeviation,
+                                                  HeatMapAggregationMode::median})
+            benchmark->Args({count, static_cast<qint64>(mode)});
+    }
+    benchmark->ArgNames({"points", "mode"})->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_RectangularBinning)->Apply(pointsAndModes);
+BENCHMARK(BM_HexagonalBinning)->Apply(pointsAndModes);

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "model/coding/JsonFwd.h"
+#include "model/results/FitResult.h"
+#include "model/style/CodableColor.h"
+#include "model/style/LineStyle.h"
+#include "model/style/NamedColor.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+
+#include <array>
+#include <optional>
+
+namespace korvane::model {
+
+/// A predefined shape of a custom histogram fit.
+enum class PredefinedDist { gaussian, bimodalGaussian, lorentzian, exponential, uniform };
+/// Whether a custom fit uses a predefined shape or a typed formula.
+enum class CustomFitMode { predefined, formula };
+
+inline constexpr std::array<PredefinedDist, 5> allPredefinedDists {PredefinedDist::gaussian,
+    PredefinedDist::bimodalGaussian, PredefinedDist::lorentzian, PredefinedDist::exponential, PredefinedDist::uniform};
+inline constexpr std::array<CustomFitMode, 2> allCustomFitModes {CustomFitMode::predefined, CustomFitMode::formula};
+
+/// The stored text, which is also the title shown for the case ("Bimodal Gaussian", ...).
+QString storedText(PredefinedDist value);
+QString storedText(CustomFitMode value);
+std::optional<PredefinedDist> predefinedDistFromText(const QString &text);
+std::optional<CustomFitMode> customFitModeFromText(const QString &text);
+
+/// Settings of one probability-density fit of a variable on logarithmic axes. Typed bounds
+/// are base-10 exponents kept as typed; the formula and its start values are data, passed to
+/// the engine as typed.
+struct FitCard
+{
+    /// The fitted model.
+    enum class FitMode { powerLaw, truncated, customFormula };
+
+    QUuid id = QUuid::createUuid();
+    /// The fitted variable; with `preBinned`, the variable of bin centres.
+    std::optional<QUuid> variableId;
+    QString xmin;
+    QString xmax;
+    FitMode fitType = FitMode::powerLaw;
+    CodableColor colorData = namedColor(NamedColor::blue);
+    bool showFit = true;
+    PlotSymbolType symbolType = PlotSymbolType::circle;
+    double symbolSize = 16.875;
+    int nBins = 50;
+    BinningType binningType = BinningType::logarithmic;
+    CodableColor fitLineColorData = namedColor(NamedColor::red);
+    LineStyle lineStyle = LineStyle::dashed;
+    double lineWidth = 1.5;
+    std::optional<QUuid> parentId;
+    bool showDataPoints = true;
+    bool showErrorBars = false;
+    double errorBarCapFraction = 0.35;
+    QString dataLabel;
+    QString fitLabel;
+    bool autoEstimateXmin = false;
+    std::optional<double> estimatedXmin;
+    std::optional<QString> bestDistribution;
+    QString xminRangeMin;
+    QString xminRangeMax;
+    double yOffset = 0.0;
+    bool showDataInLegend = true;
+    bool showFitInLegend = true;
+    bool extrapolateFit = false;
+    QString extrapolateXmin;
+    QString extrapolateXmax;
+    QString initialGuesses;
+    bool fssEnabled = false;
+    QString systemSize;
+    bool preBinned = false;
+    /// The variable of densities of pre-binned input.
+    std::optional<QUuid> yVariableId;
+    std::optional<QUuid> sVarId;
+    std::optional<QUuid> psVarId;
+    std::optional<QUuid> fitXVarId;
+    std::optional<QUuid> fitYVarId;
+    std::optional<QUuid> dxVarId;
+    std::optional<QUuid> derivedFunctionId;
+    /// Bin edges recorded when the density variables were exported.
+    QList<double> edges;
+    QString customFormula;
+
+    friend bool operator==(const FitCard &, const FitCard &) = default;
+};
+
+inline constexpr std::array<FitCard::FitMode, 3> allFitCardFitModes {
+    FitCard::FitMode::powerLaw, FitCard::FitMode::truncated, FitCard::FitMode::customFormula};
+
+/// "Power Law", "Truncated PL" or "Custom Formula".
+QString storedText(FitCard::FitMode value);
+std::optional<FitCard::FitMode> fitCardFitModeFromText(const QString &text);
+
+void encode(Json &out, PredefinedDist value);
+void decode(const Json &in, PredefinedDist &value);
+void encode(Json &out, CustomFitMode value);
+void decode(const Json &in, CustomFitMode &value);
+void encode(Json &out, FitCard::FitMode value);
+void decode(const Json &in, FitCard::FitMode &value);
+void encode(Json &out, const FitCard &value);
+void decode(const Json &in, FitCard &value);
+
+} // namespace korvane::model

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "model/heatmap/HeatMapCustomFitCard.h"
+
+#include "model/coding/Json.h"
+
+namespace korvane::model {
+
+void encode(Json &out, const HeatMapCustomFitCard &value)
+{
+    KeyedEncoder encoder;
+    encoder.put("id", value.id);
+    encoder.put("fitDomain", value.fitDomain);
+    encoder.put("isVisible", value.isVisible);
+    encoder.put("showCustomFit", value.showCustomFit);
+    encoder.put("showSurface", value.showSurface);
+    encoder.put("surfaceColorScheme", value.surfaceColorScheme);
+    encoder.put("showColorbar", value.showColorbar);
+    encoder.put("pinColorbar", value.pinColorbar);
+    encoder.put("colorbarX", value.colorbarX);
+    encoder.put("colorbarY", value.colorbarY);
+    encoder.put("colorbarTitle", value.colorbarTitle);
+    out = encoder.take();
+}
+
+void decode(const Json &in, HeatMapCustomFitCard &value)
+{
+    const KeyedDecoder decoder(in, "HeatMapCustomFitCard");
+    HeatMapCustomFitCard card;
+    card.id = decoder.value<QUuid>("id", QUuid::createUuid());
+    decoder.read("fitDomain", card.fitDomain);
+    decoder.read("isVisible", card.isVisible);
+    decoder.read("showCustomFit", card.showCustomFit);
+    decoder.read("showSurface", card.showSurface);
+    decoder.read("surfaceColorScheme", card.surfaceColorScheme);
+    decoder.read("showColorbar", card.showColorbar);
+    decoder.read("pinColorbar", card.pinColorbar);
+    decoder.read("colorbarX", card.colorbarX);
+    decoder.read("colorbarY", card.colorbarY);
+    decoder.read("colorbarTitle", card.colorbarTitle);
+    value = std::move(card);
+}
+
+} // namespace korvane::model
