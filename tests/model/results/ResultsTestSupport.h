@@ -61,8 +61,8 @@ inline model::Json resultsFixture(const char *name)
 }
 
 /// Compares two point lists with the shared tolerance.
-inline ::testing::AssertionResult pointsNear(const model::PlotPoints &actual, const model::PlotPoints &expected,
-                                             double tolerance = 1e-9)
+inline ::testing::AssertionResult pointsNear(
+    const model::PlotPoints &actual, const model::PlotPoints &expected, double tolerance = 1e-9)
 {
     if (actual.size() != expected.size())
         return ::testing::AssertionFailure() << actual.size() << " points, expected " << expected.size();
