@@ -6,8 +6,7 @@ namespace korvane::model {
 
 AnnotationManager::AnnotationManager(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QList<PlotAnnotation> AnnotationManager::annotations(const QString &key) const
 {
@@ -59,35 +58,38 @@ void AnnotationManager::saveSnapshot(const QString &key)
     Q_EMIT redoStacksChanged(key);
 }
 
+// Moves the latest snapshot of @p from into the key's list and the list it replaces onto @p to.
+// The redo stack only ever holds what undo took, so neither stack outgrows the depth.
+bool AnnotationManager::restoreSnapshot(
+    QHash<QString, Snapshots> &from, QHash<QString, Snapshots> &to, const QString &key)
+{
+    const auto stack = from.find(key);
+    if (stack == from.end() || stack->isEmpty())
+        return false;
+    QList<PlotAnnotation> restored = stack->takeLast();
+    to[key].push_back(m_annotations.value(key));
+    m_annotations.insert(key, std::move(restored));
+    return true;
+}
+
 void AnnotationManager::undo(const QString &key)
 {
-    const auto undo = m_undoStacks.find(key);
-    if (undo == m_undoStacks.end() || undo->isEmpty()) {
-        Q_EMIT undoStacksChanged(key);
-        return;
-    }
-    QList<PlotAnnotation> restored = undo->takeLast();
-    // The redo stack only ever holds what undo took, so it stays within the depth as well.
-    m_redoStacks[key].push_back(m_annotations.value(key));
-    m_annotations.insert(key, std::move(restored));
+    const bool restored = restoreSnapshot(m_undoStacks, m_redoStacks, key);
     Q_EMIT undoStacksChanged(key);
-    Q_EMIT redoStacksChanged(key);
-    Q_EMIT annotationsChanged(key);
+    if (restored) {
+        Q_EMIT redoStacksChanged(key);
+        Q_EMIT annotationsChanged(key);
+    }
 }
 
 void AnnotationManager::redo(const QString &key)
 {
-    const auto redo = m_redoStacks.find(key);
-    if (redo == m_redoStacks.end() || redo->isEmpty()) {
-        Q_EMIT redoStacksChanged(key);
-        return;
-    }
-    QList<PlotAnnotation> restored = redo->takeLast();
-    m_undoStacks[key].push_back(m_annotations.value(key));
-    m_annotations.insert(key, std::move(restored));
+    const bool restored = restoreSnapshot(m_redoStacks, m_undoStacks, key);
     Q_EMIT redoStacksChanged(key);
-    Q_EMIT undoStacksChanged(key);
-    Q_EMIT annotationsChanged(key);
+    if (restored) {
+        Q_EMIT undoStacksChanged(key);
+        Q_EMIT annotationsChanged(key);
+    }
 }
 
 bool AnnotationManager::canUndo(const QString &key) const

@@ -60,6 +60,8 @@ Q_SIGNALS:
 private:
     using Snapshots = QList<QList<PlotAnnotation>>;
 
+    bool restoreSnapshot(QHash<QString, Snapshots> &from, QHash<QString, Snapshots> &to, const QString &key);
+
     QHash<QString, QList<PlotAnnotation>> m_annotations;
     QHash<QString, Snapshots> m_undoStacks;
     QHash<QString, Snapshots> m_redoStacks;

@@ -33,8 +33,7 @@ std::optional<PlotAnnotationType> plotAnnotationTypeFromText(const QString &text
 PlotAnnotation::PlotAnnotation()
     : id(QUuid::createUuid())
     , colorData(namedColor(NamedColor::red))
-{
-}
+{ }
 
 PlotAnnotation::PlotAnnotation(PlotAnnotationType type)
     : PlotAnnotation()
@@ -48,7 +47,7 @@ size_t qHash(const PlotAnnotation &a, size_t seed) noexcept
     seed = qHashMulti(seed, a.id, static_cast<int>(a.type), a.label, a.x1, a.y1, a.x2, a.y2);
     seed = qHash(a.colorData, seed);
     return qHashMulti(seed, a.lineWidth, static_cast<int>(a.lineStyle), a.opacity, a.rotation, a.fontSize,
-                      a.isLockedAspectRatio, a.isVisible);
+        a.isLockedAspectRatio, a.isVisible);
 }
 
 void encode(Json &out, PlotAnnotationType value)

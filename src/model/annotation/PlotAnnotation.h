@@ -17,9 +17,13 @@ namespace korvane::model {
 /// The shape of a drawn annotation.
 enum class PlotAnnotationType { horizontalLine, verticalLine, lineSegment, rectangle, circle, textLabel };
 
-inline constexpr std::array<PlotAnnotationType, 6> allPlotAnnotationTypes{
-    PlotAnnotationType::horizontalLine, PlotAnnotationType::verticalLine, PlotAnnotationType::lineSegment,
-    PlotAnnotationType::rectangle,      PlotAnnotationType::circle,       PlotAnnotationType::textLabel,
+inline constexpr std::array<PlotAnnotationType, 6> allPlotAnnotationTypes {
+    PlotAnnotationType::horizontalLine,
+    PlotAnnotationType::verticalLine,
+    PlotAnnotationType::lineSegment,
+    PlotAnnotationType::rectangle,
+    PlotAnnotationType::circle,
+    PlotAnnotationType::textLabel,
 };
 
 /// The stored text, e.g. "Horizontal Line".

@@ -9,8 +9,7 @@ namespace korvane::model {
 
 ChartAppearanceSettings::ChartAppearanceSettings()
     : ChartAppearanceSettings(QStringLiteral("x"), QStringLiteral("y"))
-{
-}
+{ }
 
 ChartAppearanceSettings::ChartAppearanceSettings(QString xLabel, QString yLabel)
     : xAxisLabel(std::move(xLabel))
@@ -20,8 +19,7 @@ ChartAppearanceSettings::ChartAppearanceSettings(QString xLabel, QString yLabel)
     , plotBackgroundColorData(namedColor(NamedColor::clear))
     , tickColorData(namedColor(NamedColor::primary))
     , minorTickColorData(namedColor(NamedColor::secondary))
-{
-}
+{ }
 
 void ChartAppearanceSettings::clearLegendFractions()
 {

@@ -42,7 +42,7 @@ std::optional<Point> pointAt(const std::vector<Point> &curve, double limit)
             return a;
         if (std::fabs(b.x - limit) < samePlace)
             return b;
-        return Point{limit, a.y + (b.y - a.y) * (limit - a.x) / (b.x - a.x)};
+        return Point {limit, a.y + (b.y - a.y) * (limit - a.x) / (b.x - a.x)};
     }
     return std::nullopt;
 }
@@ -76,8 +76,8 @@ void decode(const Json &in, AUCBaselineMode &value)
     decodeEnum(in, value, baselineModeTexts, "AUCBaselineMode");
 }
 
-std::variant<AUCResult, AUCError> buildAUCResult(const AUCCard &card, const QList<double> &xData,
-                                                 const QList<double> &yData)
+std::variant<AUCResult, AUCError> buildAUCResult(
+    const AUCCard &card, const QList<double> &xData, const QList<double> &yData)
 {
     const qsizetype count = std::min(xData.size(), yData.size());
     std::vector<Point> curve;
@@ -87,13 +87,13 @@ std::variant<AUCResult, AUCError> buildAUCResult(const AUCCard &card, const QLis
             curve.push_back({xData[i], yData[i]});
     }
     if (curve.size() < 2)
-        return AUCError{1, QStringLiteral("Need at least two valid XY points to integrate.")};
+        return AUCError {1, QStringLiteral("Need at least two valid XY points to integrate.")};
     std::stable_sort(curve.begin(), curve.end(), [](const Point &a, const Point &b) { return a.x < b.x; });
 
     const double lo = typedNumber(card.xmin).value_or(curve.front().x);
     const double hi = typedNumber(card.xmax).value_or(curve.back().x);
     if (!(lo < hi))
-        return AUCError{2, QStringLiteral("xmin must be smaller than xmax.")};
+        return AUCError {2, QStringLiteral("xmin must be smaller than xmax.")};
 
     std::vector<Point> window;
     if (const std::optional<Point> start = pointAt(curve, lo))
@@ -105,7 +105,7 @@ std::variant<AUCResult, AUCError> buildAUCResult(const AUCCard &card, const QLis
     if (const std::optional<Point> end = pointAt(curve, hi))
         appendDistinct(window, *end);
     if (window.size() < 2)
-        return AUCError{3, QStringLiteral("No data intersects the requested integration range.")};
+        return AUCError {3, QStringLiteral("No data intersects the requested integration range.")};
 
     AUCResult result;
     result.id = QUuid::createUuid();

@@ -20,8 +20,8 @@ namespace korvane::model {
 /// The baseline under an integrated curve.
 enum class AUCBaselineMode { zero, constant, endpointLine };
 
-inline constexpr std::array<AUCBaselineMode, 3> allAUCBaselineModes{AUCBaselineMode::zero, AUCBaselineMode::constant,
-                                                                    AUCBaselineMode::endpointLine};
+inline constexpr std::array<AUCBaselineMode, 3> allAUCBaselineModes {
+    AUCBaselineMode::zero, AUCBaselineMode::constant, AUCBaselineMode::endpointLine};
 
 /// "Zero", "Constant" or "Endpoint Line".
 QString storedText(AUCBaselineMode value);
@@ -106,8 +106,8 @@ struct AUCError
 /// the card's limits above its baseline by the trapezoid rule. Fails with code 1 for fewer
 /// than two finite pairs, 2 when the lower limit is not below the upper, 3 when the window
 /// holds fewer than two points.
-std::variant<AUCResult, AUCError> buildAUCResult(const AUCCard &card, const QList<double> &xData,
-                                                 const QList<double> &yData);
+std::variant<AUCResult, AUCError> buildAUCResult(
+    const AUCCard &card, const QList<double> &xData, const QList<double> &yData);
 
 void encode(Json &out, AUCBaselineMode value);
 void decode(const Json &in, AUCBaselineMode &value);

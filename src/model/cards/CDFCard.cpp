@@ -147,20 +147,20 @@ QString CDFFitResult::parameterSummary() const
 
 QString CDFFitResult::resultText() const
 {
-    QStringList lines{QStringLiteral("CCDF fit:"), QStringLiteral("- type: ") + storedText(fitMode)};
+    QStringList lines {QStringLiteral("CCDF fit:"), QStringLiteral("- type: ") + storedText(fitMode)};
     for (const auto &[name, text] : modelParameters())
         lines.push_back(QStringLiteral("- ") + name + QStringLiteral(": ") + text);
     lines.push_back(QStringLiteral("- KS distance D: ") + formatNumber(sigma, 'e', 3));
     // The range line carries both labels, as the result block has always shown it.
     lines.push_back(QStringLiteral("- range (log10): log₁₀: [") + formatNumber(std::log10(xmin), 'f', 2)
-                    + QStringLiteral(", ") + formatNumber(std::log10(xmax), 'f', 2) + QLatin1Char(']'));
+        + QStringLiteral(", ") + formatNumber(std::log10(xmax), 'f', 2) + QLatin1Char(']'));
     if (normalizationFactor)
         lines.push_back(QStringLiteral("- normalization: ") + formatNumber(*normalizationFactor, 'g', 6));
     return lines.join(QLatin1Char('\n'));
 }
 
-PlotPoints CDFFitResult::fitLine(int points, std::optional<double> overrideXmin,
-                                     std::optional<double> overrideXmax) const
+PlotPoints CDFFitResult::fitLine(
+    int points, std::optional<double> overrideXmin, std::optional<double> overrideXmax) const
 {
     PlotPoints line;
     if (fitX && fitY && !overrideXmin && !overrideXmax) {

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
-#include "model/results/PlotPoint.h"
 #include "model/coding/JsonFwd.h"
+#include "model/results/PlotPoint.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 #include "model/style/NamedColor.h"
@@ -58,9 +58,8 @@ struct CDFCard
     friend bool operator==(const CDFCard &, const CDFCard &) = default;
 };
 
-inline constexpr std::array<CDFCard::FitMode, 4> allCDFFitModes{
-    CDFCard::FitMode::powerLaw, CDFCard::FitMode::truncated, CDFCard::FitMode::logNormal,
-    CDFCard::FitMode::stretchedExponential};
+inline constexpr std::array<CDFCard::FitMode, 4> allCDFFitModes {CDFCard::FitMode::powerLaw,
+    CDFCard::FitMode::truncated, CDFCard::FitMode::logNormal, CDFCard::FitMode::stretchedExponential};
 
 /// "Power Law", "Truncated PL", "Log-Normal", "Stretched Exponential".
 QString storedText(CDFCard::FitMode mode);
@@ -98,7 +97,7 @@ struct CDFFitResult
     /// The fitted curve: the engine's own when present and no bound is overridden, else
     /// @p points samples spaced evenly in log10 x; clamped to 0...1.
     PlotPoints fitLine(int points, std::optional<double> overrideXmin = std::nullopt,
-                           std::optional<double> overrideXmax = std::nullopt) const;
+        std::optional<double> overrideXmax = std::nullopt) const;
 
     friend bool operator==(const CDFFitResult &, const CDFFitResult &) = default;
 };

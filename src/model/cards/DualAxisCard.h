@@ -17,7 +17,7 @@ namespace korvane::model {
 struct DualAxisCard
 {
     QUuid id = QUuid::createUuid();
-    QList<DualAxisSeries> series{DualAxisSeries()};
+    QList<DualAxisSeries> series {DualAxisSeries()};
     bool showPlot = true;
     bool isPlotted = false;
     QString yAxisLabelRight = QStringLiteral("Y (right)");

@@ -66,14 +66,15 @@ std::optional<DataMarkerStyle> ESFitCard::resolvedDataLegendMarker(const ESScali
     if (showBinnedPoints && result->binnedData) {
         const BinnedData &binned = *result->binnedData;
         if (std::min({binned.s.size(), binned.eMean.size(), binned.eStd.size()}) > 0)
-            return DataMarkerStyle{binnedSymbolType, binnedSymbolSize, binnedColorData};
+            return DataMarkerStyle {binnedSymbolType, binnedSymbolSize, binnedColorData};
     }
     if (!showCloud)
         return std::nullopt;
     const PlotPoints raw = result->rawPoints();
-    const bool drawable = std::any_of(raw.cbegin(), raw.cend(), [](const PlotPoint &p) { return p.x > 0.0 && p.y > 0.0; });
+    const bool drawable
+        = std::any_of(raw.cbegin(), raw.cend(), [](const PlotPoint &p) { return p.x > 0.0 && p.y > 0.0; });
     if (drawable)
-        return DataMarkerStyle{symbolType, symbolSize, colorData};
+        return DataMarkerStyle {symbolType, symbolSize, colorData};
     return std::nullopt;
 }
 

@@ -20,8 +20,8 @@ struct ESScalingResult;
 /// What the error bars of the binned means show.
 enum class ESErrorBarMode { standardDeviation, standardError };
 
-inline constexpr std::array<ESErrorBarMode, 2> allESErrorBarModes{ESErrorBarMode::standardDeviation,
-                                                                  ESErrorBarMode::standardError};
+inline constexpr std::array<ESErrorBarMode, 2> allESErrorBarModes {
+    ESErrorBarMode::standardDeviation, ESErrorBarMode::standardError};
 
 /// "SD" or "SEM".
 QString storedText(ESErrorBarMode mode);

@@ -9,8 +9,10 @@ namespace korvane::model {
 namespace {
 
 constexpr EnumText<PredefinedDist> predefinedDistTexts[] = {
-    {PredefinedDist::gaussian, "Gaussian"},       {PredefinedDist::bimodalGaussian, "Bimodal Gaussian"},
-    {PredefinedDist::lorentzian, "Lorentzian"},   {PredefinedDist::exponential, "Exponential"},
+    {PredefinedDist::gaussian, "Gaussian"},
+    {PredefinedDist::bimodalGaussian, "Bimodal Gaussian"},
+    {PredefinedDist::lorentzian, "Lorentzian"},
+    {PredefinedDist::exponential, "Exponential"},
     {PredefinedDist::uniform, "Uniform"},
 };
 

@@ -22,10 +22,9 @@ enum class PredefinedDist { gaussian, bimodalGaussian, lorentzian, exponential, 
 /// Whether a custom fit uses a predefined shape or a typed formula.
 enum class CustomFitMode { predefined, formula };
 
-inline constexpr std::array<PredefinedDist, 5> allPredefinedDists{PredefinedDist::gaussian, PredefinedDist::bimodalGaussian,
-                                                                  PredefinedDist::lorentzian, PredefinedDist::exponential,
-                                                                  PredefinedDist::uniform};
-inline constexpr std::array<CustomFitMode, 2> allCustomFitModes{CustomFitMode::predefined, CustomFitMode::formula};
+inline constexpr std::array<PredefinedDist, 5> allPredefinedDists {PredefinedDist::gaussian,
+    PredefinedDist::bimodalGaussian, PredefinedDist::lorentzian, PredefinedDist::exponential, PredefinedDist::uniform};
+inline constexpr std::array<CustomFitMode, 2> allCustomFitModes {CustomFitMode::predefined, CustomFitMode::formula};
 
 /// The stored text, which is also the title shown for the case ("Bimodal Gaussian", ...).
 QString storedText(PredefinedDist value);
@@ -92,7 +91,7 @@ struct FitCard
     friend bool operator==(const FitCard &, const FitCard &) = default;
 };
 
-inline constexpr std::array<FitCard::FitMode, 3> allFitCardFitModes{
+inline constexpr std::array<FitCard::FitMode, 3> allFitCardFitModes {
     FitCard::FitMode::powerLaw, FitCard::FitMode::truncated, FitCard::FitMode::customFormula};
 
 /// "Power Law", "Truncated PL" or "Custom Formula".

@@ -67,8 +67,7 @@ void decode(const Json &in, HistogramFitType &value)
 HistogramCard::HistogramCard(std::optional<QUuid> variableId)
     : id(QUuid::createUuid())
     , variableId(variableId)
-{
-}
+{ }
 
 QString HistogramCard::histogramLegendLabel(const std::optional<QString> &variableName) const
 {

@@ -21,10 +21,10 @@ enum class HistogramVizStyle { bars, step, line, scatter };
 /// Which fit a histogram card runs.
 enum class HistogramFitType { gaussian, custom };
 
-inline constexpr std::array<HistogramVizStyle, 4> allHistogramVizStyles{
+inline constexpr std::array<HistogramVizStyle, 4> allHistogramVizStyles {
     HistogramVizStyle::bars, HistogramVizStyle::step, HistogramVizStyle::line, HistogramVizStyle::scatter};
-inline constexpr std::array<HistogramFitType, 2> allHistogramFitTypes{HistogramFitType::gaussian,
-                                                                      HistogramFitType::custom};
+inline constexpr std::array<HistogramFitType, 2> allHistogramFitTypes {
+    HistogramFitType::gaussian, HistogramFitType::custom};
 
 /// The stored text, also the label the editor offers ("Bars", ...).
 QString storedText(HistogramVizStyle value);
@@ -57,7 +57,7 @@ struct HistogramCard
     QString initialGuesses;
     CodableColor barColorData = namedColor(NamedColor::blue);
     CodableColor gaussianFitColorData = namedColor(NamedColor::red);
-    CodableColor customFitColorData{0.1, 0.7, 0.2, 1.0};
+    CodableColor customFitColorData {0.1, 0.7, 0.2, 1.0};
     CodableColor errorBarColorData = namedColor(NamedColor::secondary);
     double barOpacity = 0.6;
     double lineWidth = 1.5;

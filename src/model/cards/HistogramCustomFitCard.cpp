@@ -9,8 +9,7 @@ namespace korvane::model {
 HistogramCustomFitCard::HistogramCustomFitCard(std::optional<QUuid> variableId)
     : id(QUuid::createUuid())
     , variableId(variableId)
-{
-}
+{ }
 
 void encode(Json &out, const HistogramCustomFitCard &value)
 {

@@ -37,7 +37,7 @@ struct HistogramCustomFitCard
     bool showHistogram = true;
     HistogramVizStyle vizStyle = HistogramVizStyle::bars;
     double barOpacity = 0.5;
-    CodableColor customFitColorData{0.1, 0.7, 0.2, 1.0};
+    CodableColor customFitColorData {0.1, 0.7, 0.2, 1.0};
     double lineWidth = 1.5;
     LineStyle lineStyle = LineStyle::solid;
     QString dataLabel;

@@ -18,8 +18,11 @@ constexpr EnumText<PSDMethod> methodTexts[] = {
 };
 
 constexpr EnumText<SpectralWindow> windowTexts[] = {
-    {SpectralWindow::hann, "Hann"},         {SpectralWindow::hamming, "Hamming"}, {SpectralWindow::blackman, "Blackman"},
-    {SpectralWindow::flattop, "Flat-Top"}, {SpectralWindow::boxcar, "Boxcar"},
+    {SpectralWindow::hann, "Hann"},
+    {SpectralWindow::hamming, "Hamming"},
+    {SpectralWindow::blackman, "Blackman"},
+    {SpectralWindow::flattop, "Flat-Top"},
+    {SpectralWindow::boxcar, "Boxcar"},
 };
 
 constexpr EnumText<PSDDetrend> detrendTexts[] = {
@@ -158,9 +161,8 @@ bool PSDCard::drawsData() const
     return showDataLine || dataMarker.has_value();
 }
 
-PSDCard::FrequencyBoundParseResult PSDCard::parseNaturalFrequencyBound(const QString &text,
-                                                                      PSDDisplaySpace displaySpace,
-                                                                      bool isUpperBound)
+PSDCard::FrequencyBoundParseResult PSDCard::parseNaturalFrequencyBound(
+    const QString &text, PSDDisplaySpace displaySpace, bool isUpperBound)
 {
     const QStringView trimmed = trimmedTypedText(text);
     if (trimmed.isEmpty())

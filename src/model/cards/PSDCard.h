@@ -26,14 +26,13 @@ enum class PSDScaling { density, spectrum };
 /// The axes of the displayed spectrum, which are also the units of the typed fit bounds.
 enum class PSDDisplaySpace { log10Log10, linear };
 
-inline constexpr std::array<PSDMethod, 2> allPSDMethods{PSDMethod::welch, PSDMethod::periodogram};
-inline constexpr std::array<SpectralWindow, 5> allSpectralWindows{SpectralWindow::hann, SpectralWindow::hamming,
-                                                                  SpectralWindow::blackman, SpectralWindow::flattop,
-                                                                  SpectralWindow::boxcar};
-inline constexpr std::array<PSDDetrend, 3> allPSDDetrends{PSDDetrend::constant, PSDDetrend::linear, PSDDetrend::none};
-inline constexpr std::array<PSDScaling, 2> allPSDScalings{PSDScaling::density, PSDScaling::spectrum};
-inline constexpr std::array<PSDDisplaySpace, 2> allPSDDisplaySpaces{PSDDisplaySpace::log10Log10,
-                                                                    PSDDisplaySpace::linear};
+inline constexpr std::array<PSDMethod, 2> allPSDMethods {PSDMethod::welch, PSDMethod::periodogram};
+inline constexpr std::array<SpectralWindow, 5> allSpectralWindows {SpectralWindow::hann, SpectralWindow::hamming,
+    SpectralWindow::blackman, SpectralWindow::flattop, SpectralWindow::boxcar};
+inline constexpr std::array<PSDDetrend, 3> allPSDDetrends {PSDDetrend::constant, PSDDetrend::linear, PSDDetrend::none};
+inline constexpr std::array<PSDScaling, 2> allPSDScalings {PSDScaling::density, PSDScaling::spectrum};
+inline constexpr std::array<PSDDisplaySpace, 2> allPSDDisplaySpaces {
+    PSDDisplaySpace::log10Log10, PSDDisplaySpace::linear};
 
 QString storedText(PSDMethod value);
 QString storedText(SpectralWindow value);
@@ -105,8 +104,8 @@ struct PSDCard
     bool drawsData() const;
 
     /// Reads a fit bound typed in @p displaySpace (log10 of hertz, or hertz) as hertz.
-    static FrequencyBoundParseResult parseNaturalFrequencyBound(const QString &text, PSDDisplaySpace displaySpace,
-                                                                bool isUpperBound);
+    static FrequencyBoundParseResult parseNaturalFrequencyBound(
+        const QString &text, PSDDisplaySpace displaySpace, bool isUpperBound);
     /// Rewrites a typed bound for another display space; what cannot be converted stays as typed.
     static QString convertedFrequencyBoundText(const QString &text, PSDDisplaySpace from, PSDDisplaySpace to);
 

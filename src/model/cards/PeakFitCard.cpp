@@ -4,6 +4,11 @@
 
 #include "model/cards/TypedNumber.h"
 #include "model/coding/Json.h"
+#include "model/data/Variable.h"
+#include "model/results/PeakDeconvolutionResult.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <iterator>
 #include <limits>
@@ -37,8 +42,14 @@ constexpr EnumText<PeakComponentShape> componentShapeTexts[] = {
 };
 
 constexpr CodableColor defaultPalette[] = {
-    {0.9, 0.49, 0.13, 1.0},  {0.15, 0.68, 0.38, 1.0}, {0.56, 0.27, 0.68, 1.0}, {0.09, 0.63, 0.52, 1.0},
-    {0.75, 0.22, 0.17, 1.0}, {0.16, 0.5, 0.73, 1.0},  {0.5, 0.55, 0.18, 1.0},  {0.55, 0.43, 0.39, 1.0},
+    {0.9, 0.49, 0.13, 1.0},
+    {0.15, 0.68, 0.38, 1.0},
+    {0.56, 0.27, 0.68, 1.0},
+    {0.09, 0.63, 0.52, 1.0},
+    {0.75, 0.22, 0.17, 1.0},
+    {0.16, 0.5, 0.73, 1.0},
+    {0.5, 0.55, 0.18, 1.0},
+    {0.55, 0.43, 0.39, 1.0},
 };
 constexpr int defaultPaletteSize = int(std::size(defaultPalette));
 
@@ -131,8 +142,7 @@ size_t qHash(const PeakSeed &seed, size_t hashSeed) noexcept
     // Absent optionals hash like NaN; equality still tells them apart.
     const double none = std::numeric_limits<double>::quiet_NaN();
     return qHashMulti(hashSeed, seed.id, seed.label, storedText(seed.shape), seed.center, seed.amplitude.value_or(none),
-                      seed.fwhmGuess.value_or(none), seed.lockCenter, seed.centerBoundsHalfWidth.value_or(none),
-                      seed.isEnabled);
+        seed.fwhmGuess.value_or(none), seed.lockCenter, seed.centerBoundsHalfWidth.value_or(none), seed.isEnabled);
 }
 
 void encode(Json &out, const PeakSeed &value)
@@ -198,8 +208,99 @@ void PeakFitCard::setComponentColor(const CodableColor &color, int index)
     componentPaletteColors = std::move(palette);
 }
 
-PeakFitCard::ParsedOptionalDouble PeakFitCard::parseOptionalDouble(const QString &text, const QString &fieldName,
-                                                                   bool mustBePositive, bool allowZero)
+namespace {
+
+const Variable *findVariable(const QList<Variable> &variables, const QUuid &id)
+{
+    const auto it = std::find_if(variables.cbegin(), variables.cend(), [&](const Variable &v) { return v.id == id; });
+    return it == variables.cend() ? nullptr : &*it;
+}
+
+} // namespace
+
+PlotPoints PeakFitCard::resolvedInputPoints(const QList<Variable> &variables) const
+{
+    if (!yVariableId)
+        return {};
+    const Variable *yVariable = findVariable(variables, *yVariableId);
+    if (!yVariable || yVariable->data().isEmpty())
+        return {};
+    const QList<double> &ys = yVariable->data();
+    const QList<double> *xs = nullptr;
+    if (xVariableId) {
+        const Variable *xVariable = findVariable(variables, *xVariableId);
+        if (!xVariable || xVariable->data().size() != ys.size())
+            return {};
+        xs = &xVariable->data();
+    }
+    PlotPoints points;
+    points.reserve(ys.size());
+    for (qsizetype k = 0; k < ys.size(); ++k) {
+        const PlotPoint p {xs ? xs->at(k) : double(k), ys[k] + yOffset};
+        if (std::isfinite(p.x) && std::isfinite(p.y))
+            points.push_back(p);
+    }
+    return points;
+}
+
+QList<PeakDropPin> PeakFitCard::resolvedDropPins(
+    const QList<Variable> &variables, const PeakDeconvolutionResult *result) const
+{
+    QList<PeakDropPin> pins;
+    if (result) {
+        // A fit replaces the seeds: each fitted peak stands on the fitted baseline.
+        for (const DeconvolvedPeakRow &row : result->peaks) {
+            const double x = row.center;
+            const double yStart = result->baselineIntercept + result->baselineSlope * x + yOffset;
+            const double yEnd = yStart + row.height;
+            if (!std::isfinite(x) || !std::isfinite(yStart) || !std::isfinite(yEnd))
+                continue;
+            pins.push_back({QStringLiteral("fit_") + QString::number(row.peakIndex) + QLatin1Char('_') + row.label, x,
+                yStart, yEnd, row.label});
+        }
+        return pins;
+    }
+
+    if (std::none_of(seeds.cbegin(), seeds.cend(), [](const PeakSeed &seed) { return seed.isEnabled; }))
+        return pins;
+    const PlotPoints points = resolvedInputPoints(variables);
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    for (const PlotPoint &p : points) {
+        lowest = std::min(lowest, p.y);
+        highest = std::max(highest, p.y);
+    }
+    qsizetype enabledIndex = -1;
+    for (const PeakSeed &seed : seeds) {
+        if (!seed.isEnabled)
+            continue;
+        ++enabledIndex;
+        if (!std::isfinite(seed.center))
+            continue;
+        double yEnd = seed.amplitude.value_or(0.0) + yOffset;
+        if (!points.isEmpty()) {
+            const PlotPoint *nearest = &points.front();
+            for (const PlotPoint &p : points) {
+                if (std::fabs(p.x - seed.center) < std::fabs(nearest->x - seed.center))
+                    nearest = &p;
+            }
+            yEnd = nearest->y;
+        }
+        double yStart = yOffset;
+        if (seed.amplitude && std::isfinite(*seed.amplitude))
+            yStart = yEnd - *seed.amplitude;
+        else if (!points.isEmpty())
+            yStart = polarity == PeakPolarity::positive ? lowest : highest;
+        if (!std::isfinite(yStart) || !std::isfinite(yEnd))
+            continue;
+        pins.push_back({QStringLiteral("seed_") + QString::number(enabledIndex) + QLatin1Char('_') + uuidText(seed.id),
+            seed.center, yStart, yEnd, seed.label});
+    }
+    return pins;
+}
+
+PeakFitCard::ParsedOptionalDouble PeakFitCard::parseOptionalDouble(
+    const QString &text, const QString &fieldName, bool mustBePositive, bool allowZero)
 {
     const QStringView trimmed = trimmedTypedText(text);
     if (trimmed.isEmpty())
@@ -209,8 +310,8 @@ PeakFitCard::ParsedOptionalDouble PeakFitCard::parseOptionalDouble(const QString
         return {std::nullopt, fieldName + QStringLiteral(" must be a finite number.")};
     if (!mustBePositive || *number > 0.0 || (*number == 0.0 && allowZero))
         return {number, std::nullopt};
-    return {std::nullopt, fieldName + (allowZero ? QStringLiteral(" must be non-negative.")
-                                                 : QStringLiteral(" must be positive."))};
+    return {std::nullopt,
+        fieldName + (allowZero ? QStringLiteral(" must be non-negative.") : QStringLiteral(" must be positive."))};
 }
 
 void encode(Json &out, const PeakFitCard &value)

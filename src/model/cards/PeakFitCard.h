@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/results/PlotPoint.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 
@@ -17,6 +18,9 @@
 
 namespace korvane::model {
 
+class Variable;
+struct PeakDeconvolutionResult;
+
 /// Whether a peak fit looks for peaks or for dips.
 enum class PeakPolarity { positive, negative };
 /// The baseline model of a peak fit.
@@ -26,12 +30,12 @@ enum class PeakShapeMode { gaussian, lorentzian, voigt, mixed };
 /// The shape of one fitted peak.
 enum class PeakComponentShape { gaussian, lorentzian, voigt };
 
-inline constexpr std::array<PeakPolarity, 2> allPeakPolarities{PeakPolarity::positive, PeakPolarity::negative};
-inline constexpr std::array<PeakBaselineMode, 3> allPeakBaselineModes{PeakBaselineMode::none, PeakBaselineMode::constant,
-                                                                      PeakBaselineMode::linear};
-inline constexpr std::array<PeakShapeMode, 4> allPeakShapeModes{PeakShapeMode::gaussian, PeakShapeMode::lorentzian,
-                                                                PeakShapeMode::voigt, PeakShapeMode::mixed};
-inline constexpr std::array<PeakComponentShape, 3> allPeakComponentShapes{
+inline constexpr std::array<PeakPolarity, 2> allPeakPolarities {PeakPolarity::positive, PeakPolarity::negative};
+inline constexpr std::array<PeakBaselineMode, 3> allPeakBaselineModes {
+    PeakBaselineMode::none, PeakBaselineMode::constant, PeakBaselineMode::linear};
+inline constexpr std::array<PeakShapeMode, 4> allPeakShapeModes {
+    PeakShapeMode::gaussian, PeakShapeMode::lorentzian, PeakShapeMode::voigt, PeakShapeMode::mixed};
+inline constexpr std::array<PeakComponentShape, 3> allPeakComponentShapes {
     PeakComponentShape::gaussian, PeakComponentShape::lorentzian, PeakComponentShape::voigt};
 
 /// "Positive Peaks" or "Negative Dips".
@@ -69,6 +73,18 @@ struct PeakSeed
 /// Covers every field in order, the shape by its stored text.
 size_t qHash(const PeakSeed &seed, size_t hashSeed = 0) noexcept;
 
+/// A vertical segment marking one peak, from `yStart` up (or down) to `yEnd` at `x`.
+struct PeakDropPin
+{
+    QString id;
+    double x = 0.0;
+    double yStart = 0.0;
+    double yEnd = 0.0;
+    QString label;
+
+    friend bool operator==(const PeakDropPin &, const PeakDropPin &) = default;
+};
+
 /// Settings of one peak analysis of an XY curve: detection thresholds as typed, the baseline
 /// and shape models, the user's seeds, and how the fit's parts are drawn and listed.
 struct PeakFitCard
@@ -103,13 +119,13 @@ struct PeakFitCard
     double symbolSize = 24.0;
     double dataLineWidth = 1.5;
     LineStyle dataLineStyle = LineStyle::solid;
-    CodableColor colorData{0.12, 0.44, 0.76, 1.0};
+    CodableColor colorData {0.12, 0.44, 0.76, 1.0};
     bool showTotalFit = true;
-    CodableColor fitLineColorData{0.84, 0.19, 0.18, 1.0};
+    CodableColor fitLineColorData {0.84, 0.19, 0.18, 1.0};
     double fitLineWidth = 2.0;
     LineStyle fitLineStyle = LineStyle::solid;
     bool showBaseline = true;
-    CodableColor baselineColorData{0.45, 0.45, 0.48, 1.0};
+    CodableColor baselineColorData {0.45, 0.45, 0.48, 1.0};
     double baselineLineWidth = 1.25;
     LineStyle baselineLineStyle = LineStyle::dashed;
     bool showComponents = true;
@@ -118,11 +134,11 @@ struct PeakFitCard
     LineStyle componentLineStyle = LineStyle::dotted;
     QList<CodableColor> componentPaletteColors = defaultComponentPalette();
     bool showPeakMarkers = true;
-    CodableColor markerColorData{0.85, 0.35, 0.1, 1.0};
+    CodableColor markerColorData {0.85, 0.35, 0.1, 1.0};
     PlotSymbolType markerSymbol = PlotSymbolType::triangle;
     double markerSize = 36.0;
     bool showResiduals = false;
-    CodableColor residualColorData{0.75, 0.52, 0.99, 1.0};
+    CodableColor residualColorData {0.75, 0.52, 0.99, 1.0};
     double residualLineWidth = 1.5;
     LineStyle residualLineStyle = LineStyle::dotted;
     double yOffset = 0.0;
@@ -163,10 +179,18 @@ struct PeakFitCard
     /// needed; a negative index, or one above `maxComponentIndex`, changes nothing.
     void setComponentColor(const CodableColor &color, int index);
 
+    /// The plotted input: the y variable's values plus `yOffset` against the x variable's
+    /// values (or the index), finite points only, in data order; empty when a variable is
+    /// missing or the two differ in length. The x window is not applied.
+    PlotPoints resolvedInputPoints(const QList<Variable> &variables) const;
+    /// One pin per fitted peak of @p result, from the fitted baseline up to the peak; without
+    /// a result (null), one per usable enabled seed, ending at the data nearest its centre.
+    QList<PeakDropPin> resolvedDropPins(const QList<Variable> &variables, const PeakDeconvolutionResult *result) const;
+
     /// Reads an optional typed number: empty text gives neither value nor error; a decimal
     /// comma is accepted. Errors start with @p fieldName.
-    static ParsedOptionalDouble parseOptionalDouble(const QString &text, const QString &fieldName,
-                                                    bool mustBePositive = false, bool allowZero = false);
+    static ParsedOptionalDouble parseOptionalDouble(
+        const QString &text, const QString &fieldName, bool mustBePositive = false, bool allowZero = false);
 
     friend bool operator==(const PeakFitCard &, const PeakFitCard &) = default;
 };

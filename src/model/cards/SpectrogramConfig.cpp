@@ -61,9 +61,9 @@ size_t qHash(const SpectrogramConfig &config, size_t seed) noexcept
 {
     // An absent id hashes like the null id; equality still tells the two apart.
     return qHashMulti(seed, config.signalVariableId.value_or(QUuid()), config.timeVariableId.value_or(QUuid()),
-                      config.samplingRateText, storedText(config.window), config.npersegText,
-                      config.overlapFraction, config.nfftPaddingFactor, storedText(config.detrend),
-                      storedText(config.scaleMode), config.dynamicRangeDb, config.freqMinText, config.freqMaxText);
+        config.samplingRateText, storedText(config.window), config.npersegText, config.overlapFraction,
+        config.nfftPaddingFactor, storedText(config.detrend), storedText(config.scaleMode), config.dynamicRangeDb,
+        config.freqMinText, config.freqMaxText);
 }
 
 void encode(Json &out, const SpectrogramConfig &value)

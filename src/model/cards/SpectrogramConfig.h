@@ -17,7 +17,7 @@ namespace korvane::model {
 /// How a spectrogram shows power.
 enum class SpectrogramScaleMode { decibels, log10Power, linearPower };
 
-inline constexpr std::array<SpectrogramScaleMode, 3> allSpectrogramScaleModes{
+inline constexpr std::array<SpectrogramScaleMode, 3> allSpectrogramScaleModes {
     SpectrogramScaleMode::decibels, SpectrogramScaleMode::log10Power, SpectrogramScaleMode::linearPower};
 
 /// "dB", "log₁₀(PSD)" or "Linear PSD".

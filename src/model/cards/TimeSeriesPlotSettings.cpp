@@ -34,8 +34,8 @@ size_t qHash(const TimeSeriesPlotSettings &settings, size_t seed) noexcept
 {
     const CodableColor &color = settings.colorData;
     return qHashMulti(seed, settings.id, storedText(settings.axisSide), settings.showLine, settings.showSymbol, color.r,
-                      color.g, color.b, color.a, storedText(settings.symbolType), settings.symbolSize,
-                      settings.isVisible, settings.lineWidth, storedText(settings.lineStyle));
+        color.g, color.b, color.a, storedText(settings.symbolType), settings.symbolSize, settings.isVisible,
+        settings.lineWidth, storedText(settings.lineStyle));
 }
 
 void encode(Json &out, TimeSeriesPlotSettings::AxisSide value)

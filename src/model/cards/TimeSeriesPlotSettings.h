@@ -36,8 +36,8 @@ struct TimeSeriesPlotSettings
     friend bool operator==(const TimeSeriesPlotSettings &, const TimeSeriesPlotSettings &) = default;
 };
 
-inline constexpr std::array<TimeSeriesPlotSettings::AxisSide, 2> allAxisSides{TimeSeriesPlotSettings::AxisSide::left,
-                                                                               TimeSeriesPlotSettings::AxisSide::right};
+inline constexpr std::array<TimeSeriesPlotSettings::AxisSide, 2> allAxisSides {
+    TimeSeriesPlotSettings::AxisSide::left, TimeSeriesPlotSettings::AxisSide::right};
 
 /// "Left" or "Right".
 QString storedText(TimeSeriesPlotSettings::AxisSide side);

@@ -14,7 +14,7 @@ namespace korvane::model {
 /// What trimming removes from both ends of a typed text.
 enum class TypedTextTrim {
     whiteSpaceAndLineBreaks, ///< every Unicode space and line break
-    blanks,                  ///< spaces and tabs only: line breaks stay and make the text unreadable
+    blanks, ///< spaces and tabs only: line breaks stay and make the text unreadable
 };
 
 /// Whether a "," reads as a decimal point.
@@ -29,6 +29,6 @@ std::optional<double> finiteNumber(QStringView trimmed, DecimalComma comma = Dec
 
 /// Both steps at once: the typed number, or none for an empty, unreadable or non-finite text.
 std::optional<double> typedNumber(QStringView text, DecimalComma comma = DecimalComma::rejected,
-                                  TypedTextTrim trim = TypedTextTrim::whiteSpaceAndLineBreaks);
+    TypedTextTrim trim = TypedTextTrim::whiteSpaceAndLineBreaks);
 
 } // namespace korvane::model

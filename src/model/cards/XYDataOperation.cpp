@@ -90,8 +90,7 @@ XYDataOperation::XYDataOperation(XYDataOperationKind kind, std::optional<QUuid> 
     , targetSeriesId(targetSeriesId)
     , colorData(defaultColor(kind))
     , label(storedText(kind))
-{
-}
+{ }
 
 void encode(Json &out, const XYDataOperation &value)
 {

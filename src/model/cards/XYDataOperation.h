@@ -17,8 +17,8 @@ namespace korvane::model {
 /// Where the error of an error bar comes from (on the XY plot card and its error-bar operations).
 enum class XYPlotErrorBarMode { constant, variable };
 
-inline constexpr std::array<XYPlotErrorBarMode, 2> allXYPlotErrorBarModes{XYPlotErrorBarMode::constant,
-                                                                          XYPlotErrorBarMode::variable};
+inline constexpr std::array<XYPlotErrorBarMode, 2> allXYPlotErrorBarModes {
+    XYPlotErrorBarMode::constant, XYPlotErrorBarMode::variable};
 
 /// "Constant" or "Variable".
 QString storedText(XYPlotErrorBarMode mode);
@@ -27,9 +27,9 @@ std::optional<XYPlotErrorBarMode> xyPlotErrorBarModeFromText(const QString &text
 /// What a data operation computes from its series.
 enum class XYDataOperationKind { errorBars, runningAverage, smoothing, linearTrend, polynomialTrend, ensembleSummary };
 
-inline constexpr std::array<XYDataOperationKind, 6> allXYDataOperationKinds{
-    XYDataOperationKind::errorBars,   XYDataOperationKind::runningAverage,  XYDataOperationKind::smoothing,
-    XYDataOperationKind::linearTrend, XYDataOperationKind::polynomialTrend, XYDataOperationKind::ensembleSummary};
+inline constexpr std::array<XYDataOperationKind, 6> allXYDataOperationKinds {XYDataOperationKind::errorBars,
+    XYDataOperationKind::runningAverage, XYDataOperationKind::smoothing, XYDataOperationKind::linearTrend,
+    XYDataOperationKind::polynomialTrend, XYDataOperationKind::ensembleSummary};
 
 /// The stored text, which is also the default label of a new operation ("Error Bars", ...).
 QString storedText(XYDataOperationKind kind);
@@ -42,8 +42,8 @@ struct XYDataOperation
 {
     /// A new operation of @p kind: a fresh id, the kind's colour and label, every other
     /// field its default.
-    explicit XYDataOperation(XYDataOperationKind kind = XYDataOperationKind::errorBars,
-                             std::optional<QUuid> targetSeriesId = std::nullopt);
+    explicit XYDataOperation(
+        XYDataOperationKind kind = XYDataOperationKind::errorBars, std::optional<QUuid> targetSeriesId = std::nullopt);
 
     QUuid id;
     XYDataOperationKind kind;

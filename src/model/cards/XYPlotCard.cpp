@@ -13,9 +13,13 @@ namespace korvane::model {
 namespace {
 
 constexpr EnumText<XYPlotSeriesStyle> seriesStyleTexts[] = {
-    {XYPlotSeriesStyle::line, "Line"},         {XYPlotSeriesStyle::step, "Step"}, {XYPlotSeriesStyle::bars, "Bars"},
-    {XYPlotSeriesStyle::stem, "Stem"},         {XYPlotSeriesStyle::lollipop, "Lollipop"},
-    {XYPlotSeriesStyle::area, "Area"},         {XYPlotSeriesStyle::ribbon, "Ribbon"},
+    {XYPlotSeriesStyle::line, "Line"},
+    {XYPlotSeriesStyle::step, "Step"},
+    {XYPlotSeriesStyle::bars, "Bars"},
+    {XYPlotSeriesStyle::stem, "Stem"},
+    {XYPlotSeriesStyle::lollipop, "Lollipop"},
+    {XYPlotSeriesStyle::area, "Area"},
+    {XYPlotSeriesStyle::ribbon, "Ribbon"},
 };
 
 constexpr EnumText<XYPlotStepPosition> stepPositionTexts[] = {
@@ -36,11 +40,11 @@ void migrateLegacyErrorBars(XYPlotCard &card)
 {
     if (!card.showErrorBars)
         return;
-    const bool hasOperation = std::any_of(card.dataOperations.cbegin(), card.dataOperations.cend(),
-                                          [&](const XYDataOperation &operation) {
-                                              return operation.kind == XYDataOperationKind::errorBars
-                                                  && (!operation.targetSeriesId || *operation.targetSeriesId == card.id);
-                                          });
+    const bool hasOperation
+        = std::any_of(card.dataOperations.cbegin(), card.dataOperations.cend(), [&](const XYDataOperation &operation) {
+              return operation.kind == XYDataOperationKind::errorBars
+                  && (!operation.targetSeriesId || *operation.targetSeriesId == card.id);
+          });
     if (!hasOperation) {
         XYDataOperation operation(XYDataOperationKind::errorBars, card.id);
         operation.errorBarMode = card.errorBarMode;
@@ -116,14 +120,13 @@ void decode(const Json &in, XYPlotRibbonMode &value)
 }
 
 XYPlotCard::XYPlotCard(std::optional<QUuid> xVariableId, std::optional<QUuid> yVariableId, const CodableColor &color,
-                       const CodableColor &symbolColor)
+    const CodableColor &symbolColor)
     : id(QUuid::createUuid())
     , xVariableId(xVariableId)
     , yVariableId(yVariableId)
     , colorData(color)
     , symbolColorData(symbolColor)
-{
-}
+{ }
 
 XYPlotCard XYPlotCard::fromDualAxisCard(const DualAxisCard &card)
 {
@@ -178,10 +181,10 @@ bool XYPlotCard::hasRenderableData() const
     if (hasPrimaryRenderableData())
         return true;
     const bool seriesWithData = std::any_of(additionalSeries.cbegin(), additionalSeries.cend(),
-                                            [](const DualAxisSeries &s) { return s.yVariableId || s.yFunctionId; });
+        [](const DualAxisSeries &s) { return s.yVariableId || s.yFunctionId; });
     return seriesWithData
         || std::any_of(functionOverlays.cbegin(), functionOverlays.cend(),
-                       [](const XYFunctionOverlay &overlay) { return overlay.isEnabled; });
+            [](const XYFunctionOverlay &overlay) { return overlay.isEnabled; });
 }
 
 void encode(Json &out, const XYPlotCard &value)

@@ -31,13 +31,13 @@ enum class XYPlotStepPosition { start, center, end };
 /// How a ribbon is formed.
 enum class XYPlotRibbonMode { betweenVariables, aroundSeries };
 
-inline constexpr std::array<XYPlotSeriesStyle, 7> allXYPlotSeriesStyles{
-    XYPlotSeriesStyle::line,     XYPlotSeriesStyle::step, XYPlotSeriesStyle::bars,  XYPlotSeriesStyle::stem,
-    XYPlotSeriesStyle::lollipop, XYPlotSeriesStyle::area, XYPlotSeriesStyle::ribbon};
-inline constexpr std::array<XYPlotStepPosition, 3> allXYPlotStepPositions{
+inline constexpr std::array<XYPlotSeriesStyle, 7> allXYPlotSeriesStyles {XYPlotSeriesStyle::line,
+    XYPlotSeriesStyle::step, XYPlotSeriesStyle::bars, XYPlotSeriesStyle::stem, XYPlotSeriesStyle::lollipop,
+    XYPlotSeriesStyle::area, XYPlotSeriesStyle::ribbon};
+inline constexpr std::array<XYPlotStepPosition, 3> allXYPlotStepPositions {
     XYPlotStepPosition::start, XYPlotStepPosition::center, XYPlotStepPosition::end};
-inline constexpr std::array<XYPlotRibbonMode, 2> allXYPlotRibbonModes{XYPlotRibbonMode::betweenVariables,
-                                                                      XYPlotRibbonMode::aroundSeries};
+inline constexpr std::array<XYPlotRibbonMode, 2> allXYPlotRibbonModes {
+    XYPlotRibbonMode::betweenVariables, XYPlotRibbonMode::aroundSeries};
 
 QString storedText(XYPlotSeriesStyle value);
 QString storedText(XYPlotStepPosition value);
@@ -53,9 +53,9 @@ struct XYPlotCard
 {
     /// A new card with a fresh id, the given variables and colours, and every other field
     /// its default on reading.
-    explicit XYPlotCard(std::optional<QUuid> xVariableId = std::nullopt, std::optional<QUuid> yVariableId = std::nullopt,
-                        const CodableColor &color = namedColor(NamedColor::blue),
-                        const CodableColor &symbolColor = namedColor(NamedColor::blue));
+    explicit XYPlotCard(std::optional<QUuid> xVariableId = std::nullopt,
+        std::optional<QUuid> yVariableId = std::nullopt, const CodableColor &color = namedColor(NamedColor::blue),
+        const CodableColor &symbolColor = namedColor(NamedColor::blue));
 
     /// The XY plot card an older dual-axis card becomes on loading: same id, its switches and
     /// labels, its first series as the card's own, the others as additional series.

@@ -33,7 +33,7 @@ std::optional<std::pair<double, double>> XminDiagnosticCard::xminSearchRange() c
     const std::optional<double> high = typedExponent(xminRangeMax);
     if (!low || !high || !(*low < *high))
         return std::nullopt;
-    return std::pair{std::pow(10.0, *low), std::pow(10.0, *high)};
+    return std::pair {std::pow(10.0, *low), std::pow(10.0, *high)};
 }
 
 std::optional<double> XminDiagnosticCard::hardUpperLimit() const

@@ -11,8 +11,7 @@ namespace korvane::model {
 namespace {
 
 // An optional field hashes as a presence flag followed by its value.
-template <typename T>
-size_t hashOptional(const std::optional<T> &value, size_t seed)
+template <typename T> size_t hashOptional(const std::optional<T> &value, size_t seed)
 {
     seed = qHashMulti(seed, value.has_value());
     return value ? qHashMulti(seed, *value) : seed;
@@ -23,8 +22,7 @@ size_t hashOptional(const std::optional<T> &value, size_t seed)
 CategoricalVariable::CategoricalVariable()
     : id(QUuid::createUuid())
     , createdAt(QDateTime::currentDateTimeUtc())
-{
-}
+{ }
 
 qsizetype CategoricalVariable::nonEmptyCount() const
 {
@@ -96,7 +94,7 @@ void encode(Json &out, const PieCategorySource &value)
     KeyedEncoder payload;
     payload.put("_0", value.variableId);
     out = encodeCase(value.kind == PieCategorySource::Kind::numericVariable ? "numericVariable" : "categoricalVariable",
-                     payload.take());
+        payload.take());
 }
 
 void decode(const Json &in, PieCategorySource &value)
@@ -105,8 +103,8 @@ void decode(const Json &in, PieCategorySource &value)
     const KeyedDecoder decoder(*payload, "PieCategorySource");
     PieCategorySource result;
     result.kind = which == 0 ? PieCategorySource::Kind::numericVariable : PieCategorySource::Kind::categoricalVariable;
-    result.variableId = decoder.withKey(which == 0 ? "numericVariable" : "categoricalVariable",
-                                        [&] { return decoder.required<QUuid>("_0"); });
+    result.variableId = decoder.withKey(
+        which == 0 ? "numericVariable" : "categoricalVariable", [&] { return decoder.required<QUuid>("_0"); });
     value = result;
 }
 

@@ -11,8 +11,7 @@ namespace korvane::model {
 
 namespace {
 
-template <typename Function>
-QList<double> mapValues(const QList<double> &values, Function function)
+template <typename Function> QList<double> mapValues(const QList<double> &values, Function function)
 {
     QList<double> result(values.size());
     double *out = result.data();
@@ -25,16 +24,16 @@ QList<double> mapValues(const QList<double> &values, Function function)
 QList<double> applyFormula(const QString &formula, const QList<double> &values)
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::optional<MathExpressionEvaluator::CompiledExpression> expression = MathExpressionEvaluator::compile(formula);
+    const std::optional<MathExpressionEvaluator::CompiledExpression> expression
+        = MathExpressionEvaluator::compile(formula);
     if (!expression)
         return QList<double>(values.size(), nan);
     // Bind x by position once: a formula reading any other name fails for every value.
     const QStringList &names = expression->variableNames();
     if (names.size() > 1 || (names.size() == 1 && names.first() != QLatin1String("x")))
         return QList<double>(values.size(), nan);
-    return mapValues(values, [&](double x) {
-        return expression->evaluate(std::span<const double>(&x, 1)).value_or(nan);
-    });
+    return mapValues(
+        values, [&](double x) { return expression->evaluate(std::span<const double>(&x, 1)).value_or(nan); });
 }
 
 } // namespace

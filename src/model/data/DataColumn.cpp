@@ -18,8 +18,7 @@ const QString missingCellText = QStringLiteral("—");
 DataColumn::DataColumn()
     : id(QUuid::createUuid())
     , name(QStringLiteral("Unnamed Column"))
-{
-}
+{ }
 
 void DataColumn::setValues(QList<double> values)
 {

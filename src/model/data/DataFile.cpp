@@ -11,8 +11,7 @@ DataFile::DataFile()
     : id(QUuid::createUuid())
     , name(QStringLiteral("Unnamed File"))
     , url(QStringLiteral("file:///unknown"))
-{
-}
+{ }
 
 QUrl DataFile::sourceURLForFileAccess() const
 {

@@ -59,11 +59,10 @@ DerivedFunction::DerivedFunction()
     , provenance(defaultProvenance(std::nullopt, {}))
     , createdAt(QDateTime::currentDateTimeUtc())
     , updatedAt(createdAt)
-{
-}
+{ }
 
-VariableProvenance DerivedFunction::defaultProvenance(const std::optional<QUuid> &sourceCardId,
-                                                      const QList<QUuid> &inputVariableIds)
+VariableProvenance DerivedFunction::defaultProvenance(
+    const std::optional<QUuid> &sourceCardId, const QList<QUuid> &inputVariableIds)
 {
     VariableProvenance provenance;
     provenance.sourceKind = VariableProvenance::SourceKind::legacyDerived;
@@ -177,9 +176,8 @@ QString DerivedFunction::parameterSummary() const
 
 size_t qHash(const DerivedFunction &f, size_t seed) noexcept
 {
-    const auto optionalDouble = [](const std::optional<double> &v, size_t s) {
-        return qHashMulti(s, v.has_value(), v.value_or(0.0));
-    };
+    const auto optionalDouble
+        = [](const std::optional<double> &v, size_t s) { return qHashMulti(s, v.has_value(), v.value_or(0.0)); };
     seed = qHashMulti(seed, f.id, f.name, static_cast<int>(f.kind), f.formula, f.displayEquation);
     seed = qHashRange(f.parameters.cbegin(), f.parameters.cend(), seed);
     seed = optionalDouble(f.xMin, seed);
@@ -187,10 +185,10 @@ size_t qHash(const DerivedFunction &f, size_t seed) noexcept
     seed = optionalDouble(f.yMin, seed);
     seed = optionalDouble(f.yMax, seed);
     seed = qHashMulti(seed, static_cast<int>(f.xSpace), static_cast<int>(f.ySpace), f.sourceCardId.has_value(),
-                      f.sourceCardId.value_or(QUuid()), f.inputVariableIds);
+        f.sourceCardId.value_or(QUuid()), f.inputVariableIds);
     seed = qHash(f.provenance, seed);
     seed = qHashMulti(seed, f.sampledX, f.sampledY, f.createdAt, f.updatedAt, f.isStale, f.staleReason.has_value(),
-                      f.staleReason.value_or(QString()));
+        f.staleReason.value_or(QString()));
     return seed;
 }
 
@@ -300,8 +298,8 @@ void decode(const Json &in, DerivedFunction &value)
     decoder.read("ySpace", result.ySpace);
     result.sourceCardId = decoder.optional<QUuid>("sourceCardId");
     decoder.read("inputVariableIds", result.inputVariableIds);
-    result.provenance = decoder.value("provenance",
-                                      DerivedFunction::defaultProvenance(result.sourceCardId, result.inputVariableIds));
+    result.provenance
+        = decoder.value("provenance", DerivedFunction::defaultProvenance(result.sourceCardId, result.inputVariableIds));
     decoder.read("sampledX", result.sampledX);
     decoder.read("sampledY", result.sampledY);
     decoder.read("createdAt", result.createdAt);

@@ -86,8 +86,8 @@ struct DerivedFunction
     QString parameterSummary() const;
 
     /// The provenance a stored function without one gets.
-    static VariableProvenance defaultProvenance(const std::optional<QUuid> &sourceCardId,
-                                                const QList<QUuid> &inputVariableIds);
+    static VariableProvenance defaultProvenance(
+        const std::optional<QUuid> &sourceCardId, const QList<QUuid> &inputVariableIds);
 
     friend bool operator==(const DerivedFunction &, const DerivedFunction &) = default;
 };

@@ -12,7 +12,7 @@ std::optional<SecurityScopedBookmark> SecurityScopedBookmark::resolve(const QByt
     const QString path = QString::fromUtf8(data);
     if (path.isEmpty() || !QDir::isAbsolutePath(path) || !QFileInfo::exists(path))
         return std::nullopt;
-    return SecurityScopedBookmark{QUrl::fromLocalFile(path), false};
+    return SecurityScopedBookmark {QUrl::fromLocalFile(path), false};
 }
 
 std::optional<QByteArray> SecurityScopedBookmark::bookmarkData(const QUrl &url)

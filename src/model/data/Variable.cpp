@@ -15,8 +15,8 @@ constexpr EnumText<Variable::Role> roleTexts[] = {
 };
 
 // The words that mark a source text as describing a derived series, in the order tried.
-constexpr const char *derivedKeywords[] = {"fit", "pdf", "xmin", "derived", "split", "aligned",
-                                           "fss", "moment", "scaling", "auc", "cdf"};
+constexpr const char *derivedKeywords[]
+    = {"fit", "pdf", "xmin", "derived", "split", "aligned", "fss", "moment", "scaling", "auc", "cdf"};
 
 QString normalizedSource(const QString &source)
 {
@@ -30,8 +30,7 @@ Variable::Variable()
     , name(QStringLiteral("Unnamed Variable"))
     , source(QStringLiteral("Unknown"))
     , createdAt(QDateTime::currentDateTimeUtc())
-{
-}
+{ }
 
 void Variable::setData(QList<double> data)
 {
@@ -52,8 +51,7 @@ QString Variable::provenanceDetail() const
 }
 
 Variable::Role Variable::inferredRole(const QString &source, const std::optional<QUuid> &parentFileId,
-                                      const std::optional<VariableProvenance> &provenance,
-                                      const std::optional<ImportedMergeOrigin> &importMergeOrigin)
+    const std::optional<VariableProvenance> &provenance, const std::optional<ImportedMergeOrigin> &importMergeOrigin)
 {
     using SourceKind = VariableProvenance::SourceKind;
     if (importMergeOrigin || parentFileId)
@@ -149,9 +147,9 @@ void decode(const Json &in, Variable &value)
     result.importMergeOrigin = decoder.optional<ImportedMergeOrigin>("importMergeOrigin");
     result.provenance = decoder.optional<VariableProvenance>("provenance");
     const std::optional<Variable::Role> role = decoder.optional<Variable::Role>("role");
-    result.role = role ? *role
-                       : Variable::inferredRole(result.source, result.parentFileId, result.provenance,
-                                                result.importMergeOrigin);
+    result.role = role
+        ? *role
+        : Variable::inferredRole(result.source, result.parentFileId, result.provenance, result.importMergeOrigin);
     if (!result.provenance)
         result.provenance = Variable::inferredProvenance(result.source, result.role);
     decoder.read("createdAt", result.createdAt);

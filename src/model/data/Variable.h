@@ -55,8 +55,8 @@ public:
     /// The role of a variable that has none stored: imported for a merge origin or parent file,
     /// by the provenance's kinds where they decide, else by keywords of the source text.
     static Role inferredRole(const QString &source, const std::optional<QUuid> &parentFileId,
-                             const std::optional<VariableProvenance> &provenance,
-                             const std::optional<ImportedMergeOrigin> &importMergeOrigin);
+        const std::optional<VariableProvenance> &provenance,
+        const std::optional<ImportedMergeOrigin> &importMergeOrigin);
     /// The provenance of a variable that has none stored: a legacy provenance for a derived
     /// role, none otherwise.
     static std::optional<VariableProvenance> inferredProvenance(const QString &source, Role role);

@@ -179,7 +179,7 @@ QString VariableProvenance::summary() const
 
 QString VariableProvenance::detail() const
 {
-    QStringList parts{displayName(sourceKind), displayName(outputKind)};
+    QStringList parts {displayName(sourceKind), displayName(outputKind)};
     if (operationName && !operationName->isEmpty())
         parts.push_back(*operationName);
     parts.push_back(refreshable ? QStringLiteral("refreshable") : QStringLiteral("static"));
@@ -190,7 +190,7 @@ size_t qHash(const VariableProvenance &p, size_t seed) noexcept
 {
     seed = qHashMulti(seed, static_cast<int>(p.sourceKind), p.sourceId.has_value(), p.sourceId.value_or(QUuid()));
     seed = qHashMulti(seed, p.sourceName, static_cast<int>(p.outputKind), p.operationName.has_value(),
-                      p.operationName.value_or(QString()));
+        p.operationName.value_or(QString()));
     return qHashMulti(seed, p.inputVariableIds, p.refreshable);
 }
 

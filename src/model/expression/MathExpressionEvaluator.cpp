@@ -128,7 +128,7 @@ std::vector<Token> tokenize(const QString &text)
                 name += chars[i++];
             tokens.push_back({Token::Kind::ident, 0.0, name});
         } else {
-            static constexpr std::array<std::pair<char, Token::Kind>, 7> operators{{
+            static constexpr std::array<std::pair<char, Token::Kind>, 7> operators {{
                 {'+', Token::Kind::plus},
                 {'-', Token::Kind::minus},
                 {'*', Token::Kind::star},
@@ -156,14 +156,21 @@ enum class Function { abs, log, log10, log2, sqrt, exp, sin, cos, tan, floor, ce
 
 Function functionNamed(const QString &name)
 {
-    static const QHash<QString, Function> functions{
-        {QStringLiteral("abs"), Function::abs},     {QStringLiteral("log"), Function::log},
-        {QStringLiteral("ln"), Function::log},      {QStringLiteral("log10"), Function::log10},
-        {QStringLiteral("log2"), Function::log2},   {QStringLiteral("sqrt"), Function::sqrt},
-        {QStringLiteral("exp"), Function::exp},     {QStringLiteral("sin"), Function::sin},
-        {QStringLiteral("cos"), Function::cos},     {QStringLiteral("tan"), Function::tan},
-        {QStringLiteral("floor"), Function::floor}, {QStringLiteral("ceil"), Function::ceil},
-        {QStringLiteral("round"), Function::round}, {QStringLiteral("sign"), Function::sign},
+    static const QHash<QString, Function> functions {
+        {QStringLiteral("abs"), Function::abs},
+        {QStringLiteral("log"), Function::log},
+        {QStringLiteral("ln"), Function::log},
+        {QStringLiteral("log10"), Function::log10},
+        {QStringLiteral("log2"), Function::log2},
+        {QStringLiteral("sqrt"), Function::sqrt},
+        {QStringLiteral("exp"), Function::exp},
+        {QStringLiteral("sin"), Function::sin},
+        {QStringLiteral("cos"), Function::cos},
+        {QStringLiteral("tan"), Function::tan},
+        {QStringLiteral("floor"), Function::floor},
+        {QStringLiteral("ceil"), Function::ceil},
+        {QStringLiteral("round"), Function::round},
+        {QStringLiteral("sign"), Function::sign},
     };
     return functions.value(name, Function::unknown);
 }
@@ -229,7 +236,8 @@ struct MathExpressionEvaluator::CompiledExpression::Program
 
 double MathExpressionEvaluator::CompiledExpression::Program::run(std::span<const double> values) const
 {
-    std::array<double, 64> small{};
+    std::array<double, 64> small;
+    small[0] = 0.0; // the rest is written before it is read
     std::vector<double> large;
     double *stack = small.data();
     if (stackDepth > small.size()) {
@@ -291,8 +299,7 @@ public:
     Parser(const std::vector<Token> &tokens, Program &program)
         : m_tokens(tokens)
         , m_program(program)
-    {
-    }
+    { }
 
     bool parseAll() { return parseExpression() && m_position == m_tokens.size(); }
 
@@ -303,8 +310,7 @@ private:
     {
         explicit Nesting(int &depth)
             : m_depth(++depth)
-        {
-        }
+        { }
         ~Nesting() { --m_depth; }
         bool tooDeep() const { return m_depth > maxNesting; }
         int &m_depth;
@@ -451,8 +457,7 @@ std::size_t stackDepthOf(const std::vector<Program::Instruction> &code)
 
 MathExpressionEvaluator::CompiledExpression::CompiledExpression(std::shared_ptr<const Program> program)
     : m_program(std::move(program))
-{
-}
+{ }
 
 const QStringList &MathExpressionEvaluator::CompiledExpression::variableNames() const
 {

@@ -47,11 +47,20 @@ constexpr EnumText<K> idPrefixes[] = {
 
 // The general kind of each figure kind, in the same order.
 constexpr AnalysisCardKind analysisKinds[] = {
-    AnalysisCardKind::xy,         AnalysisCardKind::animatedLine,   AnalysisCardKind::histogram,
-    AnalysisCardKind::histogramCustomFit, AnalysisCardKind::analysis, AnalysisCardKind::auc,
-    AnalysisCardKind::cdf,        AnalysisCardKind::xminDiagnostic, AnalysisCardKind::fssCollapse,
-    AnalysisCardKind::esScaling,  AnalysisCardKind::psd,            AnalysisCardKind::peakFit,
-    AnalysisCardKind::dualAxis,   AnalysisCardKind::plot3D,
+    AnalysisCardKind::xy,
+    AnalysisCardKind::animatedLine,
+    AnalysisCardKind::histogram,
+    AnalysisCardKind::histogramCustomFit,
+    AnalysisCardKind::analysis,
+    AnalysisCardKind::auc,
+    AnalysisCardKind::cdf,
+    AnalysisCardKind::xminDiagnostic,
+    AnalysisCardKind::fssCollapse,
+    AnalysisCardKind::esScaling,
+    AnalysisCardKind::psd,
+    AnalysisCardKind::peakFit,
+    AnalysisCardKind::dualAxis,
+    AnalysisCardKind::plot3D,
 };
 
 } // namespace

@@ -24,7 +24,7 @@ AnalysisWorkspace HeatMapWorkspace::analysisWorkspace() const
     for (const QUuid &cardId : cardIds())
         workspace.cardEntries.push_back(AnalysisFigureCardEntry({AnalysisCardKind::heatMap, cardId}, true));
     if (activePlotRef && activePlotRef->kind == HeatMapPlotRef::Kind::staticHeatMap)
-        workspace.focusedCardRef = AnalysisCardRef{AnalysisCardKind::heatMap, activePlotRef->cardUUID};
+        workspace.focusedCardRef = AnalysisCardRef {AnalysisCardKind::heatMap, activePlotRef->cardUUID};
     workspace.ui = ChartAppearanceSettings(QStringLiteral("X"), QStringLiteral("Y"));
     return workspace;
 }

@@ -40,7 +40,7 @@ constexpr EnumText<K> kindTexts[] = {
 
 constexpr std::array<AnalysisCardKind, 25> kindsInOrder()
 {
-    std::array<AnalysisCardKind, 25> kinds{};
+    std::array<AnalysisCardKind, 25> kinds {};
     for (std::size_t i = 0; i < kinds.size(); ++i)
         kinds[i] = kindTexts[i].value;
     return kinds;

@@ -48,7 +48,7 @@ QString AnalysisCardRef::id() const
 std::optional<FigureCardRef> AnalysisCardRef::xyWorkspaceRef() const
 {
     if (const std::optional<FigureCardKind> figure = figureCardKindOf(kind))
-        return FigureCardRef{*figure, cardUUID};
+        return FigureCardRef {*figure, cardUUID};
     return std::nullopt;
 }
 

@@ -10,8 +10,7 @@ AnalysisFigureCardEntry::AnalysisFigureCardEntry(AnalysisCardRef ref, bool isVis
     : id(QUuid::createUuid())
     , ref(ref)
     , isVisible(isVisible)
-{
-}
+{ }
 
 void encode(Json &out, const AnalysisFigureCardEntry &value)
 {

@@ -10,12 +10,10 @@ namespace korvane::model {
 
 AnalysisWorkspace::AnalysisWorkspace()
     : id(QUuid::createUuid())
-{
-}
+{ }
 
-std::optional<AnalysisWorkspace> analysisWorkspaceSnapshot(const QList<Figure> &figures,
-                                                           const QList<HeatMapWorkspace> &heatMapWorkspaces,
-                                                           const QUuid &id)
+std::optional<AnalysisWorkspace> analysisWorkspaceSnapshot(
+    const QList<Figure> &figures, const QList<HeatMapWorkspace> &heatMapWorkspaces, const QUuid &id)
 {
     for (const Figure &figure : figures) {
         if (figure.id == id)

@@ -36,9 +36,8 @@ struct AnalysisWorkspace
 
 /// The workspace view of the figure with @p id, else of the heat-map workspace with @p id,
 /// else none; figures win when both share an id.
-std::optional<AnalysisWorkspace> analysisWorkspaceSnapshot(const QList<Figure> &figures,
-                                                           const QList<HeatMapWorkspace> &heatMapWorkspaces,
-                                                           const QUuid &id);
+std::optional<AnalysisWorkspace> analysisWorkspaceSnapshot(
+    const QList<Figure> &figures, const QList<HeatMapWorkspace> &heatMapWorkspaces, const QUuid &id);
 
 /// All keys but focusedCardRef are required.
 void encode(Json &out, const AnalysisWorkspace &value);

@@ -4,7 +4,6 @@
 
 #include "common/TestSupport.h"
 
-
 using namespace korvane::model;
 
 namespace {
@@ -38,24 +37,24 @@ TEST(AnnotationManager, ListOperations)
     manager.add(a, key);
     manager.add(b, key);
     manager.add(a, key); // duplicates are not checked
-    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList{"1", "2", "1"}));
+    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList {"1", "2", "1"}));
 
     a.label = QStringLiteral("one");
     manager.update(a, key); // the first with the id only
-    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList{"one", "2", "1"}));
+    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList {"one", "2", "1"}));
     manager.update(labelled(9), key);
-    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList{"one", "2", "1"}));
+    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList {"one", "2", "1"}));
 
     manager.remove(a.id, key); // every annotation with the id
-    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList{"2"}));
+    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList {"2"}));
     manager.remove(QUuid::createUuid(), key);
     manager.remove(b.id, otherKey);
-    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList{"2"}));
+    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList {"2"}));
     EXPECT_TRUE(manager.annotations(otherKey).isEmpty());
 
     manager.setAnnotations({labelled(5), labelled(6)}, otherKey);
-    EXPECT_EQ(labelsOf(manager.annotations(otherKey)), (QStringList{"5", "6"}));
-    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList{"2"}));
+    EXPECT_EQ(labelsOf(manager.annotations(otherKey)), (QStringList {"5", "6"}));
+    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList {"2"}));
 }
 
 TEST(AnnotationManager, UndoAndRedoWholeLists)
@@ -72,7 +71,7 @@ TEST(AnnotationManager, UndoAndRedoWholeLists)
     EXPECT_TRUE(manager.annotations(key).isEmpty());
     EXPECT_TRUE(manager.canRedo(key));
     manager.redo(key);
-    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList{"1"}));
+    EXPECT_EQ(labelsOf(manager.annotations(key)), (QStringList {"1"}));
     EXPECT_TRUE(manager.canUndo(key));
 
     manager.undo(key);
@@ -95,14 +94,14 @@ TEST(AnnotationManager, UndoStackKeepsThirtySnapshots)
     for (int expected = 31; expected >= 2; --expected) {
         ASSERT_TRUE(manager.canUndo(key));
         manager.undo(key);
-        EXPECT_EQ(labelsOf(manager.annotations(key)), QStringList{QString::number(expected)});
+        EXPECT_EQ(labelsOf(manager.annotations(key)), QStringList {QString::number(expected)});
     }
     EXPECT_FALSE(manager.canUndo(key));
     manager.undo(key);
-    EXPECT_EQ(labelsOf(manager.annotations(key)), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(labelsOf(manager.annotations(key)), QStringList {QStringLiteral("2")});
     for (int i = 0; i < 30; ++i)
         manager.redo(key);
-    EXPECT_EQ(labelsOf(manager.annotations(key)), QStringList{QStringLiteral("99")});
+    EXPECT_EQ(labelsOf(manager.annotations(key)), QStringList {QStringLiteral("99")});
     EXPECT_FALSE(manager.canRedo(key));
 }
 
@@ -131,7 +130,7 @@ TEST(AnnotationManager, AnnouncesWhatEachOperationWrites)
     QObject::connect(&manager, &AnnotationManager::annotationsChanged, [&](const QString &k) { annotations << k; });
     QObject::connect(&manager, &AnnotationManager::undoStacksChanged, [&](const QString &k) { undos << k; });
     QObject::connect(&manager, &AnnotationManager::redoStacksChanged, [&](const QString &k) { redos << k; });
-    const auto counts = [&] { return std::array<qsizetype, 3>{annotations.size(), undos.size(), redos.size()}; };
+    const auto counts = [&] { return std::array<qsizetype, 3> {annotations.size(), undos.size(), redos.size()}; };
     const auto clear = [&] {
         annotations.clear();
         undos.clear();
@@ -139,24 +138,24 @@ TEST(AnnotationManager, AnnouncesWhatEachOperationWrites)
     };
 
     manager.remove(QUuid::createUuid(), key); // announced even without a change
-    EXPECT_EQ(counts(), (std::array<qsizetype, 3>{1, 0, 0}));
+    EXPECT_EQ(counts(), (std::array<qsizetype, 3> {1, 0, 0}));
     EXPECT_EQ(annotations.first(), key);
     clear();
     manager.update(labelled(1), key); // an unsuccessful update is silent
-    EXPECT_EQ(counts(), (std::array<qsizetype, 3>{0, 0, 0}));
+    EXPECT_EQ(counts(), (std::array<qsizetype, 3> {0, 0, 0}));
     manager.saveSnapshot(key);
-    EXPECT_EQ(counts(), (std::array<qsizetype, 3>{0, 1, 1}));
+    EXPECT_EQ(counts(), (std::array<qsizetype, 3> {0, 1, 1}));
     clear();
     manager.redo(key); // nothing to redo: only the redo stack is announced
-    EXPECT_EQ(counts(), (std::array<qsizetype, 3>{0, 0, 1}));
+    EXPECT_EQ(counts(), (std::array<qsizetype, 3> {0, 0, 1}));
     clear();
     manager.undo(key);
-    EXPECT_EQ(counts(), (std::array<qsizetype, 3>{1, 1, 1}));
+    EXPECT_EQ(counts(), (std::array<qsizetype, 3> {1, 1, 1}));
     clear();
     manager.undo(key);
-    EXPECT_EQ(counts(), (std::array<qsizetype, 3>{0, 1, 0}));
+    EXPECT_EQ(counts(), (std::array<qsizetype, 3> {0, 1, 0}));
     clear();
     manager.resetAll();
-    EXPECT_EQ(counts(), (std::array<qsizetype, 3>{1, 1, 1}));
+    EXPECT_EQ(counts(), (std::array<qsizetype, 3> {1, 1, 1}));
     EXPECT_TRUE(annotations.first().isEmpty());
 }

@@ -58,9 +58,9 @@ TEST(PlotAnnotation, WritesAllFifteenKeysInOrderAndReadsThemBack)
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it)
         keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "type", "label", "x1", "y1", "x2", "y2", "colorData", "lineWidth",
-                                              "lineStyle", "opacity", "rotation", "fontSize", "isLockedAspectRatio",
-                                              "isVisible"}));
+    EXPECT_EQ(keys,
+        (std::vector<std::string> {"id", "type", "label", "x1", "y1", "x2", "y2", "colorData", "lineWidth", "lineStyle",
+            "opacity", "rotation", "fontSize", "isLockedAspectRatio", "isVisible"}));
     EXPECT_EQ(json["type"], "Text Label");
     EXPECT_EQ(json["id"], uuidText(a.id).toStdString());
     const auto back = fromJson<PlotAnnotation>(parseJson(writeJson(json)));
@@ -71,13 +71,13 @@ TEST(PlotAnnotation, WritesAllFifteenKeysInOrderAndReadsThemBack)
 TEST(PlotAnnotation, BadValuesFailTheAnnotation)
 {
     const char *bad[] = {
-        R"({"type":"Text label"})",                  // letter case matters
-        R"({"lineStyle":"dashed"})",                 //
-        R"({"x1":"1"})",                             //
-        R"({"isVisible":1})",                        //
-        R"({"colorData":{"r":1,"g":0,"b":0}})",      // a colour needs all four components
-        R"({"id":"not-a-uuid"})",                    //
-        R"([])",                                     //
+        R"({"type":"Text label"})", // letter case matters
+        R"({"lineStyle":"dashed"})", //
+        R"({"x1":"1"})", //
+        R"({"isVisible":1})", //
+        R"({"colorData":{"r":1,"g":0,"b":0}})", // a colour needs all four components
+        R"({"id":"not-a-uuid"})", //
+        R"([])", //
     };
     for (const char *text : bad)
         EXPECT_THROW(fromJson<PlotAnnotation>(parseJson(text)), CodingError) << text;

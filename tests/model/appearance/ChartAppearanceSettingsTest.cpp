@@ -31,7 +31,7 @@ TEST(ChartAppearanceSettings, RequiredKeysOnlyReadsWithAllDefaults)
     EXPECT_TRUE(s.useActiveRendering);
     EXPECT_EQ(s.tickLabelColorData, namedColor(NamedColor::primary));
     EXPECT_EQ(s.minorTickColorData, namedColor(NamedColor::secondary));
-    EXPECT_EQ(s.plotBackgroundColorData, (CodableColor{0, 0, 0, 0}));
+    EXPECT_EQ(s.plotBackgroundColorData, (CodableColor {0, 0, 0, 0}));
     EXPECT_EQ(s.yAxisLabelRotation, -90.0);
 
     const ChartAppearanceSettings fresh;
@@ -48,9 +48,8 @@ TEST(ChartAppearanceSettings, SixKeysAreRequiredAndTypesAreStrict)
         json.erase(key);
         EXPECT_THROW(fromJson<ChartAppearanceSettings>(json), CodingError) << key;
     }
-    for (const auto &[key, value] : std::vector<std::pair<const char *, Json>>{
-             {"xTickCount", 6.5}, {"isBold", 1}, {"plotWidth", "640"}, {"tickColorData", Json::object()},
-             {"legendFractionX", true}}) {
+    for (const auto &[key, value] : std::vector<std::pair<const char *, Json>> {{"xTickCount", 6.5}, {"isBold", 1},
+             {"plotWidth", "640"}, {"tickColorData", Json::object()}, {"legendFractionX", true}}) {
         Json json = parseJson(requiredOnly);
         json[key] = value;
         EXPECT_THROW(fromJson<ChartAppearanceSettings>(json), CodingError) << key;

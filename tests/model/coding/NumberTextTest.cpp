@@ -11,14 +11,27 @@ using namespace korvane::model;
 
 TEST(NumberText, ReadsWholeTextsOnly)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"1.5", 1.5},  {"+2", 2.0},   {"-3e2", -300.0}, {"2.5E-1", 0.25}, {".5", 0.5},
-        {"1,5", {}},   {" 1", {}},    {"1 ", {}},       {"", {}},         {"+", {}},
-        {"+-1", {}},   {"abc", {}},   {"0x10", {}},     {"1e", {}},       {"1.5.2", {}},
+        {"1.5", 1.5},
+        {"+2", 2.0},
+        {"-3e2", -300.0},
+        {"2.5E-1", 0.25},
+        {".5", 0.5},
+        {"1,5", {}},
+        {" 1", {}},
+        {"1 ", {}},
+        {"", {}},
+        {"+", {}},
+        {"+-1", {}},
+        {"abc", {}},
+        {"0x10", {}},
+        {"1e", {}},
+        {"1.5.2", {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(parseNumber(QString::fromLatin1(c.text)), c.value) << c.text;

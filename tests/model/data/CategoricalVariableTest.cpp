@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-#include "model/coding/Json.h"
 #include "model/data/CategoricalVariable.h"
+#include "model/coding/Json.h"
 
 #include "common/TestSupport.h"
 
@@ -30,15 +30,15 @@ TEST(CategoricalVariable, RoundTripWritesOnlyPresentOptionals)
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it)
         keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "values", "source", "createdAt"}));
+    EXPECT_EQ(keys, (std::vector<std::string> {"id", "name", "values", "source", "createdAt"}));
     const auto back = fromJson<CategoricalVariable>(parseJson(writeJson(json)));
     EXPECT_EQ(back, v);
     EXPECT_EQ(qHash(back), qHash(v));
 
-    v.importMergeOrigin = ImportedMergeOrigin{QStringLiteral("site"), {QStringLiteral("a")}, {QUuid::createUuid()}};
+    v.importMergeOrigin = ImportedMergeOrigin {QStringLiteral("site"), {QStringLiteral("a")}, {QUuid::createUuid()}};
     v.parentFileId = QUuid::createUuid();
     v.parentColumnName = QStringLiteral("site");
-    v.originalIndices = QList<qint64>{4, 9};
+    v.originalIndices = QList<qint64> {4, 9};
     json = toJson(v);
     EXPECT_EQ(fromJson<CategoricalVariable>(json), v);
     EXPECT_NE(fromJson<CategoricalVariable>(json), back);
@@ -55,20 +55,21 @@ TEST(CategoricalVariable, RoundTripWritesOnlyPresentOptionals)
 TEST(PieCategorySource, OneCaseKeyWithItsUuid)
 {
     const QUuid id = QUuid::fromString(QStringLiteral("0a1b2c3d-0000-4000-8000-00000000000f"));
-    const PieCategorySource categorical{PieCategorySource::Kind::categoricalVariable, id};
+    const PieCategorySource categorical {PieCategorySource::Kind::categoricalVariable, id};
     EXPECT_EQ(writeJson(toJson(categorical), JsonLayout::compact),
-              QByteArray(R"({"categoricalVariable":{"_0":"0A1B2C3D-0000-4000-8000-00000000000F"}})"));
+        QByteArray(R"({"categoricalVariable":{"_0":"0A1B2C3D-0000-4000-8000-00000000000F"}})"));
     EXPECT_EQ(fromJson<PieCategorySource>(toJson(categorical)), categorical);
 
-    const PieCategorySource numeric{PieCategorySource::Kind::numericVariable, id};
+    const PieCategorySource numeric {PieCategorySource::Kind::numericVariable, id};
     EXPECT_NE(numeric, categorical);
     EXPECT_NE(qHash(numeric), qHash(categorical));
-    EXPECT_EQ(fromJson<PieCategorySource>(parseJson(
-                  R"({"numericVariable":{"_0":"0a1b2c3d-0000-4000-8000-00000000000f"},"other":1})")),
-              numeric);
+    EXPECT_EQ(fromJson<PieCategorySource>(
+                  parseJson(R"({"numericVariable":{"_0":"0a1b2c3d-0000-4000-8000-00000000000f"},"other":1})")),
+        numeric);
 
-    for (const char *bad : {R"({"numericVariable":{"_0":"0A1B2C3D-0000-4000-8000-00000000000F"},"categoricalVariable":{"_0":"0A1B2C3D-0000-4000-8000-00000000000F"}})",
-                            R"({})", R"({"other":{}})"}) {
+    for (const char *bad :
+        {R"({"numericVariable":{"_0":"0A1B2C3D-0000-4000-8000-00000000000F"},"categoricalVariable":{"_0":"0A1B2C3D-0000-4000-8000-00000000000F"}})",
+            R"({})", R"({"other":{}})"}) {
         try {
             fromJson<PieCategorySource>(parseJson(bad));
             ADD_FAILURE() << bad;

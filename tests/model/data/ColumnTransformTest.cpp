@@ -33,14 +33,15 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 ColumnTransform fixed(Kind kind)
 {
-    return ColumnTransform{kind, {}};
+    return ColumnTransform {kind, {}};
 }
 
 } // namespace
 
 TEST(ColumnTransform, FixedFunctionsKeepIeeeResults)
 {
-    struct Case {
+    struct Case
+    {
         Kind kind;
         QList<double> in;
         QList<double> out;
@@ -76,16 +77,21 @@ TEST(ColumnTransform, CustomFormulasGiveNaNWhereTheyFail)
 
 TEST(ColumnTransform, LabelsAndActionNames)
 {
-    struct Case {
+    struct Case
+    {
         Kind kind;
         const char *label;
         const char *action;
     };
     const Case cases[] = {
-        {Kind::absolute, "abs", "Absolute Value"}, {Kind::negate, "−x", "Negate"},
-        {Kind::log, "ln(x)", "Natural Log"},       {Kind::log10, "log₁₀", "Log Base 10"},
-        {Kind::log2, "log₂", "Log Base 2"},        {Kind::sqrt, "√x", "Square Root"},
-        {Kind::square, "x²", "Square"},            {Kind::reciprocal, "1/x", "Reciprocal"},
+        {Kind::absolute, "abs", "Absolute Value"},
+        {Kind::negate, "−x", "Negate"},
+        {Kind::log, "ln(x)", "Natural Log"},
+        {Kind::log10, "log₁₀", "Log Base 10"},
+        {Kind::log2, "log₂", "Log Base 2"},
+        {Kind::sqrt, "√x", "Square Root"},
+        {Kind::square, "x²", "Square"},
+        {Kind::reciprocal, "1/x", "Reciprocal"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(fixed(c.kind).label(), QString::fromUtf8(c.label));

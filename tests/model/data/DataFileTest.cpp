@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-#include "model/coding/Json.h"
 #include "model/data/DataFile.h"
+#include "model/coding/Json.h"
 #include "model/data/SecurityScopedBookmark.h"
 
 #include "common/TestSupport.h"
@@ -41,8 +41,9 @@ TEST(DataFile, EmptyObjectReadsWithDefaultsAndWritesSevenKeys)
     EXPECT_TRUE(file.combinedInputFileIDs.isEmpty());
     EXPECT_FALSE(file.assistantFileId);
     EXPECT_FALSE(file.sourceBookmarkData);
-    EXPECT_EQ(keysOf(toJson(file)), (std::vector<std::string>{"id", "name", "url", "columns", "headers",
-                                                              "mergedColumns", "combinedInputFileIDs"}));
+    EXPECT_EQ(keysOf(toJson(file)),
+        (std::vector<std::string> {
+            "id", "name", "url", "columns", "headers", "mergedColumns", "combinedInputFileIDs"}));
 }
 
 TEST(DataFile, RoundTripKeepsEveryFieldAndKeyOrder)
@@ -54,11 +55,12 @@ TEST(DataFile, RoundTripKeepsEveryFieldAndKeyOrder)
     text.index = 1;
     text.name = QStringLiteral("label");
     text.setValues({NaN, NaN});
-    text.stringValues = QStringList{QStringLiteral("a"), QString()};
+    text.stringValues = QStringList {QStringLiteral("a"), QString()};
     DataColumn numbers;
     numbers.name = QStringLiteral("t");
     numbers.setValues({1, -Inf, NaN, 2.5e-300});
-    numbers.importMergeOrigin = ImportedMergeOrigin{QStringLiteral("t"), {QStringLiteral("a.csv")}, {QUuid::createUuid()}};
+    numbers.importMergeOrigin
+        = ImportedMergeOrigin {QStringLiteral("t"), {QStringLiteral("a.csv")}, {QUuid::createUuid()}};
     file.columns = {numbers, text};
     file.headers = {QStringLiteral("t"), QStringLiteral("label")};
     file.mergedColumns = {numbers};
@@ -67,10 +69,12 @@ TEST(DataFile, RoundTripKeepsEveryFieldAndKeyOrder)
     file.sourceBookmarkData = QByteArray("/data/run 7.csv");
 
     const Json json = toJson(file);
-    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"id", "name", "url", "columns", "headers", "mergedColumns",
-                                                      "assistantFileId", "combinedInputFileIDs", "sourceBookmarkData"}));
-    EXPECT_EQ(keysOf(json["columns"][0]), (std::vector<std::string>{"id", "index", "name", "values", "importMergeOrigin"}));
-    EXPECT_EQ(keysOf(json["columns"][1]), (std::vector<std::string>{"id", "index", "name", "values", "stringValues"}));
+    EXPECT_EQ(keysOf(json),
+        (std::vector<std::string> {"id", "name", "url", "columns", "headers", "mergedColumns", "assistantFileId",
+            "combinedInputFileIDs", "sourceBookmarkData"}));
+    EXPECT_EQ(
+        keysOf(json["columns"][0]), (std::vector<std::string> {"id", "index", "name", "values", "importMergeOrigin"}));
+    EXPECT_EQ(keysOf(json["columns"][1]), (std::vector<std::string> {"id", "index", "name", "values", "stringValues"}));
     EXPECT_EQ(json["columns"][0]["values"][1], "-Infinity");
     EXPECT_EQ(json["columns"][0]["values"][2], "NaN");
 
@@ -85,9 +89,9 @@ TEST(DataFile, RoundTripKeepsEveryFieldAndKeyOrder)
 TEST(DataFile, WrongTypesFailButMissingKeysDoNot)
 {
     for (const char *bad : {R"({"columns":[{"values":"1,2"}]})", R"({"columns":[{"values":[true]}]})",
-                            R"({"columns":[{"index":1.5}]})", R"({"headers":[1]})", R"({"url":""})",
-                            R"({"sourceBookmarkData":"%%%"})", R"({"combinedInputFileIDs":["x"]})",
-                            R"({"mergedColumns":[{"importMergeOrigin":{"columnName":"a","sourceFileNames":[]}}]})"}) {
+             R"({"columns":[{"index":1.5}]})", R"({"headers":[1]})", R"({"url":""})", R"({"sourceBookmarkData":"%%%"})",
+             R"({"combinedInputFileIDs":["x"]})",
+             R"({"mergedColumns":[{"importMergeOrigin":{"columnName":"a","sourceFileNames":[]}}]})"}) {
         EXPECT_THROW(fromJson<DataFile>(parseJson(bad)), CodingError) << bad;
     }
     const auto file = fromJson<DataFile>(parseJson(R"({"name":null,"columns":[{}],"ignored":1})"));
@@ -138,7 +142,8 @@ TEST(DataFile, ReadsAgainFromTheBookmarkWhileItResolves)
 
 TEST(ColumnStats, PopulationStatisticsOfTheValidEntries)
 {
-    struct Case {
+    struct Case
+    {
         QList<double> values;
         qsizetype count, validCount;
         double min, max, mean, std;
@@ -197,7 +202,7 @@ TEST(DataColumn, DisplayTexts)
 
     DataColumn text;
     text.setValues({NaN, NaN, NaN});
-    text.stringValues = QStringList{QStringLiteral("x"), QString(), QStringLiteral(" ")};
+    text.stringValues = QStringList {QStringLiteral("x"), QString(), QStringLiteral(" ")};
     EXPECT_EQ(text.stats().validCount, 0);
     EXPECT_EQ(text.displayValue(0), QStringLiteral("x"));
     EXPECT_EQ(text.displayValue(1), dash);
@@ -207,10 +212,10 @@ TEST(DataColumn, DisplayTexts)
 
 TEST(ImportedMergeOrigin, AllKeysRequired)
 {
-    const ImportedMergeOrigin origin{QStringLiteral("E"), {QStringLiteral("a"), QStringLiteral("b")},
-                                     {QUuid::createUuid(), QUuid::createUuid()}};
+    const ImportedMergeOrigin origin {
+        QStringLiteral("E"), {QStringLiteral("a"), QStringLiteral("b")}, {QUuid::createUuid(), QUuid::createUuid()}};
     const Json json = toJson(origin);
-    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"columnName", "sourceFileNames", "sourceFileIds"}));
+    EXPECT_EQ(keysOf(json), (std::vector<std::string> {"columnName", "sourceFileNames", "sourceFileIds"}));
     EXPECT_EQ(fromJson<ImportedMergeOrigin>(json), origin);
     for (const char *key : {"columnName", "sourceFileNames", "sourceFileIds"}) {
         Json partial = json;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-#include "model/coding/Json.h"
 #include "model/data/DerivedFunction.h"
+#include "model/coding/Json.h"
 
 #include "common/TestSupport.h"
 
@@ -71,10 +71,10 @@ TEST(DerivedFunction, RoundTripKeepsOrderAndEveryField)
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it)
         keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "kind", "formula", "displayEquation", "parameters", "xMin",
-                                              "xMax", "yMin", "yMax", "xSpace", "ySpace", "sourceCardId",
-                                              "inputVariableIds", "provenance", "sampledX", "sampledY", "createdAt",
-                                              "updatedAt", "isStale", "staleReason"}));
+    EXPECT_EQ(keys,
+        (std::vector<std::string> {"id", "name", "kind", "formula", "displayEquation", "parameters", "xMin", "xMax",
+            "yMin", "yMax", "xSpace", "ySpace", "sourceCardId", "inputVariableIds", "provenance", "sampledX",
+            "sampledY", "createdAt", "updatedAt", "isStale", "staleReason"}));
     EXPECT_EQ(json["xSpace"], "log10");
     const auto back = fromJson<DerivedFunction>(parseJson(writeJson(json)));
     EXPECT_EQ(toJson(back), json);
@@ -86,9 +86,10 @@ TEST(DerivedFunction, RoundTripKeepsOrderAndEveryField)
     b.updatedAt = b.updatedAt.addSecs(1);
     EXPECT_NE(b, f);
 
-    for (const char *bad : {R"({"kind":"PowerLaw"})", R"({"xSpace":"log"})", R"({"parameters":[{"name":"A","value":1}]})",
-                            R"({"parameters":[{"id":"0A1B2C3D-0000-4000-8000-00000000000F","name":"A"}]})",
-                            R"({"xMin":"1"})", R"({"provenance":{}})"}) {
+    for (const char *bad :
+        {R"({"kind":"PowerLaw"})", R"({"xSpace":"log"})", R"({"parameters":[{"name":"A","value":1}]})",
+            R"({"parameters":[{"id":"0A1B2C3D-0000-4000-8000-00000000000F","name":"A"}]})", R"({"xMin":"1"})",
+            R"({"provenance":{}})"}) {
         EXPECT_THROW(fromJson<DerivedFunction>(parseJson(bad)), CodingError) << bad;
     }
 }
@@ -148,7 +149,7 @@ TEST(DerivedFunction, InterpolationInTheSamples)
     f.sampledX = {0, NaN, 1, 1, 3};
     f.sampledY = {0, 5, 7, 9, 11};
     EXPECT_EQ(f.interpolatedSample(0.5), std::nullopt); // no pair around 0.5 without a NaN
-    EXPECT_EQ(f.interpolatedSample(1), 7.0);           // equal x: the first y
+    EXPECT_EQ(f.interpolatedSample(1), 7.0); // equal x: the first y
     EXPECT_EQ(f.interpolatedSample(2), 10.0);
 }
 
@@ -176,6 +177,6 @@ TEST(DerivedFunction, Texts)
 
     EXPECT_EQ(f.parameterSummary(), QStringLiteral("no parameters"));
     f.parameters = {parameter("A", 2, 0.0512345), parameter("alpha", 1.5), parameter("b", 0.5, 0.0),
-                    parameter("c", 1, NaN), parameter("d", 1, Inf), parameter("e", 1, -1)};
+        parameter("c", 1, NaN), parameter("d", 1, Inf), parameter("e", 1, -1)};
     EXPECT_EQ(f.parameterSummary(), QStringLiteral("A=2 +/- 0.0512, alpha=1.5, b=0.5, c=1, d=1, e=1"));
 }

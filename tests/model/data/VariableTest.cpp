@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-#include "model/coding/Json.h"
 #include "model/data/Variable.h"
+#include "model/coding/Json.h"
 
 #include "common/TestSupport.h"
-
 
 #include <limits>
 
@@ -45,8 +44,9 @@ TEST(Variable, EmptyObjectReadsAsUserVariable)
 TEST(Variable, RoleInference)
 {
     const QUuid file = QUuid::createUuid();
-    const ImportedMergeOrigin origin{QStringLiteral("c"), {QStringLiteral("f")}, {file}};
-    struct Case {
+    const ImportedMergeOrigin origin {QStringLiteral("c"), {QStringLiteral("f")}, {file}};
+    struct Case
+    {
         const char *source;
         std::optional<QUuid> parent;
         std::optional<VariableProvenance> provenance;
@@ -56,13 +56,18 @@ TEST(Variable, RoleInference)
     const Case cases[] = {
         {"PDF fit", file, std::nullopt, std::nullopt, Role::imported},
         {"PDF fit", std::nullopt, std::nullopt, origin, Role::imported},
-        {"anything", std::nullopt, provenanceOf(SourceKind::importedFile, OutputKind::unknown), std::nullopt, Role::imported},
-        {"anything", std::nullopt, provenanceOf(SourceKind::analysisCard, OutputKind::unknown), std::nullopt, Role::derived},
-        {"anything", std::nullopt, provenanceOf(SourceKind::legacyDerived, OutputKind::pdfFitX), std::nullopt, Role::derived},
-        {"anything", std::nullopt, provenanceOf(SourceKind::manualEntry, OutputKind::unknown), std::nullopt, Role::user},
-        {"my fit", std::nullopt, provenanceOf(SourceKind::manualEntry, OutputKind::unknown), std::nullopt, Role::derived},
+        {"anything", std::nullopt, provenanceOf(SourceKind::importedFile, OutputKind::unknown), std::nullopt,
+            Role::imported},
+        {"anything", std::nullopt, provenanceOf(SourceKind::analysisCard, OutputKind::unknown), std::nullopt,
+            Role::derived},
+        {"anything", std::nullopt, provenanceOf(SourceKind::legacyDerived, OutputKind::pdfFitX), std::nullopt,
+            Role::derived},
+        {"anything", std::nullopt, provenanceOf(SourceKind::manualEntry, OutputKind::unknown), std::nullopt,
+            Role::user},
+        {"my fit", std::nullopt, provenanceOf(SourceKind::manualEntry, OutputKind::unknown), std::nullopt,
+            Role::derived},
         {"anything", std::nullopt, provenanceOf(SourceKind::manualEntry, OutputKind::generatedVariable), std::nullopt,
-         Role::derived},
+            Role::derived},
         {"anything", std::nullopt, provenanceOf(SourceKind::unknown, OutputKind::unknown), std::nullopt, Role::user},
         {"  Derived: PDF Fit x  ", std::nullopt, std::nullopt, std::nullopt, Role::derived},
         {"xmin scan", std::nullopt, std::nullopt, std::nullopt, Role::derived},
@@ -83,12 +88,14 @@ TEST(Variable, ProvenanceInference)
 {
     EXPECT_FALSE(Variable::inferredProvenance(QStringLiteral("pdf fit"), Role::user));
     EXPECT_FALSE(Variable::inferredProvenance(QStringLiteral("pdf fit"), Role::imported));
-    struct Case {
+    struct Case
+    {
         const char *source;
         OutputKind output;
     };
-    for (const Case &c : {Case{"  Derived: PDF Fit x  ", OutputKind::fitResult}, Case{"xmin scan", OutputKind::xminCandidates},
-                          Case{"xmin pdf", OutputKind::unknown}, Case{"split", OutputKind::unknown}}) {
+    for (const Case &c :
+        {Case {"  Derived: PDF Fit x  ", OutputKind::fitResult}, Case {"xmin scan", OutputKind::xminCandidates},
+            Case {"xmin pdf", OutputKind::unknown}, Case {"split", OutputKind::unknown}}) {
         const auto p = Variable::inferredProvenance(QString::fromUtf8(c.source), Role::derived);
         ASSERT_TRUE(p);
         EXPECT_EQ(p->outputKind, c.output) << c.source;
@@ -138,20 +145,20 @@ TEST(Variable, RoundTripAndFailures)
     p.inputVariableIds = {QUuid::createUuid()};
     p.refreshable = true;
     v.provenance = p;
-    v.importMergeOrigin = ImportedMergeOrigin{QStringLiteral("E"), {QStringLiteral("a")}, {QUuid::createUuid()}};
+    v.importMergeOrigin = ImportedMergeOrigin {QStringLiteral("E"), {QStringLiteral("a")}, {QUuid::createUuid()}};
     v.isStale = true;
     v.staleReason = QStringLiteral("new data");
     v.parentFileId = QUuid::createUuid();
     v.parentColumnName = QStringLiteral("E");
-    v.originalIndices = QList<qint64>{0, 1, 5000000000LL, 3};
+    v.originalIndices = QList<qint64> {0, 1, 5000000000LL, 3};
 
     const Json json = toJson(v);
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it)
         keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "data", "source", "role", "provenance", "importMergeOrigin",
-                                              "createdAt", "isStale", "staleReason", "parentFileId", "parentColumnName",
-                                              "originalIndices"}));
+    EXPECT_EQ(keys,
+        (std::vector<std::string> {"id", "name", "data", "source", "role", "provenance", "importMergeOrigin",
+            "createdAt", "isStale", "staleReason", "parentFileId", "parentColumnName", "originalIndices"}));
     EXPECT_EQ(json["provenance"]["sourceKind"], "peak_fit_card");
     EXPECT_EQ(json["provenance"]["outputKind"], "peak_fwhms");
 
@@ -160,10 +167,11 @@ TEST(Variable, RoundTripAndFailures)
     EXPECT_EQ(back.provenance, v.provenance);
     EXPECT_EQ(back.createdAt, v.createdAt);
 
-    for (const char *bad : {R"({"role":"Derived"})", R"({"data":[1,"2"]})", R"({"originalIndices":[1.5]})",
-                            R"({"provenance":{"sourceKind":"peakFitCard","sourceName":"","outputKind":"unknown","inputVariableIds":[],"refreshable":false}})",
-                            R"({"provenance":{"sourceKind":"unknown","outputKind":"unknown","inputVariableIds":[],"refreshable":false}})",
-                            R"({"isStale":"no"})", R"({"createdAt":"2020"})"}) {
+    for (const char *bad :
+        {R"({"role":"Derived"})", R"({"data":[1,"2"]})", R"({"originalIndices":[1.5]})",
+            R"({"provenance":{"sourceKind":"peakFitCard","sourceName":"","outputKind":"unknown","inputVariableIds":[],"refreshable":false}})",
+            R"({"provenance":{"sourceKind":"unknown","outputKind":"unknown","inputVariableIds":[],"refreshable":false}})",
+            R"({"isStale":"no"})", R"({"createdAt":"2020"})"}) {
         EXPECT_THROW(fromJson<Variable>(parseJson(bad)), CodingError) << bad;
     }
 }

@@ -25,18 +25,47 @@ std::optional<double> eval(const QString &text, const QHash<QString, double> &co
 
 TEST(MathExpressionEvaluator, PrecedenceAndAssociativity)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         double value;
     };
     const Case cases[] = {
-        {"2^3^2", 512},        {"-2^2", 4},         {"2^-1", 0.5},       {"2*-3", -6},       {"2--3", 5},
-        {"1-2-3", -4},         {"8/4/2", 1},        {"--2", 2},          {"1+2*3", 7},       {"(1+2)*3", 9},
-        {"1e3", 1000},         {"2.5E-1", 0.25},    {".5", 0.5},         {"1.", 1},          {"PI", std::numbers::pi},
-        {"Pi", std::numbers::pi},          {"e", std::numbers::e},          {"E", std::numbers::e},          {"exp(-1/0)", 0},   {"1/(1/0)", 0},
-        {"log(e)", 1},         {"LN(E^2)", 2},      {"log10(1000)", 3},  {"log2(8)", 3},     {"abs(-3)", 3},
-        {"sqrt(16)", 4},       {"round(2.5)", 3},   {"round(-2.5)", -3}, {"floor(-1.5)", -2}, {"ceil(1.2)", 2},
-        {"sign(-7)", -1},      {"sign(0)", 0},      {"cos(0)+sin(0)", 1}, {"tan(0)", 0},     {" 2 , * ; 3 ", 6},
+        {"2^3^2", 512},
+        {"-2^2", 4},
+        {"2^-1", 0.5},
+        {"2*-3", -6},
+        {"2--3", 5},
+        {"1-2-3", -4},
+        {"8/4/2", 1},
+        {"--2", 2},
+        {"1+2*3", 7},
+        {"(1+2)*3", 9},
+        {"1e3", 1000},
+        {"2.5E-1", 0.25},
+        {".5", 0.5},
+        {"1.", 1},
+        {"PI", std::numbers::pi},
+        {"Pi", std::numbers::pi},
+        {"e", std::numbers::e},
+        {"E", std::numbers::e},
+        {"exp(-1/0)", 0},
+        {"1/(1/0)", 0},
+        {"log(e)", 1},
+        {"LN(E^2)", 2},
+        {"log10(1000)", 3},
+        {"log2(8)", 3},
+        {"abs(-3)", 3},
+        {"sqrt(16)", 4},
+        {"round(2.5)", 3},
+        {"round(-2.5)", -3},
+        {"floor(-1.5)", -2},
+        {"ceil(1.2)", 2},
+        {"sign(-7)", -1},
+        {"sign(0)", 0},
+        {"cos(0)+sin(0)", 1},
+        {"tan(0)", 0},
+        {" 2 , * ; 3 ", 6},
         {"1+1+1+1", 4},
     };
     for (const Case &c : cases) {
@@ -49,7 +78,7 @@ TEST(MathExpressionEvaluator, PrecedenceAndAssociativity)
 TEST(MathExpressionEvaluator, TextsThatDoNotCompile)
 {
     for (const char *text : {"", "   ", "#%;", "+3", "2*+3", "2x", "2(3)", "sin x", "max(1,2)", "log(x, 10)", "1.2.3",
-                             "x*1.2.3", "2e", "5e+", "(1", "1)", "()", "1 2", "-", "2^"}) {
+             "x*1.2.3", "2e", "5e+", "(1", "1)", "()", "1 2", "-", "2^"}) {
         EXPECT_FALSE(MathExpressionEvaluator::compile(QString::fromUtf8(text)).has_value()) << text;
     }
     // Thousands of nested parentheses fail to parse instead of exhausting the stack.
@@ -83,7 +112,8 @@ TEST(MathExpressionEvaluator, VariableNamesAndTheFastForm)
 {
     const auto expression = MathExpressionEvaluator::compile(QStringLiteral("A*x^2 + x - B + pi"));
     ASSERT_TRUE(expression);
-    EXPECT_EQ(expression->variableNames(), (QStringList{QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("b")}));
+    EXPECT_EQ(
+        expression->variableNames(), (QStringList {QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("b")}));
     const double values[] = {2, 3, 1};
     EXPECT_TRUE(near(*expression->evaluate(std::span<const double>(values)), 18 + 3 - 1 + std::numbers::pi));
     EXPECT_EQ(expression->evaluate(std::span<const double>(values, 2)), std::nullopt);
@@ -91,7 +121,7 @@ TEST(MathExpressionEvaluator, VariableNamesAndTheFastForm)
 
 TEST(MathExpressionEvaluator, Validation)
 {
-    const QStringList x{QStringLiteral("x")};
+    const QStringList x {QStringLiteral("x")};
     EXPECT_TRUE(MathExpressionEvaluator::validate(QStringLiteral("x+1"), x));
     EXPECT_FALSE(MathExpressionEvaluator::validate(QStringLiteral("y"), x));
     EXPECT_FALSE(MathExpressionEvaluator::validate(QStringLiteral("1/(x-1)"), x));

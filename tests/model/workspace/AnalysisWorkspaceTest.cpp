@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
+#include "model/workspace/AnalysisWorkspace.h"
 #include "model/coding/Json.h"
 #include "model/figure/Figure.h"
 #include "model/heatmap/HeatMapWorkspace.h"
-#include "model/workspace/AnalysisWorkspace.h"
 
 #include "common/TestSupport.h"
 
@@ -26,8 +26,8 @@ Figure figureWithEntries()
     figure.name = QStringLiteral("Figure 1");
     figure.ui.plotWidth = 900;
     figure.cardEntries = {{QUuid::createUuid(), {FigureCardKind::xy, QUuid::createUuid()}, true},
-                          {QUuid::createUuid(), {FigureCardKind::plot3d, QUuid::createUuid()}, false}};
-    figure.supplementalCardEntries = QList<AnalysisFigureCardEntry>{
+        {QUuid::createUuid(), {FigureCardKind::plot3d, QUuid::createUuid()}, false}};
+    figure.supplementalCardEntries = QList<AnalysisFigureCardEntry> {
         AnalysisFigureCardEntry({AnalysisCardKind::plot3DScatter, QUuid::createUuid()})};
     return figure;
 }
@@ -39,7 +39,7 @@ TEST(AnalysisFigureCardEntry, StoredFormNeedsEveryKey)
     const AnalysisFigureCardEntry entry({AnalysisCardKind::pieDonutChart, QUuid::createUuid()}, false);
     EXPECT_FALSE(entry.id.isNull());
     const Json json = toJson(entry);
-    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"id", "ref", "isVisible"}));
+    EXPECT_EQ(keysOf(json), (std::vector<std::string> {"id", "ref", "isVisible"}));
     EXPECT_EQ(fromJson<AnalysisFigureCardEntry>(json), entry);
     for (const char *key : {"id", "ref", "isVisible"}) {
         Json partial = json;
@@ -55,12 +55,12 @@ TEST(AnalysisWorkspace, StoredFormLeavesOutAnAbsentFocus)
     workspace.name = QStringLiteral("W");
     workspace.cardEntries = {AnalysisFigureCardEntry({AnalysisCardKind::heatMap, QUuid::createUuid()})};
     Json json = toJson(workspace);
-    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"id", "name", "cardEntries", "ui"}));
+    EXPECT_EQ(keysOf(json), (std::vector<std::string> {"id", "name", "cardEntries", "ui"}));
     EXPECT_EQ(fromJson<AnalysisWorkspace>(json), workspace);
 
     workspace.focusedCardRef = workspace.cardEntries[0].ref;
     json = toJson(workspace);
-    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"id", "name", "cardEntries", "focusedCardRef", "ui"}));
+    EXPECT_EQ(keysOf(json), (std::vector<std::string> {"id", "name", "cardEntries", "focusedCardRef", "ui"}));
     EXPECT_EQ(fromJson<AnalysisWorkspace>(parseJson(writeJson(json))), workspace);
     for (const char *key : {"id", "name", "cardEntries", "ui"}) {
         Json partial = json;
@@ -100,20 +100,19 @@ TEST(AnalysisWorkspace, ViewOfAHeatMapWorkspace)
     const QUuid first = QUuid::createUuid();
     const QUuid animated = QUuid::createUuid();
     const QUuid second = QUuid::createUuid();
-    heat.plotRefs = {{HeatMapPlotRef::Kind::staticHeatMap, first},
-                     {HeatMapPlotRef::Kind::animatedField, animated},
-                     {HeatMapPlotRef::Kind::staticHeatMap, second}};
-    EXPECT_EQ(heat.cardIds(), (QList<QUuid>{first, second}));
+    heat.plotRefs = {{HeatMapPlotRef::Kind::staticHeatMap, first}, {HeatMapPlotRef::Kind::animatedField, animated},
+        {HeatMapPlotRef::Kind::staticHeatMap, second}};
+    EXPECT_EQ(heat.cardIds(), (QList<QUuid> {first, second}));
 
     heat.activePlotRef = heat.plotRefs[2];
     AnalysisWorkspace view = heat.analysisWorkspace();
     EXPECT_EQ(view.id, heat.id);
     EXPECT_EQ(view.name, heat.name);
     ASSERT_EQ(view.cardEntries.size(), 2);
-    EXPECT_EQ(view.cardEntries[0].ref, (AnalysisCardRef{AnalysisCardKind::heatMap, first}));
-    EXPECT_EQ(view.cardEntries[1].ref, (AnalysisCardRef{AnalysisCardKind::heatMap, second}));
+    EXPECT_EQ(view.cardEntries[0].ref, (AnalysisCardRef {AnalysisCardKind::heatMap, first}));
+    EXPECT_EQ(view.cardEntries[1].ref, (AnalysisCardRef {AnalysisCardKind::heatMap, second}));
     EXPECT_TRUE(view.cardEntries[0].isVisible);
-    EXPECT_EQ(view.focusedCardRef, (AnalysisCardRef{AnalysisCardKind::heatMap, second}));
+    EXPECT_EQ(view.focusedCardRef, (AnalysisCardRef {AnalysisCardKind::heatMap, second}));
     EXPECT_EQ(view.ui.xAxisLabel, QStringLiteral("X"));
     EXPECT_EQ(view.ui.yAxisLabel, QStringLiteral("Y"));
     EXPECT_EQ(view.ui.xMax, 100.0);
@@ -134,8 +133,8 @@ TEST(AnalysisWorkspace, LookupPrefersFigures)
     HeatMapWorkspace other;
     other.id = QUuid::createUuid();
     other.name = QStringLiteral("other");
-    const QList<Figure> figures{figure};
-    const QList<HeatMapWorkspace> heats{heat, other};
+    const QList<Figure> figures {figure};
+    const QList<HeatMapWorkspace> heats {heat, other};
 
     EXPECT_EQ(analysisWorkspaceSnapshot(figures, heats, figure.id)->name, figure.name);
     EXPECT_EQ(analysisWorkspaceSnapshot(figures, heats, other.id)->name, QStringLiteral("other"));
