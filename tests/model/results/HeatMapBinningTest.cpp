@@ -13,9 +13,9 @@
 #include <vector>
 
 using namespace korvane::model;
-using korvane::test::infinity;
 using korvane::test::near;
-using korvane::test::notANumber;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 namespace {
 

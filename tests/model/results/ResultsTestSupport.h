@@ -25,8 +25,12 @@ inline void PrintTo(const PlotPoint &point, std::ostream *os)
 
 namespace korvane::test {
 
+/// Non-finite values for test tables (a namespace of their own, so that suites which use the
+/// whole test namespace keep their own names).
+namespace values {
 inline constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double infinity = std::numeric_limits<double>::infinity();
+} // namespace values
 
 /// The keys of a JSON object in their stored order.
 inline std::vector<std::string> keysOf(const model::Json &object)

@@ -9,10 +9,10 @@
 #include <limits>
 
 using namespace korvane::model;
-using korvane::test::infinity;
 using korvane::test::near;
-using korvane::test::notANumber;
 using korvane::test::pointsNear;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 using namespace korvane::model;
 using korvane::test::compact;
-using korvane::test::infinity;
-using korvane::test::notANumber;
 using korvane::test::without;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 using namespace korvane::model;
 using namespace korvane::model::XYOperationSummaryCalculator;
-using korvane::test::infinity;
 using korvane::test::near;
-using korvane::test::notANumber;
 using korvane::test::pointsNear;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 namespace {
 
