@@ -4,7 +4,7 @@
 
 #include "model/cards/ColorFollow.h"
 #include "model/coding/Json.h"
-#include "model/results/CNumberFormat.h"
+#include "model/text/NumberText.h"
 
 namespace korvane::model {
 

@@ -4,7 +4,7 @@
 
 #include "model/cards/TypedNumber.h"
 #include "model/coding/Json.h"
-#include "model/results/CNumberFormat.h"
+#include "model/text/NumberText.h"
 
 #include <cmath>
 

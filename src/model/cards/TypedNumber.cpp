@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/cards/TypedNumber.h"
 
-#include "model/coding/NumberText.h"
+#include "model/text/NumberText.h"
 
 #include <cmath>
 

@@ -7,6 +7,7 @@
 // byte buffer directly and convert numbers with std::from_chars / std::to_chars, which are
 // exact, shortest-round-trip and independent of the process locale.
 #include "model/coding/Json.h"
+#include "model/text/NumberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -244,7 +245,7 @@ private:
         const auto [end, ec] = std::from_chars(start, p, value);
         if (ec == std::errc::result_out_of_range) {
             // Too small to represent reads as zero of its sign; too large has no finite value.
-            if (decimalMagnitude(start, p) > 0) {
+            if (decimalTextOverflows(std::string_view(start, static_cast<std::size_t>(p - start)))) {
                 m_at = start;
                 fail("a number is too large");
             }
@@ -255,44 +256,6 @@ private:
             fail("unreadable number");
         }
         return value;
-    }
-
-    // Roughly the power of ten of a number's text: positive for large magnitudes, negative or
-    // zero for small ones. Only used to tell overflow from underflow.
-    static long decimalMagnitude(const char *p, const char *end)
-    {
-        if (*p == '-')
-            ++p;
-        long magnitude = 0;
-        bool seenDigit = false;
-        bool afterPoint = false;
-        for (; p != end && *p != 'e' && *p != 'E'; ++p) {
-            if (*p == '.') {
-                afterPoint = true;
-            } else if (!seenDigit && *p == '0') {
-                if (afterPoint)
-                    --magnitude;
-            } else {
-                if (!seenDigit && afterPoint)
-                    break;
-                seenDigit = true;
-                if (!afterPoint)
-                    ++magnitude;
-            }
-        }
-        while (p != end && *p != 'e' && *p != 'E')
-            ++p;
-        if (p != end) {
-            long exponent = 0;
-            const char *digits = p + 1;
-            const bool negative = digits != end && *digits == '-';
-            if (digits != end && (*digits == '-' || *digits == '+'))
-                ++digits;
-            for (; digits != end; ++digits)
-                exponent = std::min(exponent * 10 + (*digits - '0'), 1'000'000'000L);
-            magnitude += negative ? -exponent : exponent;
-        }
-        return magnitude;
     }
 
     static void appendUtf8(std::string &out, char32_t code)

@@ -3,7 +3,7 @@
 #include "model/data/DataColumn.h"
 
 #include "model/coding/Json.h"
-#include "model/text/NumberFormat.h"
+#include "model/text/NumberText.h"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ QString DataColumn::displayValue(qsizetype row) const
         return missingCellText;
     }
     if (row >= 0 && row < m_values.size() && !std::isnan(m_values.at(row)))
-        return formatG(m_values.at(row), 6);
+        return formatNumber(m_values.at(row), 'g', 6);
     return missingCellText;
 }
 

@@ -3,7 +3,7 @@
 #include "model/data/DerivedFunction.h"
 
 #include "model/coding/Json.h"
-#include "model/text/NumberFormat.h"
+#include "model/text/NumberText.h"
 
 #include <cmath>
 
@@ -146,11 +146,12 @@ QString DerivedFunction::domainSummary() const
 {
     if (isSurface(kind) && xMin && xMax && yMin && yMax) {
         return QStringLiteral("domain: x %1..%2, y %3..%4")
-            .arg(formatG(*xMin, 4), formatG(*xMax, 4), formatG(*yMin, 4), formatG(*yMax, 4));
+            .arg(formatNumber(*xMin, 'g', 4), formatNumber(*xMax, 'g', 4), formatNumber(*yMin, 'g', 4),
+                 formatNumber(*yMax, 'g', 4));
     }
     if (!xMin || !xMax)
         return QStringLiteral("domain: auto");
-    return QStringLiteral("domain: %1..%2").arg(formatG(*xMin, 4), formatG(*xMax, 4));
+    return QStringLiteral("domain: %1..%2").arg(formatNumber(*xMin, 'g', 4), formatNumber(*xMax, 'g', 4));
 }
 
 QString DerivedFunction::summary() const
@@ -166,9 +167,9 @@ QString DerivedFunction::parameterSummary() const
     QStringList items;
     items.reserve(parameters.size());
     for (const DerivedFunctionParameter &parameter : parameters) {
-        QString item = parameter.name + QLatin1Char('=') + formatG(parameter.value, 4);
+        QString item = parameter.name + QLatin1Char('=') + formatNumber(parameter.value, 'g', 4);
         if (parameter.error && std::isfinite(*parameter.error) && *parameter.error > 0)
-            item += QStringLiteral(" +/- ") + formatG(*parameter.error, 3);
+            item += QStringLiteral(" +/- ") + formatNumber(*parameter.error, 'g', 3);
         items.push_back(item);
     }
     return items.join(QStringLiteral(", "));

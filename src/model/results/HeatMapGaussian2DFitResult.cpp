@@ -3,7 +3,7 @@
 #include "model/results/HeatMapGaussian2DFitResult.h"
 
 #include "model/coding/Json.h"
-#include "model/results/CNumberFormat.h"
+#include "model/text/NumberText.h"
 
 namespace korvane::model {
 

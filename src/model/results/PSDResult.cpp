@@ -3,7 +3,7 @@
 #include "model/results/PSDResult.h"
 
 #include "model/coding/Json.h"
-#include "model/results/CNumberFormat.h"
+#include "model/text/NumberText.h"
 #include "model/results/NumericEquality.h"
 
 #include <cmath>

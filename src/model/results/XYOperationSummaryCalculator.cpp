@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/results/XYOperationSummaryCalculator.h"
 
-#include "model/results/CNumberFormat.h"
+#include "model/text/NumberText.h"
 #include "model/results/NumericEquality.h"
 
 #include <QtCore/QStringList>

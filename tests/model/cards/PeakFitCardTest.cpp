@@ -11,6 +11,7 @@
 
 using namespace korvane::model;
 using namespace korvane::test;
+using korvane::test::values::notANumber;
 
 namespace {
 

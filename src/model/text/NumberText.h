@@ -2,7 +2,13 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+// Numbers as text: always the C rules (a point as decimal separator), whatever the process
+// locale, which the application sets from the user's environment.
+
 #include <QtCore/QString>
+
+#include <optional>
+#include <string_view>
 
 namespace korvane::model {
 
@@ -17,5 +23,14 @@ QString formatShortest(double value);
 
 /// "<value> ± <error>", both numbers formatted as formatNumber does.
 QString formatNumberWithError(double value, double error, char form, int precision);
+
+/// The whole of @p text read as a floating-point number (optional sign, decimal or exponent
+/// form, "inf", "nan"); none when anything else is in it, blanks included. Out-of-range texts
+/// read as the infinity or zero they round to, as the C library reads them.
+std::optional<double> parseNumber(QStringView text);
+
+/// For a syntactically valid decimal text that is out of the range of a double: whether it is
+/// too large (true) rather than too small (false). The sign of its decimal exponent decides.
+bool decimalTextOverflows(std::string_view text);
 
 } // namespace korvane::model

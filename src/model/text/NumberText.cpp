@@ -1,19 +1,51 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-#include "model/coding/NumberText.h"
+#include "model/text/NumberText.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
-#include <string_view>
+#include <string>
 #include <system_error>
 
 namespace korvane::model {
 
-namespace {
 
-// Whether a syntactically valid decimal text that from_chars found out of range is too large
-// (true) or too small (false): the sign of its decimal exponent decides.
-bool overflows(std::string_view text)
+QString formatNumber(double value, char form, int precision)
+{
+    std::chars_format format = std::chars_format::general;
+    if (form == 'f')
+        format = std::chars_format::fixed;
+    else if (form == 'e')
+        format = std::chars_format::scientific;
+    // std::to_chars with a precision is defined as printf in the C locale and never reads
+    // the process locale. The buffer fits "%.17f" of the largest double; a longer text grows.
+    std::string buffer(400, '\0');
+    for (;;) {
+        const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+        if (error == std::errc())
+            return QString::fromLatin1(buffer.data(), end - buffer.data());
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+QString formatShortest(double value)
+{
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    QString text = QString::fromLatin1(buffer, error == std::errc() ? end - buffer : 0);
+    const bool whole = std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'));
+    if (whole)
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString formatNumberWithError(double value, double error, char form, int precision)
+{
+    return formatNumber(value, form, precision) + QStringLiteral(" \u00B1 ") + formatNumber(error, form, precision);
+}
+
+bool decimalTextOverflows(std::string_view text)
 {
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-')
@@ -46,8 +78,6 @@ bool overflows(std::string_view text)
     return magnitude + exponent > 0;
 }
 
-} // namespace
-
 std::optional<double> parseNumber(QStringView text)
 {
     // from_chars refuses a leading "+" and reads only ASCII; anything else cannot be a number.
@@ -72,7 +102,7 @@ std::optional<double> parseNumber(QStringView text)
     // the C library does; the callers judge finiteness themselves.
     if (ec == std::errc::result_out_of_range && end == buffer + length) {
         const bool negative = buffer[0] == '-';
-        if (overflows(std::string_view(buffer, static_cast<std::size_t>(length))))
+        if (decimalTextOverflows(std::string_view(buffer, static_cast<std::size_t>(length))))
             return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         return negative ? -0.0 : 0.0;
     }
