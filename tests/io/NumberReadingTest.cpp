@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "common/TestSupport.h"
+
+#include "io/NumberReading.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QRandomGenerator>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+using korvane::io::readCLocaleNumber;
+using korvane::io::readLocaleNumber;
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct CNumberCase
+{
+    const char *text;
+    bool isNumber;
+    double value;
+};
+
+// What strtod in the C locale accepts as a whole text, without leading whitespace.
+std::optional<double> referenceReading(const std::string &text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())))
+        return std::nullopt;
+    char *end = nullptr;
+    const double value = strtod_l(text.c_str(), &end, c);
+    if (end != text.c_str() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+TEST(NumberReading, CLocaleReadingTakesExactlyTheCForms)
+{
+    const CNumberCase cases[] = {
+        {"1.5", true, 1.5},
+        {"+1.5", true, 1.5},
+        {"-1.5", true, -1.5},
+        {"1e3", true, 1000},
+        {"-3.25E-2", true, -0.0325},
+        {"1.", true, 1},
+        {".5", true, 0.5},
+        {"0x1p3", true, 8},
+        {"-0X1.8P1", true, -3},
+        {"0x1A", true, 26},
+        {"+0x10", true, 16},
+        {"inf", true, inf},
+        {"-Infinity", true, -inf},
+        {"+INF", true, inf},
+        {"1e999", true, inf},
+        {"-1e999", true, -inf},
+        {"1e-999", true, 0},
+        {"", false, 0},
+        {" 1", false, 0},
+        {"1 ", false, 0},
+        {"1,5", false, 0},
+        {"+-1", false, 0},
+        {"-+1", false, 0},
+        {"++1", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {".", false, 0},
+        {"e5", false, 0},
+        {"1e", false, 0},
+        {"0x", false, 0},
+        {"infinit", false, 0},
+        {"1.5abc", false, 0},
+        {"abc", false, 0},
+        {"١٢", false, 0},
+    };
+    for (const CNumberCase &entry : cases) {
+        const std::optional<double> value = readCLocaleNumber(entry.text);
+        EXPECT_EQ(value.has_value(), entry.isNumber) << entry.text;
+        if (value && entry.isNumber) {
+            EXPECT_TRUE(korvane::test::near(*value, entry.value)) << entry.text;
+        }
+    }
+    for (const char *text : {"nan", "NaN", "-nan", "+NAN", "nan(123)", "NaN(abc_1)"}) {
+        const std::optional<double> value = readCLocaleNumber(text);
+        ASSERT_TRUE(value.has_value()) << text;
+        EXPECT_TRUE(std::isnan(*value)) << text;
+    }
+    // A NUL inside the text ends strtod's reading early, so the text is no number.
+    EXPECT_FALSE(readCLocaleNumber(std::string_view("1\0", 2)).has_value());
+    EXPECT_FALSE(readCLocaleNumber(std::string_view("0x1\0", 4)).has_value());
+    // Texts longer than any stack buffer still read exactly.
+    EXPECT_EQ(readCLocaleNumber("0x" + std::string(300, '0') + "1p0"), 1.0);
+}
+
+// Random texts built from the characters numbers are made of must read exactly as strtod
+// reads them in the C locale, bit for bit.
+TEST(NumberReading, AgreesWithStrtodOnRandomTexts)
+{
+    static const char alphabet[] = "0123456789+-.eEpPxXaAfFiInNtTyY( )_";
+    QRandomGenerator random(7);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text;
+        const int length = random.bounded(1, 12);
+        for (int k = 0; k < length; ++k)
+            text += alphabet[random.bounded(int(sizeof alphabet - 1))];
+        const std::optional<double> expected = referenceReading(text);
+        const std::optional<double> actual = readCLocaleNumber(text);
+        ASSERT_EQ(actual.has_value(), expected.has_value()) << text;
+        if (expected && !std::isnan(*expected)) {
+            ASSERT_EQ(std::signbit(*actual), std::signbit(*expected)) << text;
+        }
+        if (expected) {
+            ASSERT_TRUE((std::isnan(*actual) && std::isnan(*expected)) || *actual == *expected) << text;
+        }
+    }
+}
+
+TEST(NumberReading, LocaleReadingUsesTheGivenSeparators)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(readLocaleNumber(u"1,5", german), 1.5);
+    EXPECT_EQ(readLocaleNumber(u"-1.234,5", german), -1234.5);
+    EXPECT_FALSE(readLocaleNumber(u"Glas", german).has_value());
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(readLocaleNumber(u"1,234.5", english), 1234.5);
+    EXPECT_FALSE(readLocaleNumber(u"1,5", english).has_value());
+}
