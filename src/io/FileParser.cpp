@@ -217,6 +217,20 @@ private:
             return;
         }
         ++column.filledCells;
+        double number = 0.0;
+        if (readCLocaleNumber(field, number)) {
+            ++column.numericCells;
+            column.values.append(number);
+            if (column.keepsTexts)
+                column.texts.append(QString::fromUtf8(field.data(), qsizetype(field.size())));
+            return;
+        }
+        addOtherCell(column, field);
+    }
+
+    // A filled cell that is no C-locale number: the locale may read it, else it is a word.
+    [[gnu::noinline]] void addOtherCell(ColumnBuilder &column, std::string_view field)
+    {
         QString text;
         const std::optional<double> number = readNumber(field, &text);
         if (number)

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 //
-// std::from_chars reads the decimal forms, infinity and not-a-number exactly and without
-// touching the process locale, several times faster than strtod. It refuses a leading "+",
-// hexadecimal floats with their "0x" and values out of range; those few go to strtod_l with a
-// C locale handle, which is the reference reading.
+// Most cells of measured data are short decimals. Those whose digits fit in 53 bits and whose
+// power of ten is at most 22 are read with one exact multiplication or division (the result is
+// correctly rounded, so it is strtod's value). std::from_chars reads the other decimal forms,
+// infinity and not-a-number exactly and without touching the process locale, several times
+// faster than strtod. It refuses a leading "+", hexadecimal floats with their "0x" and values
+// out of range; those few go to strtod_l with a C locale handle, which is the reference.
 #include "io/NumberReading.h"
 
 #include <QtCore/QLocale>
 
+#include <bit>
 #include <charconv>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -36,7 +40,92 @@ bool mayStartCNumber(char c)
     return (c >= '0' && c <= '9') || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N';
 }
 
-std::optional<double> readWithStrtod(std::string_view text)
+// Powers of ten that doubles hold exactly.
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr std::uint64_t exactLimit = std::uint64_t(1) << 53;
+
+// Appends a run of decimal digits to `digits`, eight at a time where it can; false when the
+// digits no longer fit in 53 bits. `count` receives how many were read.
+inline bool readDigits(const char *&position, const char *end, std::uint64_t &digits, int &count)
+{
+    const char *p = position;
+    std::uint64_t value = digits;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            // All eight bytes are '0' to '9'.
+            if ((word & 0xF0F0F0F0F0F0F0F0ull) != 0x3030303030303030ull
+                || ((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) != 0x3030303030303030ull)
+                break;
+            if (value >= exactLimit / 100000000)
+                return false;
+            // Pairs, then quadruples, then the eight digits' value by multiplications.
+            word -= 0x3030303030303030ull;
+            word = word * 10 + (word >> 8);
+            word = (((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
+                    + (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))))
+                >> 32;
+            value = value * 100000000 + (word & 0xFFFFFFFFull);
+            p += 8;
+        }
+    }
+    for (; p != end; ++p) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+        if (value >= exactLimit)
+            return false;
+    }
+    count = int(p - position);
+    position = p;
+    digits = value;
+    return true;
+}
+
+// Digits, an optional fraction and an optional exponent, all of [begin, end), with no sign.
+// Gives false when the text has another form or the value needs more than one rounding.
+bool readShortDecimal(const char *begin, const char *end, double &value)
+{
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    int integerDigits = 0;
+    int fractionDigits = 0;
+    const char *p = begin;
+    if (!readDigits(p, end, digits, integerDigits))
+        return false;
+    if (p != end && *p == '.') {
+        ++p;
+        if (!readDigits(p, end, digits, fractionDigits))
+            return false;
+        exponent = -fractionDigits;
+    }
+    if (integerDigits + fractionDigits == 0)
+        return false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negative = false;
+        if (p != end && (*p == '+' || *p == '-'))
+            negative = *p++ == '-';
+        int written = 0;
+        const char *exponentDigits = p;
+        for (; p != end && *p >= '0' && *p <= '9' && p - exponentDigits < 4; ++p)
+            written = written * 10 + (*p - '0');
+        if (p == exponentDigits)
+            return false;
+        exponent += negative ? -written : written;
+    }
+    if (p != end || exponent < -22 || exponent > 22)
+        return false;
+    const double significand = double(digits);
+    value = exponent < 0 ? significand / exactPowersOfTen[-exponent] : significand * exactPowersOfTen[exponent];
+    return true;
+}
+
+bool readWithStrtod(std::string_view text, double &value)
 {
     char small[128];
     std::string large;
@@ -49,16 +138,24 @@ std::optional<double> readWithStrtod(std::string_view text)
         buffer = large.c_str();
     }
     char *end = nullptr;
-    const double value = strtod_l(buffer, &end, cLocale());
+    value = strtod_l(buffer, &end, cLocale());
     // A NUL inside the text stops strtod early, so such a text is no number either.
-    if (end != buffer + text.size())
-        return std::nullopt;
-    return value;
+    return end == buffer + text.size();
+}
+
+// The forms the short path does not take: from_chars, then strtod for what it refuses.
+[[gnu::noinline]] bool readOtherForms(std::string_view text, const char *start, double &value)
+{
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(start, end, value);
+    if (error == std::errc() && stop == end)
+        return true;
+    return readWithStrtod(text, value);
 }
 
 } // namespace
 
-std::optional<double> readCLocaleNumber(std::string_view text)
+bool readCLocaleNumber(std::string_view text, double &value)
 {
     const char *begin = text.data();
     const char *end = begin + text.size();
@@ -69,13 +166,13 @@ std::optional<double> readCLocaleNumber(std::string_view text)
     if (first != end && *first == '-' && start == begin)
         ++first;
     if (first == end || !mayStartCNumber(*first))
-        return std::nullopt;
-
-    double value = 0.0;
-    const auto [stop, error] = std::from_chars(start, end, value);
-    if (error == std::errc() && stop == end)
-        return value;
-    return readWithStrtod(text);
+        return false;
+    if (readShortDecimal(first, end, value)) {
+        if (first != start)
+            value = -value;
+        return true;
+    }
+    return readOtherForms(text, start, value);
 }
 
 std::optional<double> readLocaleNumber(QStringView text, const QLocale &locale)

@@ -16,7 +16,14 @@ namespace korvane::io {
 /// exponent, or the infinity and not-a-number words in any letter case. The whole text must be
 /// the number and it must not begin with whitespace. Out-of-range values read as strtod gives
 /// them (infinity, or zero and subnormals). Thread-safe.
-std::optional<double> readCLocaleNumber(std::string_view text);
+bool readCLocaleNumber(std::string_view text, double &value);
+inline std::optional<double> readCLocaleNumber(std::string_view text)
+{
+    double value = 0.0;
+    if (readCLocaleNumber(text, value))
+        return value;
+    return std::nullopt;
+}
 
 /// Reads text as a number written in the given locale: its decimal separator, grouping
 /// separators and exponent. Thread-safe on a locale each caller owns.

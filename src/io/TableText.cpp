@@ -8,11 +8,42 @@
 #include <QtCore/QStringDecoder>
 #include <QtCore/QTextBoundaryFinder>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace korvane::io::tabletext {
 
 namespace {
 
 using Byte = unsigned char;
+
+constexpr std::uint64_t everyByte = 0x0101010101010101ull;
+constexpr std::uint64_t highBits = 0x8080808080808080ull;
+
+std::uint64_t loadWord(const void *bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Where the bytewise search may start in a word with flagged bytes: at the first flag on
+// little-endian machines, where borrows run only towards later bytes, else at the word's start.
+int firstFlaggedByte(std::uint64_t flags)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(flags) / 8;
+    return 0;
+}
+
+// Flags the bytes of the word that equal `byte` (the first flag is exact; later ones may be
+// false).
+std::uint64_t containsByte(std::uint64_t word, char byte)
+{
+    const std::uint64_t difference = word ^ (everyByte * static_cast<Byte>(byte));
+    return (difference - everyByte) & ~difference & highBits;
+}
 
 bool isContinuation(Byte b)
 {
@@ -87,19 +118,11 @@ int whitespaceBefore(const Byte *begin, const Byte *p)
     return length == p - lead && isWhitespaceCodePoint(codePoint) ? length : 0;
 }
 
-// Whether a user-perceived character boundary lies at byte `at` of the text. Plain ASCII on both
-// sides always gives one (but for a carriage return before a line feed); anything else asks
-// Qt's grapheme rules on a window around the position.
-bool isCharacterBoundary(std::string_view text, std::size_t at)
+// Whether a user-perceived character boundary lies at byte `at` (neither side plain ASCII): Qt's
+// grapheme rules on a window around the position.
+[[gnu::noinline]] bool isCharacterBoundaryByRules(std::string_view text, std::size_t at)
 {
-    if (at == 0 || at >= text.size())
-        return true;
     const auto *bytes = reinterpret_cast<const Byte *>(text.data());
-    const Byte before = bytes[at - 1];
-    const Byte after = bytes[at];
-    if (before < 0x80 && after < 0x80)
-        return !(before == '\r' && after == '\n');
-
     // Enough context for every rule that can join characters across this position.
     constexpr std::size_t context = 32;
     std::size_t windowBegin = at > context ? at - context : 0;
@@ -115,8 +138,21 @@ bool isCharacterBoundary(std::string_view text, std::size_t at)
     return finder.isAtBoundary();
 }
 
+// Whether a user-perceived character boundary lies at byte `at` of the text. Plain ASCII on both
+// sides always gives one, but for a carriage return before a line feed.
+inline bool isCharacterBoundary(std::string_view text, std::size_t at)
+{
+    if (at == 0 || at >= text.size())
+        return true;
+    const auto before = static_cast<Byte>(text[at - 1]);
+    const auto after = static_cast<Byte>(text[at]);
+    if (before < 0x80 && after < 0x80)
+        return !(before == '\r' && after == '\n');
+    return isCharacterBoundaryByRules(text, at);
+}
+
 // Whether bytes [at, at + length) of the text are whole user-perceived characters.
-bool isWholeCharacterRange(std::string_view text, std::size_t at, std::size_t length)
+inline bool isWholeCharacterRange(std::string_view text, std::size_t at, std::size_t length)
 {
     return isCharacterBoundary(text, at) && isCharacterBoundary(text, at + length);
 }
@@ -128,6 +164,18 @@ LineBreak findLineBreak(const char *begin, const char *end)
     const auto *p = reinterpret_cast<const Byte *>(begin);
     const auto *stop = reinterpret_cast<const Byte *>(end);
     for (; p < stop; ++p) {
+        // Eight bytes at a time while none is below 0x0E or above 0x7F: no break among them.
+        while (stop - p >= 8) {
+            const std::uint64_t word = loadWord(p);
+            // The lowest flagged byte is exact: a borrow only runs towards higher bytes.
+            if (const std::uint64_t candidates = ((word - 0x0E * everyByte) | word) & highBits) {
+                p += firstFlaggedByte(candidates);
+                break;
+            }
+            p += 8;
+        }
+        if (p == stop)
+            break;
         const Byte b = *p;
         // Digits, letters and punctuation pass with one comparison.
         if (b > 0x0D && b < 0xC2)
@@ -153,6 +201,12 @@ LineBreak findLineBreak(const char *begin, const char *end)
 
 std::string_view trim(std::string_view text)
 {
+    if (text.empty())
+        return text;
+    const auto front = static_cast<Byte>(text.front());
+    const auto back = static_cast<Byte>(text.back());
+    if (front < 0x80 && front != ' ' && front != '\t' && back < 0x80 && back != ' ' && back != '\t')
+        return text;
     const auto *begin = reinterpret_cast<const Byte *>(text.data());
     const auto *end = begin + text.size();
     while (begin < end) {
@@ -260,36 +314,55 @@ void FieldSplitter::splitAtCharacter(std::string_view line, std::vector<std::str
     };
 
     std::size_t at = 0;
-    while (at < size) {
-        const char c = data[at];
+    for (;;) {
         if (inQuotes) {
-            if (c == '"' && isQuoteAt(at)) {
-                copyPending(at);
-                if (at + 1 < size && isQuoteAt(at + 1)) {
-                    m_unquoted.push_back('"');
-                    at += 2;
-                } else {
-                    inQuotes = false;
-                    at += 1;
-                }
-                pending = at;
+            const void *quote = std::memchr(data + at, '"', size - at);
+            if (!quote)
+                break;
+            at = std::size_t(static_cast<const char *>(quote) - data);
+            if (!isQuoteAt(at)) {
+                ++at;
                 continue;
             }
-            ++at;
-            continue;
-        }
-        if (c == '"' && isQuoteAt(at)) {
-            if (!copying) {
-                copying = true;
-                unquotedBegin = m_unquoted.size();
-                pending = fieldBegin;
-            }
             copyPending(at);
-            inQuotes = true;
-            pending = ++at;
+            if (at + 1 < size && isQuoteAt(at + 1)) {
+                m_unquoted.push_back('"');
+                at += 2;
+            } else {
+                inQuotes = false;
+                at += 1;
+            }
+            pending = at;
             continue;
         }
-        if (c == delimiterLead && line.compare(at, delimiter.size(), delimiter) == 0
+        while (size - at >= 8) {
+            const std::uint64_t word = loadWord(data + at);
+            if (const std::uint64_t found = containsByte(word, '"') | containsByte(word, delimiterLead)) {
+                at += firstFlaggedByte(found);
+                break;
+            }
+            at += 8;
+        }
+        while (at < size && data[at] != '"' && data[at] != delimiterLead)
+            ++at;
+        if (at >= size)
+            break;
+        if (data[at] == '"') {
+            if (isQuoteAt(at)) {
+                if (!copying) {
+                    copying = true;
+                    unquotedBegin = m_unquoted.size();
+                    pending = fieldBegin;
+                }
+                copyPending(at);
+                inQuotes = true;
+                pending = ++at;
+            } else {
+                ++at;
+            }
+            continue;
+        }
+        if ((delimiter.size() == 1 || line.compare(at, delimiter.size(), delimiter) == 0)
             && isWholeCharacterRange(line, at, delimiter.size())) {
             endField(at);
             at += delimiter.size();

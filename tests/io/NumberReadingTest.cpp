@@ -99,17 +99,35 @@ TEST(NumberReading, CLocaleReadingTakesExactlyTheCForms)
     EXPECT_EQ(readCLocaleNumber("0x" + std::string(300, '0') + "1p0"), 1.0);
 }
 
-// Random texts built from the characters numbers are made of must read exactly as strtod
-// reads them in the C locale, bit for bit.
+// Random texts built from the characters numbers are made of, and random decimals of every
+// length and exponent, must read exactly as strtod reads them in the C locale, bit for bit.
 TEST(NumberReading, AgreesWithStrtodOnRandomTexts)
 {
     static const char alphabet[] = "0123456789+-.eEpPxXaAfFiInNtTyY( )_";
     QRandomGenerator random(7);
-    for (int i = 0; i < 50000; ++i) {
+    for (int i = 0; i < 200000; ++i) {
         std::string text;
-        const int length = random.bounded(1, 12);
-        for (int k = 0; k < length; ++k)
-            text += alphabet[random.bounded(int(sizeof alphabet - 1))];
+        if (i % 2 == 0) {
+            const int length = random.bounded(1, 12);
+            for (int k = 0; k < length; ++k)
+                text += alphabet[random.bounded(int(sizeof alphabet - 1))];
+        } else {
+            const char *signs[] = {"", "-", "+"};
+            text = signs[random.bounded(3)];
+            const int integerDigits = random.bounded(0, 20);
+            for (int k = 0; k < integerDigits; ++k)
+                text += char('0' + random.bounded(10));
+            if (random.bounded(2))
+                text += '.';
+            const int fractionDigits = random.bounded(0, 20);
+            for (int k = 0; k < fractionDigits; ++k)
+                text += char('0' + random.bounded(10));
+            if (random.bounded(2)) {
+                text += random.bounded(2) ? 'e' : 'E';
+                text += signs[random.bounded(3)];
+                text += std::to_string(random.bounded(0, 40));
+            }
+        }
         const std::optional<double> expected = referenceReading(text);
         const std::optional<double> actual = readCLocaleNumber(text);
         ASSERT_EQ(actual.has_value(), expected.has_value()) << text;
