@@ -74,7 +74,7 @@ public:
         : m_source(source)
         , m_configuration(configuration)
         , m_commentPrefix(configuration.commentChar.toStdString())
-        , m_locale(locale)
+        , m_localeNumbers(locale)
         , m_displayName(std::move(displayName))
     {
     }
@@ -180,7 +180,9 @@ private:
         std::vector<std::string_view> fields;
         while (nextRow(fields)) {
             const std::size_t columnCount = std::max(m_columns.size(), fields.size());
-            if (double(m_rows + 1) * double(columnCount) * double(sizeof(double)) > memoryForTables())
+            // Every cell is a number; every column has its bookkeeping and its name.
+            const double bytes = (double(m_rows + 1) * double(sizeof(double)) + 256.0) * double(columnCount);
+            if (bytes > memoryForTables())
                 throw FileParserError::fileFailure(
                     QStringLiteral("The table in “%1” is too large to load: %2 rows by %3 columns.")
                         .arg(m_displayName)
@@ -246,12 +248,12 @@ private:
     {
         if (const std::optional<double> number = readCLocaleNumber(field))
             return number;
-        if (!mayBeLocaleNumber(field))
+        if (!m_localeNumbers.mayRead(field))
             return std::nullopt;
         const QString cell = QString::fromUtf8(field.data(), qsizetype(field.size()));
         if (text)
             *text = cell;
-        return readLocaleNumber(cell, m_locale);
+        return m_localeNumbers.read(cell);
     }
 
     // Text columns whose texts were not kept get them from one more pass over the rows.
@@ -321,7 +323,7 @@ private:
     TableLineSource &m_source;
     const FileParser::Configuration &m_configuration;
     const std::string m_commentPrefix;
-    const QLocale &m_locale;
+    const LocaleNumberReader m_localeNumbers;
     const QString m_displayName;
 
     std::optional<FieldSplitter> m_splitter;
@@ -453,8 +455,7 @@ ParsedTable FileParser::parse(const QUrl &url, const Configuration &configuratio
     openRegularFile(file, path, displayName);
     const FileLineSource::Encoding encoding = detectEncoding(file, displayName);
     FileLineSource source(file, encoding, displayName);
-    const QLocale locale = m_numberLocale;
-    ParsedTable table = TableAssembler(source, configuration, locale, displayName)
+    ParsedTable table = TableAssembler(source, configuration, m_numberLocale, displayName)
                             .assemble(nameWithoutExtension(displayName), url);
     table.sourceBookmarkData = QFileInfo(path).absoluteFilePath().toUtf8();
     return table;
@@ -464,8 +465,7 @@ ParsedTable FileParser::buildDataFile(const QStringList &lines, const QString &f
                                       const Configuration &configuration) const
 {
     ListLineSource source(lines);
-    const QLocale locale = m_numberLocale;
-    return TableAssembler(source, configuration, locale, fileName).assemble(fileName, url);
+    return TableAssembler(source, configuration, m_numberLocale, fileName).assemble(fileName, url);
 }
 
 QString FileParser::detectDelimiter(const QStringList &lines)

@@ -9,6 +9,8 @@
 // out of range; those few go to strtod_l with a C locale handle, which is the reference.
 #include "io/NumberReading.h"
 
+#include "io/TableText.h"
+
 #include <QtCore/QLocale>
 
 #include <bit>
@@ -175,22 +177,56 @@ bool readCLocaleNumber(std::string_view text, double &value)
     return readOtherForms(text, start, value);
 }
 
-std::optional<double> readLocaleNumber(QStringView text, const QLocale &locale)
+LocaleNumberReader::LocaleNumberReader(const QLocale &locale)
+    : m_locale(std::make_unique<QLocale>(locale))
+{
+    // Qt also takes U+2212 as a minus sign in every locale, and whitespace at either end.
+    const QString symbols = QStringLiteral("0123456789+-eE \t\n\v\f\r\u2212") + locale.decimalPoint()
+        + locale.groupSeparator() + locale.negativeSign() + locale.positiveSign() + locale.exponential();
+    for (const char32_t symbol : symbols.toUcs4()) {
+        if (symbol < 0x80)
+            m_numberCharacters[symbol] = true;
+        else
+            m_otherSymbols.push_back(symbol);
+    }
+}
+
+LocaleNumberReader::~LocaleNumberReader() = default;
+
+bool LocaleNumberReader::mayRead(std::string_view text) const
+{
+    bool digit = false;
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = p + text.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            if (!m_numberCharacters[*p])
+                return false;
+            digit = digit || (*p >= '0' && *p <= '9');
+            ++p;
+            continue;
+        }
+        // Digits of other scripts, or one of the locale's own symbols.
+        char32_t codePoint = 0;
+        const int length = tabletext::decodeAt(p, end, codePoint);
+        if (length == 0)
+            return false;
+        if (QChar::isDigit(codePoint))
+            digit = true;
+        else if (!QChar::isSpace(codePoint) && m_otherSymbols.find(codePoint) == std::u32string::npos)
+            return false;
+        p += length;
+    }
+    return digit;
+}
+
+std::optional<double> LocaleNumberReader::read(QStringView text) const
 {
     bool ok = false;
-    const double value = locale.toDouble(text, &ok);
+    const double value = m_locale->toDouble(text, &ok);
     if (!ok)
         return std::nullopt;
     return value;
-}
-
-bool mayBeLocaleNumber(std::string_view text)
-{
-    for (const char c : text) {
-        if ((c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    }
-    return false;
 }
 
 } // namespace korvane::io

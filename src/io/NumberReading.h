@@ -4,7 +4,10 @@
 
 #include <QtCore/QStringView>
 
+#include <array>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class QLocale;
@@ -25,12 +28,23 @@ inline std::optional<double> readCLocaleNumber(std::string_view text)
     return std::nullopt;
 }
 
-/// Reads text as a number written in the given locale: its decimal separator, grouping
-/// separators and exponent. Thread-safe on a locale each caller owns.
-std::optional<double> readLocaleNumber(QStringView text, const QLocale &locale);
+/// Reads numbers written with one locale's decimal separator, grouping separators and
+/// exponent. Holds its own copy of the locale, so each thread may use a reader of its own.
+class LocaleNumberReader
+{
+public:
+    explicit LocaleNumberReader(const QLocale &locale);
+    ~LocaleNumberReader();
 
-/// Whether readLocaleNumber could accept the UTF-8 text at all: it needs a digit, ASCII or the
-/// locale's own. Lets callers skip the costly conversion for plain words.
-bool mayBeLocaleNumber(std::string_view text);
+    /// Whether the UTF-8 text could be such a number at all: it has a digit and nothing but
+    /// digits and the locale's number symbols. Lets callers skip the costly reading for words.
+    bool mayRead(std::string_view text) const;
+    std::optional<double> read(QStringView text) const;
+
+private:
+    std::unique_ptr<QLocale> m_locale;
+    std::array<bool, 128> m_numberCharacters{};
+    std::u32string m_otherSymbols; // the locale's symbols beyond ASCII
+};
 
 } // namespace korvane::io

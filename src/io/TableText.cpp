@@ -65,30 +65,6 @@ int sequenceLength(Byte lead)
     return 0;
 }
 
-// The code point at p and its byte length; 0 when the bytes there are no valid character.
-int decodeAt(const Byte *p, const Byte *end, char32_t &codePoint)
-{
-    const int length = sequenceLength(*p);
-    if (length == 0 || end - p < length)
-        return 0;
-    if (length == 1) {
-        codePoint = *p;
-        return 1;
-    }
-    char32_t value = *p & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (!isContinuation(p[i]))
-            return 0;
-        value = (value << 6) | (p[i] & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF.
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < smallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
-        return 0;
-    codePoint = value;
-    return length;
-}
-
 bool isWhitespaceCodePoint(char32_t codePoint)
 {
     return codePoint == '\t' || QChar::category(codePoint) == QChar::Separator_Space;
@@ -138,16 +114,64 @@ int whitespaceBefore(const Byte *begin, const Byte *p)
     return finder.isAtBoundary();
 }
 
-// Whether a user-perceived character boundary lies at byte `at` of the text. Plain ASCII on both
-// sides always gives one, but for a carriage return before a line feed.
+bool isAsciiControl(Byte b)
+{
+    return b < 0x20 || b == 0x7F;
+}
+
+// Whether a character might join the one before it (Extend, SpacingMark or ZWJ); a few
+// words too many only cost a check by the rules.
+bool mayJoinPrevious(char32_t codePoint)
+{
+    switch (QChar::category(codePoint)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Symbol_Modifier:
+    case QChar::Letter_Modifier:
+        return true;
+    default:
+        return codePoint == 0x0E33 || codePoint == 0x0EB3;
+    }
+}
+
+// Whether a character might join the one after it (Prepend): format characters and a few
+// letters of scripts far from the Basic Multilingual Plane's common ones.
+bool mayJoinNext(char32_t codePoint)
+{
+    const QChar::Category category = QChar::category(codePoint);
+    return category == QChar::Other_Format
+        || (category == QChar::Letter_Other && (codePoint == 0x0D4E || codePoint >= 0x110BD));
+}
+
+// Whether a user-perceived character boundary lies at byte `at` of the text. Next to plain
+// ASCII only a combining character after it, or a prepended one before it, can join across;
+// anything less clear is left to the rules.
 inline bool isCharacterBoundary(std::string_view text, std::size_t at)
 {
     if (at == 0 || at >= text.size())
         return true;
-    const auto before = static_cast<Byte>(text[at - 1]);
-    const auto after = static_cast<Byte>(text[at]);
+    const auto *bytes = reinterpret_cast<const Byte *>(text.data());
+    const Byte before = bytes[at - 1];
+    const Byte after = bytes[at];
     if (before < 0x80 && after < 0x80)
         return !(before == '\r' && after == '\n');
+    char32_t codePoint = 0;
+    if (before < 0x80) {
+        if (isAsciiControl(before))
+            return true;
+        if (decodeAt(bytes + at, bytes + text.size(), codePoint) > 0 && !mayJoinPrevious(codePoint))
+            return true;
+    } else if (after < 0x80) {
+        if (isAsciiControl(after))
+            return true;
+        const Byte *lead = bytes + at - 1;
+        while (lead > bytes && bytes + at - lead < 4 && isContinuation(*lead))
+            --lead;
+        if (decodeAt(lead, bytes + at, codePoint) == bytes + at - lead && !mayJoinNext(codePoint))
+            return true;
+    }
     return isCharacterBoundaryByRules(text, at);
 }
 
@@ -159,16 +183,40 @@ inline bool isWholeCharacterRange(std::string_view text, std::size_t at, std::si
 
 } // namespace
 
+int decodeAt(const unsigned char *p, const unsigned char *end, char32_t &codePoint)
+{
+    const int length = sequenceLength(*p);
+    if (length == 0 || end - p < length)
+        return 0;
+    if (length == 1) {
+        codePoint = *p;
+        return 1;
+    }
+    char32_t value = *p & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (!isContinuation(p[i]))
+            return 0;
+        value = (value << 6) | (p[i] & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF.
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < smallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+        return 0;
+    codePoint = value;
+    return length;
+}
+
 LineBreak findLineBreak(const char *begin, const char *end)
 {
     const auto *p = reinterpret_cast<const Byte *>(begin);
     const auto *stop = reinterpret_cast<const Byte *>(end);
     for (; p < stop; ++p) {
-        // Eight bytes at a time while none is below 0x0E or above 0x7F: no break among them.
+        // Eight bytes at a time while none is below 0x0E or a lead byte of NEXT LINE or of the
+        // two separators: no break among them.
         while (stop - p >= 8) {
             const std::uint64_t word = loadWord(p);
-            // The lowest flagged byte is exact: a borrow only runs towards higher bytes.
-            if (const std::uint64_t candidates = ((word - 0x0E * everyByte) | word) & highBits) {
+            const std::uint64_t below = (word - 0x0E * everyByte) & ~word & highBits;
+            if (const std::uint64_t candidates = below | containsByte(word, char(0xC2)) | containsByte(word, char(0xE2))) {
                 p += firstFlaggedByte(candidates);
                 break;
             }

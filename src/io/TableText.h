@@ -74,6 +74,10 @@ QString detectDelimiter(const std::vector<std::string_view> &lines);
 /// trimming and do not read as C-locale numbers.
 bool detectHeader(std::string_view line, const Delimiter &delimiter);
 
+/// The code point that starts at p and its byte length; 0 when the bytes there are no valid
+/// UTF-8 character.
+int decodeAt(const unsigned char *p, const unsigned char *end, char32_t &codePoint);
+
 /// Whether the whole text is valid UTF-8 (no overlong forms, surrogates or code points past
 /// U+10FFFF). When `truncated` is set the text may end inside a character, which is then
 /// left out of the test.

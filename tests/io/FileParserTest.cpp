@@ -473,6 +473,27 @@ TEST(FileParser, EveryLineBreak)
     EXPECT_TRUE(sameValues(table.columns[1].values, values({2, 4, 6, 8, 10, 12, 14, 16})));
 }
 
+// Every kind of line break after text of every length, so breaks fall at every position of the
+// reader's word-wise search, next to multi-byte characters.
+TEST(FileParser, LineBreaksAfterTextOfEveryLength)
+{
+    const QByteArray breaks[] = {"\n", "\r", "\r\n", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+    QByteArray text = "label,value\n";
+    QStringList labels;
+    for (int row = 0; row < 200; ++row) {
+        const QByteArray label = QByteArray(row % 23, 'a') + QByteArray("\xC3\xA9").repeated(row % 5);
+        labels.append(QString::fromUtf8(label.isEmpty() ? "-" : label));
+        text += (label.isEmpty() ? "-" : label) + ',' + QByteArray::number(row) + breaks[row % 8];
+    }
+    QTemporaryDir folder;
+    const ParsedTable table = parseFile(writeFile(folder, QStringLiteral("breaks.csv"), text));
+    ASSERT_EQ(table.columns.size(), 2);
+    EXPECT_EQ(table.columns[0].stringValues, labels);
+    ASSERT_EQ(table.columns[1].values.size(), 200);
+    for (int row = 0; row < 200; ++row)
+        EXPECT_EQ(table.columns[1].values[row], row);
+}
+
 TEST(FileParser, Encodings)
 {
     const ParsedTable utf8 = parseFile(fixturePath(QStringLiteral("parser/utf8.csv")));

@@ -14,7 +14,7 @@
 #include <string>
 
 using korvane::io::readCLocaleNumber;
-using korvane::io::readLocaleNumber;
+using korvane::io::LocaleNumberReader;
 
 namespace {
 
@@ -142,11 +142,23 @@ TEST(NumberReading, AgreesWithStrtodOnRandomTexts)
 
 TEST(NumberReading, LocaleReadingUsesTheGivenSeparators)
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(readLocaleNumber(u"1,5", german), 1.5);
-    EXPECT_EQ(readLocaleNumber(u"-1.234,5", german), -1234.5);
-    EXPECT_FALSE(readLocaleNumber(u"Glas", german).has_value());
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(readLocaleNumber(u"1,234.5", english), 1234.5);
-    EXPECT_FALSE(readLocaleNumber(u"1,5", english).has_value());
+    const LocaleNumberReader german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(german.read(u"1,5"), 1.5);
+    EXPECT_EQ(german.read(u"-1.234,5"), -1234.5);
+    EXPECT_EQ(german.read(u"1,5E3"), 1500);
+    EXPECT_FALSE(german.read(u"Glas").has_value());
+    const LocaleNumberReader english(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(english.read(u"1,234.5"), 1234.5);
+    EXPECT_FALSE(english.read(u"1,5").has_value());
+
+    // The quick test turns words away and lets through whatever the locale may read.
+    for (const char *text : {"1,5", "-1.234,5", "1,5E3", "\xE2\x88\x92" "1,5", "12", "\xD9\xA1\xD9\xA2"})
+        EXPECT_TRUE(german.mayRead(text)) << text;
+    for (const char *text : {"Glas", "sample12", "1;5", "", "-", "1_000", "\xD0\x9F" "12"})
+        EXPECT_FALSE(german.mayRead(text)) << text;
+    // Whatever the quick test turns away, the reading refuses too.
+    for (const QString &text : {QStringLiteral("1.234,5\u00A0"), QStringLiteral("\u22121,5"), QStringLiteral(" 1,5\r")}) {
+        EXPECT_TRUE(german.read(text).has_value()) << text.toStdString();
+        EXPECT_TRUE(german.mayRead(text.toStdString())) << text.toStdString();
+    }
 }
