@@ -524,11 +524,11 @@ TEST(FileParser, Encodings)
 TEST(FileParser, TheEncodingIsDecidedOnTheFirst64KiB)
 {
     QTemporaryDir folder;
-    // Pad with a comment so that byte 65,536 falls inside a three-byte character.
+    // Pad with a comment so that the 65,536th byte is the middle one of a three-byte character.
     const QByteArray euro = QByteArrayLiteral("\xE2\x82\xAC");
-    QByteArray head = "# " + QByteArray(65536 - 2 - 1 - 2, 'x') + "\n";
-    head += "\xE2\x82\xAC,b\n"; // the euro sign's first byte is byte 65,535 (0-based), in the window
-    ASSERT_EQ(head.indexOf(euro), 65535 - 1 + 1 - 1);
+    QByteArray head = "# " + QByteArray(65531, 'x') + "\n";
+    head += euro + ",b\n";
+    ASSERT_EQ(head.indexOf(euro), 65534);
     const QString split = writeFile(folder, QStringLiteral("split.csv"), head + "1,2\n");
     const ParsedTable table = parseFile(split);
     EXPECT_EQ(table.headers.first(), QStringLiteral("€"));
