@@ -7,6 +7,11 @@
 // for columns that look like text in the sample; should another column turn out to be text,
 // a third pass collects just its texts. So memory stays near the size of the finished
 // columns, whatever the size of the file.
+//
+// Columns hold only the cells their rows really have; when rows differ in length, each row's
+// length is noted, and the missing cells are filled in at the end. So a few long rows among
+// many short ones cost nothing until the full table's size is known, and a table too large
+// for the machine fails with a message before it is built.
 #include "io/FileParser.h"
 
 #include "io/NumberReading.h"
@@ -42,20 +47,25 @@ QString fileMessage(const QString &displayName, const QString &reason)
 }
 
 // A table has one number per row in every column, however short its rows are; a few very long
-// rows among many short ones can ask for more than any memory. Such a table fails with a clear
-// message instead of taking the process down.
+// rows among many short ones can ask for more than any memory. A table that would take more
+// than half of the machine's memory fails with a clear message instead of taking the process
+// down.
 double memoryForTables()
 {
     static const double bytes = [] {
         const long pages = sysconf(_SC_PHYS_PAGES);
         const long pageSize = sysconf(_SC_PAGESIZE);
-        return pages > 0 && pageSize > 0 ? double(pages) * double(pageSize) : 64.0 * (1ull << 30);
+        return pages > 0 && pageSize > 0 ? double(pages) * double(pageSize) / 2 : 16.0 * (1ull << 30);
     }();
     return bytes;
 }
 
+// Bookkeeping of one column besides its cells: the builder, the finished column and its name.
+constexpr double bytesPerColumn = 256;
+
 struct ColumnBuilder
 {
+    // The cells of the rows that reach this column, in order.
     QList<double> values;
     QStringList texts;
     bool keepsTexts = false;
@@ -179,35 +189,35 @@ private:
         startPass();
         std::vector<std::string_view> fields;
         while (nextRow(fields)) {
-            const std::size_t columnCount = std::max(m_columns.size(), fields.size());
-            // Every cell is a number; every column has its bookkeeping and its name.
-            const double bytes = (double(m_rows + 1) * double(sizeof(double)) + 256.0) * double(columnCount);
-            if (bytes > memoryForTables())
-                throw FileParserError::fileFailure(
-                    QStringLiteral("The table in “%1” is too large to load: %2 rows by %3 columns.")
-                        .arg(m_displayName)
-                        .arg(m_rows + 1)
-                        .arg(qulonglong(columnCount)));
+            const std::size_t width = m_columns.size();
+            if (m_rows > 0 && m_rowWidths.empty() && fields.size() != width)
+                m_rowWidths.assign(std::size_t(m_rows), quint32(width)); // the rows so far were all alike
+            if (!m_rowWidths.empty())
+                m_rowWidths.push_back(quint32(fields.size()));
             while (m_columns.size() < fields.size())
                 addColumn();
             for (std::size_t column = 0; column < fields.size(); ++column)
                 addCell(m_columns[column], fields[column]);
-            for (std::size_t column = fields.size(); column < m_columns.size(); ++column)
-                addCell(m_columns[column], {});
             ++m_rows;
         }
     }
 
-    // A column that first appears in a later, longer row has empty cells in the rows before.
     void addColumn()
     {
+        if (double(m_columns.size() + 1) * bytesPerColumn > memoryForTables())
+            throwTooLarge(m_columns.size() + 1);
         ColumnBuilder column;
         const std::size_t position = m_columns.size();
         column.keepsTexts = position < m_textInSample.size() && m_textInSample[position];
-        column.values = QList<double>(m_rows, notANumber);
-        if (column.keepsTexts)
-            column.texts = QStringList(m_rows);
         m_columns.push_back(std::move(column));
+    }
+
+    [[noreturn]] void throwTooLarge(std::size_t columns) const
+    {
+        throw FileParserError::fileFailure(QStringLiteral("The table in “%1” is too large to load: %2 rows by %3 columns.")
+                                               .arg(m_displayName)
+                                               .arg(m_rows)
+                                               .arg(qulonglong(columns)));
     }
 
     void addCell(ColumnBuilder &column, std::string_view field)
@@ -266,7 +276,7 @@ private:
                 builder.texts = QStringList();
             } else if (!builder.keepsTexts) {
                 missing.push_back(column);
-                builder.texts.reserve(m_rows);
+                builder.texts.reserve(builder.values.size());
             }
         }
         if (missing.empty())
@@ -279,8 +289,8 @@ private:
             if (++rows > m_rows)
                 break;
             for (const std::size_t column : missing) {
-                const std::string_view field = column < fields.size() ? fields[column] : std::string_view();
-                m_columns[column].texts.append(QString::fromUtf8(field.data(), qsizetype(field.size())));
+                if (column < fields.size())
+                    m_columns[column].texts.append(QString::fromUtf8(fields[column].data(), qsizetype(fields[column].size())));
             }
         }
         if (rows != m_rows)
@@ -290,6 +300,13 @@ private:
 
     ParsedTable build(const QString &name, const QUrl &url)
     {
+        double bytes = 0;
+        for (const ColumnBuilder &column : m_columns)
+            bytes += double(m_rows) * double(column.isNumeric() ? sizeof(double) : sizeof(double) + sizeof(QString))
+                + bytesPerColumn;
+        if (bytes > memoryForTables())
+            throwTooLarge(m_columns.size());
+
         ParsedTable table;
         table.name = name;
         table.url = url;
@@ -308,16 +325,32 @@ private:
             column.index = m_columns.size() == 1 ? 0 : int(position);
             column.name = qsizetype(position) < m_headerNames.size() ? m_headerNames[qsizetype(position)]
                                                                      : QStringLiteral("Col_%1").arg(position);
-            column.values = std::move(builder.values);
-            if (!builder.isNumeric()) {
-                column.values.fill(notANumber);
-                column.stringValues = std::move(builder.texts);
+            if (builder.isNumeric()) {
+                column.values = spreadOverRows(std::move(builder.values), position, notANumber);
+            } else {
+                column.values = QList<double>(m_rows, notANumber);
+                column.stringValues = spreadOverRows(std::move(builder.texts), position, QString());
             }
             builder = ColumnBuilder();
             table.headers.append(column.name);
             table.columns.append(std::move(column));
         }
         return table;
+    }
+
+    // One entry per row from the cells of the rows that reach the column; `missing` for the rest.
+    template <typename T>
+    QList<T> spreadOverRows(QList<T> cells, std::size_t column, const T &missing) const
+    {
+        if (cells.size() == m_rows)
+            return cells;
+        QList<T> spread(m_rows, missing);
+        qsizetype next = 0;
+        for (qsizetype row = 0; row < m_rows; ++row) {
+            if (m_rowWidths[std::size_t(row)] > column)
+                spread[row] = std::move(cells[next++]);
+        }
+        return spread;
     }
 
     TableLineSource &m_source;
@@ -336,6 +369,8 @@ private:
 
     std::vector<ColumnBuilder> m_columns;
     qsizetype m_rows = 0;
+    // The number of fields of every row, once rows differ in length; empty while they do not.
+    std::vector<quint32> m_rowWidths;
 };
 
 QString nameWithoutExtension(const QString &fileName)

@@ -101,11 +101,13 @@ int whitespaceBefore(const Byte *begin, const Byte *p)
     const auto *bytes = reinterpret_cast<const Byte *>(text.data());
     // Enough context for every rule that can join characters across this position.
     constexpr std::size_t context = 32;
+    // Its ends are moved to whole characters (at most three bytes of one), so a run of stray
+    // continuation bytes costs no more than any other text.
     std::size_t windowBegin = at > context ? at - context : 0;
-    while (windowBegin < at && isContinuation(bytes[windowBegin]))
+    for (int moved = 0; moved < 3 && windowBegin < at && isContinuation(bytes[windowBegin]); ++moved)
         ++windowBegin;
     std::size_t windowEnd = std::min(text.size(), at + context);
-    while (windowEnd < text.size() && isContinuation(bytes[windowEnd]))
+    for (int moved = 0; moved < 3 && windowEnd < text.size() && isContinuation(bytes[windowEnd]); ++moved)
         ++windowEnd;
     const QString head = QString::fromUtf8(text.data() + windowBegin, qsizetype(at - windowBegin));
     const QString window = head + QString::fromUtf8(text.data() + at, qsizetype(windowEnd - at));

@@ -289,6 +289,18 @@ TEST(FileParser, ShortRowsArePaddedAndLongRowsKept)
     EXPECT_TRUE(late.columns[1].stringValues->first().isEmpty());
 }
 
+// One very long row over many short ones would need hundreds of gigabytes once every column has
+// a cell in every row: the parse says so instead of trying.
+TEST(FileParser, TablesTooLargeForMemoryFailClearly)
+{
+    QTemporaryDir folder;
+    const QString path =
+        writeFile(folder, QStringLiteral("ragged.csv"), QByteArray(200000, ',') + '\n' + QByteArray("1\n").repeated(200000));
+    const QString message = fileFailureOf([&] { parseFile(path); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The table in “ragged.csv” is too large to load: 200001 rows by 200001 columns")))
+        << message.toStdString();
+}
+
 TEST(FileParser, OneColumnGetsAnIndexInFront)
 {
     const ParsedTable table = parseLines({QStringLiteral("1.5"), QStringLiteral("2.5"), QStringLiteral("-1")});
