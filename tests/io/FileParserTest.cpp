@@ -614,26 +614,31 @@ TEST(FileParser, UnreadablePathsNameTheFile)
 TEST(FileParser, LargeFilesReadWhole)
 {
     QTemporaryDir folder;
-    QByteArray text = "index,value,label\n";
+    QByteArray rowsText;
     double sum = 0;
     const int rows = 150000;
     for (int i = 0; i < rows; ++i) {
         const double value = (i % 7 - 3) * 1.25e-3 * i;
         sum += value;
-        text += QByteArray::number(i) + ',' + QByteArray::number(value, 'g', 17) + ",label" + QByteArray::number(i % 13)
-            + (i % 5 == 0 ? "\r\n" : "\n");
+        rowsText += QByteArray::number(i) + ',' + QByteArray::number(value, 'g', 17) + ",label"
+            + QByteArray::number(i % 13) + (i % 5 == 0 ? "\r\n" : "\n");
     }
-    const QString path = writeFile(folder, QStringLiteral("large.csv"), text);
-    const ParsedTable table = parseFile(path);
-    ASSERT_EQ(table.columns.size(), 3);
-    ASSERT_EQ(table.columns[1].values.size(), rows);
-    double parsedSum = 0;
-    for (qsizetype i = 0; i < rows; ++i) {
-        ASSERT_EQ(table.columns[0].values[i], double(i));
-        parsedSum += table.columns[1].values[i];
+    // The same rows under a UTF-8 header and under an ISO Latin-1 one, which is read byte by
+    // byte into UTF-8.
+    const QByteArray headers[] = {"index,value,label\xC2\xB0\n", "index,value,label\xB0\n"};
+    for (const QByteArray &header : headers) {
+        const ParsedTable table = parseFile(writeFile(folder, QStringLiteral("large.csv"), header + rowsText));
+        ASSERT_EQ(table.columns.size(), 3);
+        EXPECT_EQ(table.headers[2], QStringLiteral("label°"));
+        ASSERT_EQ(table.columns[1].values.size(), rows);
+        double parsedSum = 0;
+        for (qsizetype i = 0; i < rows; ++i) {
+            ASSERT_EQ(table.columns[0].values[i], double(i));
+            parsedSum += table.columns[1].values[i];
+        }
+        EXPECT_EQ(parsedSum, sum);
+        EXPECT_EQ(table.columns[2].stringValues->at(rows - 1), QStringLiteral("label%1").arg((rows - 1) % 13));
     }
-    EXPECT_EQ(parsedSum, sum);
-    EXPECT_EQ(table.columns[2].stringValues->at(rows - 1), QStringLiteral("label%1").arg((rows - 1) % 13));
 }
 
 // One parser, several threads at once, as a batch import does.
