@@ -48,8 +48,7 @@ void checkShape(const ParsedTable &table)
 
 QString scratchFile()
 {
-    static const QString path =
-        QDir::temp().filePath(QStringLiteral("korvane-fuzz-%1.csv").arg(qint64(::getpid())));
+    static const QString path = QDir::temp().filePath(QStringLiteral("korvane-fuzz-%1.csv").arg(qint64(::getpid())));
     return path;
 }
 
@@ -75,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool padded = second & 8;
     const bool german = second & 16;
 
-    const FileParser parser{german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c()};
+    const FileParser parser {german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c()};
     try {
         if (fromFile) {
             QFile file(scratchFile());
@@ -92,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             checkShape(parser.buildDataFile(lines, QStringLiteral("Fuzz"), QUrl(), configuration));
             FileParser::detectHeader(lines.first(), FileParser::detectDelimiter(lines));
         }
-    } catch (const FileParserError &) {
-    }
+    } catch (const FileParserError &) { }
     korvane::io::readCLocaleNumber(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     return 0;
 }

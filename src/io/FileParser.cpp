@@ -80,14 +80,13 @@ class TableAssembler
 {
 public:
     TableAssembler(TableLineSource &source, const FileParser::Configuration &configuration, const QLocale &locale,
-                   QString displayName)
+        QString displayName)
         : m_source(source)
         , m_configuration(configuration)
         , m_commentPrefix(configuration.commentChar.toStdString())
         , m_localeNumbers(locale)
         , m_displayName(std::move(displayName))
-    {
-    }
+    { }
 
     ParsedTable assemble(const QString &name, const QUrl &url)
     {
@@ -214,10 +213,11 @@ private:
 
     [[noreturn]] void throwTooLarge(std::size_t columns) const
     {
-        throw FileParserError::fileFailure(QStringLiteral("The table in “%1” is too large to load: %2 rows by %3 columns.")
-                                               .arg(m_displayName)
-                                               .arg(m_rows)
-                                               .arg(qulonglong(columns)));
+        throw FileParserError::fileFailure(
+            QStringLiteral("The table in “%1” is too large to load: %2 rows by %3 columns.")
+                .arg(m_displayName)
+                .arg(m_rows)
+                .arg(qulonglong(columns)));
     }
 
     void addCell(ColumnBuilder &column, std::string_view field)
@@ -290,7 +290,8 @@ private:
                 break;
             for (const std::size_t column : missing) {
                 if (column < fields.size())
-                    m_columns[column].texts.append(QString::fromUtf8(fields[column].data(), qsizetype(fields[column].size())));
+                    m_columns[column].texts.append(
+                        QString::fromUtf8(fields[column].data(), qsizetype(fields[column].size())));
             }
         }
         if (rows != m_rows)
@@ -339,8 +340,7 @@ private:
     }
 
     // One entry per row from the cells of the rows that reach the column; `missing` for the rest.
-    template <typename T>
-    QList<T> spreadOverRows(QList<T> cells, std::size_t column, const T &missing) const
+    template <typename T> QList<T> spreadOverRows(QList<T> cells, std::size_t column, const T &missing) const
     {
         if (cells.size() == m_rows)
             return cells;
@@ -426,7 +426,7 @@ FileLineSource::Encoding detectEncoding(QFile &file, const QString &displayName)
     }
     const std::string_view bytes(head.constData(), std::size_t(filled));
     return tabletext::isValidUtf8(bytes, filled == encodingTestBytes) ? FileLineSource::Encoding::utf8
-                                                                       : FileLineSource::Encoding::latin1;
+                                                                      : FileLineSource::Encoding::latin1;
 }
 
 } // namespace
@@ -448,15 +448,13 @@ QString description(ParsingError error)
 
 FileParserError::FileParserError(ParsingError error)
     : FileParserError(error, korvane::io::description(error))
-{
-}
+{ }
 
 FileParserError::FileParserError(std::optional<ParsingError> error, QString description)
     : m_error(error)
     , m_description(std::move(description))
     , m_what(m_description.toStdString())
-{
-}
+{ }
 
 FileParserError FileParserError::fileFailure(QString description)
 {
@@ -465,13 +463,11 @@ FileParserError FileParserError::fileFailure(QString description)
 
 FileParser::FileParser()
     : m_numberLocale(localeFormatter())
-{
-}
+{ }
 
 FileParser::FileParser(const QLocale &numberLocale)
     : m_numberLocale(numberLocale)
-{
-}
+{ }
 
 const QLocale &FileParser::localeFormatter()
 {
@@ -496,8 +492,8 @@ ParsedTable FileParser::parse(const QUrl &url, const Configuration &configuratio
     return table;
 }
 
-ParsedTable FileParser::buildDataFile(const QStringList &lines, const QString &fileName, const QUrl &url,
-                                      const Configuration &configuration) const
+ParsedTable FileParser::buildDataFile(
+    const QStringList &lines, const QString &fileName, const QUrl &url, const Configuration &configuration) const
 {
     ListLineSource source(lines);
     return TableAssembler(source, configuration, m_numberLocale, fileName).assemble(fileName, url);

@@ -79,8 +79,8 @@ public:
 
     /// Parses lines already in memory (pasted text), one element per line. Throws
     /// FileParserError.
-    ParsedTable buildDataFile(const QStringList &lines, const QString &fileName, const QUrl &url,
-                              const Configuration &configuration) const;
+    ParsedTable buildDataFile(
+        const QStringList &lines, const QString &fileName, const QUrl &url, const Configuration &configuration) const;
 
     /// The delimiter the first ten lines suggest: a tab, ",", ";" or a single space.
     static QString detectDelimiter(const QStringList &lines);

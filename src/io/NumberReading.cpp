@@ -43,8 +43,8 @@ bool mayStartCNumber(char c)
 }
 
 // Powers of ten that doubles hold exactly.
-constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double exactPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
+    1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 constexpr std::uint64_t exactLimit = std::uint64_t(1) << 53;
 
@@ -68,7 +68,7 @@ inline bool readDigits(const char *&position, const char *end, std::uint64_t &di
             word -= 0x3030303030303030ull;
             word = word * 10 + (word >> 8);
             word = (((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
-                    + (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))))
+                       + (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))))
                 >> 32;
             value = value * 100000000 + (word & 0xFFFFFFFFull);
             p += 8;

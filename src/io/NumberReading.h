@@ -43,7 +43,7 @@ public:
 
 private:
     std::unique_ptr<QLocale> m_locale;
-    std::array<bool, 128> m_numberCharacters{};
+    std::array<bool, 128> m_numberCharacters {};
     std::u32string m_otherSymbols; // the locale's symbols beyond ASCII
 };
 

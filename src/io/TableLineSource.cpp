@@ -22,16 +22,15 @@ FileLineSource::FileLineSource(QFile &file, Encoding encoding, QString displayNa
     : m_file(file)
     , m_encoding(encoding)
     , m_displayName(std::move(displayName))
-{
-}
+{ }
 
 FileLineSource::~FileLineSource() = default;
 
 void FileLineSource::rewind()
 {
     if (!m_file.seek(0))
-        throw FileParserError::fileFailure(QStringLiteral("The file “%1” couldn’t be read: %2")
-                                               .arg(m_displayName, m_file.errorString()));
+        throw FileParserError::fileFailure(
+            QStringLiteral("The file “%1” couldn’t be read: %2").arg(m_displayName, m_file.errorString()));
     m_begin = m_scanned = m_end = 0;
     m_atEnd = false;
     m_atStart = true;
@@ -66,8 +65,8 @@ void FileLineSource::readBlock()
         makeRoom(blockSize);
         const qint64 count = m_file.read(m_buffer.get() + m_end, qint64(blockSize));
         if (count < 0)
-            throw FileParserError::fileFailure(QStringLiteral("The file “%1” couldn’t be read: %2")
-                                                   .arg(m_displayName, m_file.errorString()));
+            throw FileParserError::fileFailure(
+                QStringLiteral("The file “%1” couldn’t be read: %2").arg(m_displayName, m_file.errorString()));
         m_atEnd = count == 0;
         m_end += std::size_t(count);
     } else {
@@ -77,8 +76,8 @@ void FileLineSource::readBlock()
             m_latin1Block = std::make_unique_for_overwrite<char[]>(rawSize);
         const qint64 count = m_file.read(m_latin1Block.get(), qint64(rawSize));
         if (count < 0)
-            throw FileParserError::fileFailure(QStringLiteral("The file “%1” couldn’t be read: %2")
-                                                   .arg(m_displayName, m_file.errorString()));
+            throw FileParserError::fileFailure(
+                QStringLiteral("The file “%1” couldn’t be read: %2").arg(m_displayName, m_file.errorString()));
         m_atEnd = count == 0;
         makeRoom(2 * std::size_t(count));
         char *out = m_buffer.get() + m_end;

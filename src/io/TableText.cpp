@@ -218,7 +218,8 @@ LineBreak findLineBreak(const char *begin, const char *end)
         while (stop - p >= 8) {
             const std::uint64_t word = loadWord(p);
             const std::uint64_t below = (word - 0x0E * everyByte) & ~word & highBits;
-            if (const std::uint64_t candidates = below | containsByte(word, char(0xC2)) | containsByte(word, char(0xE2))) {
+            if (const std::uint64_t candidates
+                = below | containsByte(word, char(0xC2)) | containsByte(word, char(0xE2))) {
                 p += firstFlaggedByte(candidates);
                 break;
             }
@@ -303,8 +304,7 @@ Delimiter Delimiter::fromText(const QString &text)
 
 FieldSplitter::FieldSplitter(Delimiter delimiter)
     : m_delimiter(std::move(delimiter))
-{
-}
+{ }
 
 void FieldSplitter::split(std::string_view line, std::vector<std::string_view> &fields)
 {

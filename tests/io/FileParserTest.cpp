@@ -31,12 +31,12 @@ const double notANumber = std::numeric_limits<double>::quiet_NaN();
 // The tests do not depend on the user's locale unless they choose one.
 const FileParser &cParser()
 {
-    static const FileParser parser{QLocale::c()};
+    static const FileParser parser {QLocale::c()};
     return parser;
 }
 
-Configuration configuration(const QString &delimiter = QStringLiteral("auto"), HeaderMode header = HeaderMode::auto_,
-                            qint64 skipRows = 0)
+Configuration configuration(
+    const QString &delimiter = QStringLiteral("auto"), HeaderMode header = HeaderMode::auto_, qint64 skipRows = 0)
 {
     Configuration result;
     result.delimiter = delimiter;
@@ -45,11 +45,11 @@ Configuration configuration(const QString &delimiter = QStringLiteral("auto"), H
     return result;
 }
 
-ParsedTable parseLines(const QStringList &lines, const Configuration &settings = configuration(),
-                       const FileParser &parser = cParser())
+ParsedTable parseLines(
+    const QStringList &lines, const Configuration &settings = configuration(), const FileParser &parser = cParser())
 {
-    return parser.buildDataFile(lines, QStringLiteral("Clipboard"), QUrl(QStringLiteral("clipboard://Clipboard")),
-                                settings);
+    return parser.buildDataFile(
+        lines, QStringLiteral("Clipboard"), QUrl(QStringLiteral("clipboard://Clipboard")), settings);
 }
 
 ParsedTable parseFile(const QString &path, const Configuration &settings = configuration())
@@ -91,7 +91,8 @@ QList<double> values(std::initializer_list<double> list)
         return ::testing::AssertionFailure() << actual.size() << " values, expected " << expected.size();
     for (qsizetype i = 0; i < actual.size(); ++i) {
         if (!korvane::test::near(actual[i], expected[i], 0))
-            return ::testing::AssertionFailure() << "value " << i << " is " << actual[i] << ", expected " << expected[i];
+            return ::testing::AssertionFailure()
+                << "value " << i << " is " << actual[i] << ", expected " << expected[i];
     }
     return ::testing::AssertionSuccess();
 }
@@ -118,8 +119,7 @@ QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteA
 TEST(FileParser, TablesWithoutDataRowsGiveNoDataFound)
 {
     const QList<QStringList> tables = {
-        {},
-        {QStringLiteral(""), QStringLiteral("   "), QStringLiteral("\t")},
+        {}, {QStringLiteral(""), QStringLiteral("   "), QStringLiteral("\t")},
         {QStringLiteral("# comment"), QStringLiteral("% matlab"), QStringLiteral("// c"), QStringLiteral("  #x")},
         {QStringLiteral("time,value")}, // a header and nothing under it
         {QStringLiteral("1,2"), QStringLiteral("3,4")}, // everything skipped (skipRows 2 below)
@@ -137,8 +137,7 @@ TEST(FileParser, TablesWithoutDataRowsGiveNoDataFound)
 TEST(FileParser, CommentsAreWholeLinesOnly)
 {
     const ParsedTable table = parseLines({QStringLiteral("   # indented comment"), QStringLiteral("x,y"),
-                                          QStringLiteral("1,2 # not a comment"), QStringLiteral("3,4"),
-                                          QStringLiteral("5,6")});
+        QStringLiteral("1,2 # not a comment"), QStringLiteral("3,4"), QStringLiteral("5,6")});
     EXPECT_EQ(names(table), QStringList({QStringLiteral("x"), QStringLiteral("y")}));
     // The text after the data belongs to the last field, which is then no number.
     EXPECT_TRUE(sameValues(table.columns[1].values, values({notANumber, 4, 6})));
@@ -146,23 +145,21 @@ TEST(FileParser, CommentsAreWholeLinesOnly)
     // Another prefix replaces "#"; "%" and "//" stay comments; an empty prefix leaves only those.
     Configuration settings = configuration(QStringLiteral(","), HeaderMode::no);
     settings.commentChar = QStringLiteral("!");
-    const ParsedTable bang = parseLines({QStringLiteral("! note"), QStringLiteral("%x"), QStringLiteral("#1,2"),
-                                         QStringLiteral("3,4")},
-                                        settings);
+    const ParsedTable bang = parseLines(
+        {QStringLiteral("! note"), QStringLiteral("%x"), QStringLiteral("#1,2"), QStringLiteral("3,4")}, settings);
     EXPECT_EQ(bang.columns[0].stringValues, QStringList({QStringLiteral("#1"), QStringLiteral("3")}));
     settings.commentChar.clear();
     EXPECT_EQ(parseLines({QStringLiteral("#1,2"), QStringLiteral("//x"), QStringLiteral("3,4")}, settings)
                   .columns[0]
                   .values.size(),
-              2);
+        2);
 }
 
 TEST(FileParser, SkippedRowsCountDataLinesOnly)
 {
-    const QStringList lines = {QStringLiteral("# header comment"), QStringLiteral("junk line one"),
-                               QStringLiteral(""),                 QStringLiteral("# between"),
-                               QStringLiteral("junk line two"),    QStringLiteral("a,b"),
-                               QStringLiteral("1,2"),              QStringLiteral("3,4")};
+    const QStringList lines = {QStringLiteral("# header comment"), QStringLiteral("junk line one"), QStringLiteral(""),
+        QStringLiteral("# between"), QStringLiteral("junk line two"), QStringLiteral("a,b"), QStringLiteral("1,2"),
+        QStringLiteral("3,4")};
     const ParsedTable table = parseLines(lines, configuration(QStringLiteral(","), HeaderMode::yes, 2));
     EXPECT_EQ(table.headers, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_TRUE(sameValues(table.columns[0].values, values({1, 3})));
@@ -170,7 +167,7 @@ TEST(FileParser, SkippedRowsCountDataLinesOnly)
     EXPECT_EQ(parseLines({QStringLiteral("1,2")}, configuration(QStringLiteral(","), HeaderMode::no, -3))
                   .columns[0]
                   .values.size(),
-              1);
+        1);
 }
 
 TEST(FileParser, HeaderDetectionCountsWordsAgainstNumbers)
@@ -198,8 +195,8 @@ TEST(FileParser, HeaderDetectionCountsWordsAgainstNumbers)
         {"  a   b  ", " ", true},
     };
     for (const Case &entry : cases) {
-        EXPECT_EQ(FileParser::detectHeader(QString::fromUtf8(entry.line), QString::fromUtf8(entry.delimiter)),
-                  entry.isHeader)
+        EXPECT_EQ(
+            FileParser::detectHeader(QString::fromUtf8(entry.line), QString::fromUtf8(entry.delimiter)), entry.isHeader)
             << entry.line;
     }
 }
@@ -212,8 +209,8 @@ TEST(FileParser, DelimiterDetectionCountsInTheFirstTenLines)
         QString delimiter;
     };
     const QStringList eleven = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                                QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h"),
-                                QStringLiteral("i"), QStringLiteral("j"), QStringLiteral("k;l;m")};
+        QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("i"),
+        QStringLiteral("j"), QStringLiteral("k;l;m")};
     const Case cases[] = {
         {{QStringLiteral("1,5;2,5;3,5")}, QStringLiteral(",")}, // three commas beat two semicolons
         {{QStringLiteral("a\tb,c")}, QStringLiteral("\t")}, // ties go to the tab
@@ -230,9 +227,10 @@ TEST(FileParser, DelimiterDetectionCountsInTheFirstTenLines)
 
 TEST(FileParser, WordsOverNumbersNameTheColumns)
 {
-    const ParsedTable table =
-        parseLines({QStringLiteral("time voltage current"), QStringLiteral("0 1.5 -2"), QStringLiteral("1 2.5 -3")});
-    EXPECT_EQ(table.headers, QStringList({QStringLiteral("time"), QStringLiteral("voltage"), QStringLiteral("current")}));
+    const ParsedTable table
+        = parseLines({QStringLiteral("time voltage current"), QStringLiteral("0 1.5 -2"), QStringLiteral("1 2.5 -3")});
+    EXPECT_EQ(
+        table.headers, QStringList({QStringLiteral("time"), QStringLiteral("voltage"), QStringLiteral("current")}));
     EXPECT_EQ(table.name, QStringLiteral("Clipboard"));
     EXPECT_EQ(table.url, QUrl(QStringLiteral("clipboard://Clipboard")));
     EXPECT_FALSE(table.sourceBookmarkData.has_value());
@@ -249,21 +247,21 @@ TEST(FileParser, HeaderModesAndColumnNames)
     const QStringList lines = {QStringLiteral("1,2,3"), QStringLiteral("4,5,6")};
     // Forced header: numbers become names; no header: generated names.
     EXPECT_EQ(parseLines(lines, configuration(QStringLiteral(","), HeaderMode::yes)).headers,
-              QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+        QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(parseLines(lines, configuration(QStringLiteral(","), HeaderMode::no)).headers,
-              QStringList({QStringLiteral("Col_0"), QStringLiteral("Col_1"), QStringLiteral("Col_2")}));
+        QStringList({QStringLiteral("Col_0"), QStringLiteral("Col_1"), QStringLiteral("Col_2")}));
     // A forced header line of words is never a row, even with "no" it is data.
     const QStringList named = {QStringLiteral(" a , a ,"), QStringLiteral("1,2,3,4")};
     const ParsedTable table = parseLines(named, configuration(QStringLiteral(","), HeaderMode::yes));
     // Names are trimmed; empty and repeated names stay; missing ones are generated.
     EXPECT_EQ(table.headers,
-              QStringList({QStringLiteral("a"), QStringLiteral("a"), QStringLiteral(""), QStringLiteral("Col_3")}));
+        QStringList({QStringLiteral("a"), QStringLiteral("a"), QStringLiteral(""), QStringLiteral("Col_3")}));
     // Names beyond the columns are dropped.
-    const ParsedTable wide = parseLines({QStringLiteral("a,b,c,d"), QStringLiteral("1,2")},
-                                        configuration(QStringLiteral(","), HeaderMode::yes));
+    const ParsedTable wide = parseLines(
+        {QStringLiteral("a,b,c,d"), QStringLiteral("1,2")}, configuration(QStringLiteral(","), HeaderMode::yes));
     EXPECT_EQ(wide.headers, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
-    const ParsedTable plain = parseLines({QStringLiteral("a,b"), QStringLiteral("1,2")},
-                                         configuration(QStringLiteral(","), HeaderMode::no));
+    const ParsedTable plain = parseLines(
+        {QStringLiteral("a,b"), QStringLiteral("1,2")}, configuration(QStringLiteral(","), HeaderMode::no));
     EXPECT_EQ(plain.columns[0].stringValues, QStringList({QStringLiteral("a"), QStringLiteral("1")}));
 }
 
@@ -294,10 +292,11 @@ TEST(FileParser, ShortRowsArePaddedAndLongRowsKept)
 TEST(FileParser, TablesTooLargeForMemoryFailClearly)
 {
     QTemporaryDir folder;
-    const QString path =
-        writeFile(folder, QStringLiteral("ragged.csv"), QByteArray(200000, ',') + '\n' + QByteArray("1\n").repeated(200000));
+    const QString path = writeFile(
+        folder, QStringLiteral("ragged.csv"), QByteArray(200000, ',') + '\n' + QByteArray("1\n").repeated(200000));
     const QString message = fileFailureOf([&] { parseFile(path); });
-    EXPECT_TRUE(message.startsWith(QStringLiteral("The table in “ragged.csv” is too large to load: 200001 rows by 200001 columns")))
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("The table in “ragged.csv” is too large to load: 200001 rows by 200001 columns")))
         << message.toStdString();
 }
 
@@ -372,22 +371,23 @@ TEST(FileParser, TextColumnsKeepTheirTextsWhereverTheWordsAre)
 
 TEST(FileParser, LocaleNumbersCountInColumnsButNotInHeaders)
 {
-    const FileParser german{QLocale(QLocale::German, QLocale::Germany)};
-    const ParsedTable table = german.parse(QUrl::fromLocalFile(fixturePath(QStringLiteral("parser/semicolon-german.csv"))),
-                                           configuration(QStringLiteral(";")));
+    const FileParser german {QLocale(QLocale::German, QLocale::Germany)};
+    const ParsedTable table
+        = german.parse(QUrl::fromLocalFile(fixturePath(QStringLiteral("parser/semicolon-german.csv"))),
+            configuration(QStringLiteral(";")));
     EXPECT_EQ(table.headers, QStringList({QStringLiteral("Zeit"), QStringLiteral("Wert")}));
     EXPECT_TRUE(sameValues(table.columns[0].values, values({0.5, 1.5})));
     EXPECT_TRUE(sameValues(table.columns[1].values, values({1234.5, -2.25})));
 
     // The first line of decimal-comma numbers is a header: the locale reading does not count there.
-    const ParsedTable headed = parseLines({QStringLiteral("1,5;2,5"), QStringLiteral("3,5;4,5")},
-                                          configuration(QStringLiteral(";")), german);
+    const ParsedTable headed = parseLines(
+        {QStringLiteral("1,5;2,5"), QStringLiteral("3,5;4,5")}, configuration(QStringLiteral(";")), german);
     EXPECT_EQ(headed.headers, QStringList({QStringLiteral("1,5"), QStringLiteral("2,5")}));
     EXPECT_TRUE(sameValues(headed.columns[1].values, values({4.5})));
 
     // With C separators the same cells are words.
-    const ParsedTable c = parseLines({QStringLiteral("1,5;2,5"), QStringLiteral("3,5;4,5")},
-                                     configuration(QStringLiteral(";"), HeaderMode::no));
+    const ParsedTable c = parseLines(
+        {QStringLiteral("1,5;2,5"), QStringLiteral("3,5;4,5")}, configuration(QStringLiteral(";"), HeaderMode::no));
     EXPECT_TRUE(c.columns[0].stringValues.has_value());
 }
 
@@ -396,9 +396,9 @@ TEST(FileParser, QuotedFields)
     const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/quoted.csv")));
     EXPECT_EQ(table.headers, QStringList({QStringLiteral("name"), QStringLiteral("comment"), QStringLiteral("value")}));
     EXPECT_EQ(table.columns[0].stringValues,
-              QStringList({QStringLiteral("Smith, J."), QStringLiteral("Doe"), QStringLiteral("plain")}));
+        QStringList({QStringLiteral("Smith, J."), QStringLiteral("Doe"), QStringLiteral("plain")}));
     EXPECT_EQ(table.columns[1].stringValues,
-              QStringList({QStringLiteral("said \"hi\""), QStringLiteral("x y z"), QString()}));
+        QStringList({QStringLiteral("said \"hi\""), QStringLiteral("x y z"), QString()}));
     EXPECT_TRUE(sameValues(table.columns[2].values, values({1, 2, notANumber})));
 
     struct Case
@@ -416,14 +416,14 @@ TEST(FileParser, QuotedFields)
         {"\"\",\"\"", {"", ""}},
     };
     for (const Case &entry : cases) {
-        const ParsedTable parsed =
-            parseLines({QString::fromUtf8(entry.line)}, configuration(QStringLiteral(","), HeaderMode::no));
+        const ParsedTable parsed
+            = parseLines({QString::fromUtf8(entry.line)}, configuration(QStringLiteral(","), HeaderMode::no));
         QStringList fields;
         for (const ParsedColumn &column : parsed.columns) {
             if (column.name != QLatin1String("Index"))
-                fields.append(column.stringValues          ? column.stringValues->first()
-                                  : std::isnan(column.values[0]) ? QString()
-                                                                 : QString::number(column.values[0]));
+                fields.append(column.stringValues      ? column.stringValues->first()
+                        : std::isnan(column.values[0]) ? QString()
+                                                       : QString::number(column.values[0]));
         }
         EXPECT_EQ(fields, entry.fields) << entry.line;
     }
@@ -446,7 +446,7 @@ TEST(FileParser, WhitespaceSplitting)
 
     // No-break and other space separators split as well; quotes mean nothing here.
     const ParsedTable unicode = parseLines({QStringLiteral("1\u00A02\u20033"), QStringLiteral("\"4 5\" 6")},
-                                           configuration(QStringLiteral(" "), HeaderMode::no));
+        configuration(QStringLiteral(" "), HeaderMode::no));
     ASSERT_EQ(unicode.columns.size(), 3);
     EXPECT_EQ(unicode.columns[0].stringValues, QStringList({QStringLiteral("1"), QStringLiteral("\"4")}));
     EXPECT_TRUE(sameValues(unicode.columns[2].values, values({3, 6})));
@@ -459,21 +459,22 @@ TEST(FileParser, OtherDelimitersAndTheirFirstCharacter)
     EXPECT_TRUE(sameValues(tabs.columns[2].values, values({3, 6})));
 
     // Only the first character of a longer delimiter text counts; two spaces are not whitespace mode.
-    const ParsedTable pipes = parseLines({QStringLiteral("1|2||3")}, configuration(QStringLiteral("|;"), HeaderMode::no));
+    const ParsedTable pipes
+        = parseLines({QStringLiteral("1|2||3")}, configuration(QStringLiteral("|;"), HeaderMode::no));
     EXPECT_TRUE(sameValues(pipes.columns[2].values, values({notANumber})));
     EXPECT_EQ(pipes.columns.size(), 4);
-    const ParsedTable spaces =
-        parseLines({QStringLiteral("1  2")}, configuration(QStringLiteral("  "), HeaderMode::no));
+    const ParsedTable spaces
+        = parseLines({QStringLiteral("1  2")}, configuration(QStringLiteral("  "), HeaderMode::no));
     EXPECT_EQ(spaces.columns.size(), 3);
 
     // A delimiter followed by a combining accent is another character and splits nothing.
-    const ParsedTable accented =
-        parseLines({QStringLiteral("a,\u0301b,c")}, configuration(QStringLiteral(","), HeaderMode::no));
+    const ParsedTable accented
+        = parseLines({QStringLiteral("a,\u0301b,c")}, configuration(QStringLiteral(","), HeaderMode::no));
     ASSERT_EQ(accented.columns.size(), 2);
     EXPECT_EQ(accented.columns[0].stringValues, QStringList({QStringLiteral("a,\u0301b")}));
     // A delimiter of several code points is one character.
     const ParsedTable composed = parseLines({QStringLiteral("1e\u03012e3"), QStringLiteral("4e\u03015")},
-                                            configuration(QStringLiteral("e\u0301"), HeaderMode::no));
+        configuration(QStringLiteral("e\u0301"), HeaderMode::no));
     EXPECT_TRUE(sameValues(composed.columns[1].values, values({2000, 5})));
 }
 
@@ -509,8 +510,8 @@ TEST(FileParser, LineBreaksAfterTextOfEveryLength)
 TEST(FileParser, Encodings)
 {
     const ParsedTable utf8 = parseFile(fixturePath(QStringLiteral("parser/utf8.csv")));
-    EXPECT_EQ(utf8.headers, QStringList({QStringLiteral("Temperatur °C"), QStringLiteral("Druck µbar"),
-                                         QStringLiteral("Probe")}));
+    EXPECT_EQ(utf8.headers,
+        QStringList({QStringLiteral("Temperatur °C"), QStringLiteral("Druck µbar"), QStringLiteral("Probe")}));
     EXPECT_TRUE(sameValues(utf8.columns[0].values, values({21.5, -325})));
     EXPECT_TRUE(sameValues(utf8.columns[1].values, values({1013.25, 7})));
 
@@ -547,8 +548,8 @@ TEST(FileParser, TheEncodingIsDecidedOnTheFirst64KiB)
 
     // Bytes that are not UTF-8 after the window become replacement characters.
     const QByteArray padding = "# " + QByteArray(70000, 'x') + "\n";
-    const QString late =
-        writeFile(folder, QStringLiteral("late.csv"), padding + "name,value\nbad\xFF\xFEtext,1\nok,2\n");
+    const QString late
+        = writeFile(folder, QStringLiteral("late.csv"), padding + "name,value\nbad\xFF\xFEtext,1\nok,2\n");
     const ParsedTable lateTable = parseFile(late);
     EXPECT_EQ(lateTable.columns[0].stringValues->first(), QStringLiteral("bad\uFFFD\uFFFDtext"));
     EXPECT_TRUE(sameValues(lateTable.columns[1].values, values({1, 2})));
@@ -580,33 +581,34 @@ TEST(FileParser, FilesAreNamedWithoutTheirLastExtension)
 
 TEST(FileParser, EmptyAndCommentOnlyFiles)
 {
-    EXPECT_EQ(parsingErrorOf([] { parseFile(fixturePath(QStringLiteral("parser/empty.csv"))); }),
-              ParsingError::noDataFound);
+    EXPECT_EQ(
+        parsingErrorOf([] { parseFile(fixturePath(QStringLiteral("parser/empty.csv"))); }), ParsingError::noDataFound);
     EXPECT_EQ(parsingErrorOf([] { parseFile(fixturePath(QStringLiteral("parser/only-comments.csv"))); }),
-              ParsingError::noDataFound);
+        ParsingError::noDataFound);
 }
 
 TEST(FileParser, UnreadablePathsNameTheFile)
 {
     QTemporaryDir folder;
     EXPECT_EQ(fileFailureOf([&] { parseFile(folder.filePath(QStringLiteral("missing.csv"))); }),
-              QStringLiteral("The file “missing.csv” couldn’t be opened because there is no such file."));
+        QStringLiteral("The file “missing.csv” couldn’t be opened because there is no such file."));
     QDir(folder.path()).mkdir(QStringLiteral("data.csv"));
     EXPECT_EQ(fileFailureOf([&] { parseFile(folder.filePath(QStringLiteral("data.csv"))); }),
-              QStringLiteral("The file “data.csv” couldn’t be opened because it is a folder."));
+        QStringLiteral("The file “data.csv” couldn’t be opened because it is a folder."));
     // A named pipe would block a plain open until a writer comes.
     const QString pipe = folder.filePath(QStringLiteral("pipe.csv"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_EQ(fileFailureOf([&] { parseFile(pipe); }),
-              QStringLiteral("The file “pipe.csv” couldn’t be opened because it isn’t a regular file."));
-    EXPECT_EQ(fileFailureOf([&] { cParser().parse(QUrl(QStringLiteral("https://example.org/t.csv")), configuration()); }),
-              QStringLiteral("The file “t.csv” couldn’t be opened because there is no such file."));
+        QStringLiteral("The file “pipe.csv” couldn’t be opened because it isn’t a regular file."));
+    EXPECT_EQ(
+        fileFailureOf([&] { cParser().parse(QUrl(QStringLiteral("https://example.org/t.csv")), configuration()); }),
+        QStringLiteral("The file “t.csv” couldn’t be opened because there is no such file."));
 
     const QString locked = writeFile(folder, QStringLiteral("locked.csv"), "1,2\n");
     QFile::setPermissions(locked, QFileDevice::WriteOwner);
     if (::geteuid() != 0) { // the superuser reads everything
         EXPECT_EQ(fileFailureOf([&] { parseFile(locked); }),
-                  QStringLiteral("The file “locked.csv” couldn’t be opened because you don’t have permission to view it."));
+            QStringLiteral("The file “locked.csv” couldn’t be opened because you don’t have permission to view it."));
     }
 }
 

@@ -13,8 +13,8 @@
 #include <limits>
 #include <string>
 
-using korvane::io::readCLocaleNumber;
 using korvane::io::LocaleNumberReader;
+using korvane::io::readCLocaleNumber;
 
 namespace {
 
@@ -152,12 +152,18 @@ TEST(NumberReading, LocaleReadingUsesTheGivenSeparators)
     EXPECT_FALSE(english.read(u"1,5").has_value());
 
     // The quick test turns words away and lets through whatever the locale may read.
-    for (const char *text : {"1,5", "-1.234,5", "1,5E3", "\xE2\x88\x92" "1,5", "12", "\xD9\xA1\xD9\xA2"})
+    for (const char *text : {"1,5", "-1.234,5", "1,5E3",
+             "\xE2\x88\x92"
+             "1,5",
+             "12", "\xD9\xA1\xD9\xA2"})
         EXPECT_TRUE(german.mayRead(text)) << text;
-    for (const char *text : {"Glas", "sample12", "1;5", "", "-", "1_000", "\xD0\x9F" "12"})
+    for (const char *text : {"Glas", "sample12", "1;5", "", "-", "1_000",
+             "\xD0\x9F"
+             "12"})
         EXPECT_FALSE(german.mayRead(text)) << text;
     // Whatever the quick test turns away, the reading refuses too.
-    for (const QString &text : {QStringLiteral("1.234,5\u00A0"), QStringLiteral("\u22121,5"), QStringLiteral(" 1,5\r")}) {
+    for (const QString &text :
+        {QStringLiteral("1.234,5\u00A0"), QStringLiteral("\u22121,5"), QStringLiteral(" 1,5\r")}) {
         EXPECT_TRUE(german.read(text).has_value()) << text.toStdString();
         EXPECT_TRUE(german.mayRead(text.toStdString())) << text.toStdString();
     }
