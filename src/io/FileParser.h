@@ -21,13 +21,14 @@ enum class ParsingError { fileNotFound, noDataFound, invalidFormat, encodingErro
 /// The user-facing text of a parser failure, e.g. "No valid data found in file".
 QString description(ParsingError error);
 
-/// What a failed parse throws: one of the parser's own errors, or a failure to read the file
-/// (missing, not permitted, a folder, a read error), whose text names the file.
+/// What a failed parse throws: one of the parser's own errors, or another failure whose text
+/// names the file: it is missing, not permitted, a folder or no regular file, a read fails, it
+/// changes while it is read, or its table is too large for the machine's memory.
 class FileParserError : public std::exception
 {
 public:
     explicit FileParserError(ParsingError error);
-    /// A failure of the file system or of reading, with its text for people.
+    /// Any other failure, with its text for people.
     static FileParserError fileFailure(QString description);
 
     /// The parser's own error; empty for a file-system failure.
