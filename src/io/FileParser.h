@@ -68,6 +68,7 @@ public:
 
         friend bool operator==(const Configuration &, const Configuration &) = default;
     };
+    using HeaderMode = Configuration::HeaderMode;
 
     /// Reads numbers that are not C-locale numbers with the process-wide localeFormatter().
     FileParser();
