@@ -1,0 +1,498 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "io/TableText.h"
+
+#include "io/NumberReading.h"
+
+#include <QtCore/QChar>
+#include <QtCore/QStringDecoder>
+#include <QtCore/QTextBoundaryFinder>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace korvane::io::tabletext {
+
+namespace {
+
+using Byte = unsigned char;
+
+constexpr std::uint64_t everyByte = 0x0101010101010101ull;
+constexpr std::uint64_t highBits = 0x8080808080808080ull;
+
+std::uint64_t loadWord(const void *bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Where the bytewise search may start in a word with flagged bytes: at the first flag on
+// little-endian machines, where borrows run only towards later bytes, else at the word's start.
+int firstFlaggedByte(std::uint64_t flags)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(flags) / 8;
+    return 0;
+}
+
+// Flags the bytes of the word that equal `byte` (the first flag is exact; later ones may be
+// false).
+std::uint64_t containsByte(std::uint64_t word, char byte)
+{
+    const std::uint64_t difference = word ^ (everyByte * static_cast<Byte>(byte));
+    return (difference - everyByte) & ~difference & highBits;
+}
+
+bool isContinuation(Byte b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// Byte length of the valid character that a lead byte starts, or 0 for a byte no valid
+// character starts with.
+int sequenceLength(Byte lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+bool isWhitespaceCodePoint(char32_t codePoint)
+{
+    return codePoint == '\t' || QChar::category(codePoint) == QChar::Separator_Space;
+}
+
+// Byte length of the whitespace character starting at p, 0 when there is none.
+int whitespaceAt(const Byte *p, const Byte *end)
+{
+    if (*p < 0x80)
+        return (*p == ' ' || *p == '\t') ? 1 : 0;
+    char32_t codePoint = 0;
+    const int length = decodeAt(p, end, codePoint);
+    return length > 0 && isWhitespaceCodePoint(codePoint) ? length : 0;
+}
+
+// Byte length of the whitespace character that ends right before p, 0 when there is none.
+int whitespaceBefore(const Byte *begin, const Byte *p)
+{
+    const Byte last = p[-1];
+    if (last < 0x80)
+        return (last == ' ' || last == '\t') ? 1 : 0;
+    const Byte *lead = p - 1;
+    while (lead > begin && p - lead < 4 && isContinuation(*lead))
+        --lead;
+    char32_t codePoint = 0;
+    const int length = decodeAt(lead, p, codePoint);
+    return length == p - lead && isWhitespaceCodePoint(codePoint) ? length : 0;
+}
+
+// Whether a user-perceived character boundary lies at byte `at` (neither side plain ASCII): Qt's
+// grapheme rules on a window around the position.
+[[gnu::noinline]] bool isCharacterBoundaryByRules(std::string_view text, std::size_t at)
+{
+    const auto *bytes = reinterpret_cast<const Byte *>(text.data());
+    // Enough context for every rule that can join characters across this position.
+    constexpr std::size_t context = 32;
+    // Its ends are moved to whole characters (at most three bytes of one), so a run of stray
+    // continuation bytes costs no more than any other text.
+    std::size_t windowBegin = at > context ? at - context : 0;
+    for (int moved = 0; moved < 3 && windowBegin < at && isContinuation(bytes[windowBegin]); ++moved)
+        ++windowBegin;
+    std::size_t windowEnd = std::min(text.size(), at + context);
+    for (int moved = 0; moved < 3 && windowEnd < text.size() && isContinuation(bytes[windowEnd]); ++moved)
+        ++windowEnd;
+    const QString head = QString::fromUtf8(text.data() + windowBegin, qsizetype(at - windowBegin));
+    const QString window = head + QString::fromUtf8(text.data() + at, qsizetype(windowEnd - at));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
+    finder.setPosition(head.size());
+    return finder.isAtBoundary();
+}
+
+bool isAsciiControl(Byte b)
+{
+    return b < 0x20 || b == 0x7F;
+}
+
+// Whether a character might join the one before it (Extend, SpacingMark or ZWJ); a few
+// words too many only cost a check by the rules.
+bool mayJoinPrevious(char32_t codePoint)
+{
+    switch (QChar::category(codePoint)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Symbol_Modifier:
+    case QChar::Letter_Modifier:
+        return true;
+    default:
+        return codePoint == 0x0E33 || codePoint == 0x0EB3;
+    }
+}
+
+// Whether a character might join the one after it (Prepend): format characters and a few
+// letters of scripts far from the Basic Multilingual Plane's common ones.
+bool mayJoinNext(char32_t codePoint)
+{
+    const QChar::Category category = QChar::category(codePoint);
+    return category == QChar::Other_Format
+        || (category == QChar::Letter_Other && (codePoint == 0x0D4E || codePoint >= 0x110BD));
+}
+
+// Whether a user-perceived character boundary lies at byte `at` of the text. Next to plain
+// ASCII only a combining character after it, or a prepended one before it, can join across;
+// anything less clear is left to the rules.
+inline bool isCharacterBoundary(std::string_view text, std::size_t at)
+{
+    if (at == 0 || at >= text.size())
+        return true;
+    const auto *bytes = reinterpret_cast<const Byte *>(text.data());
+    const Byte before = bytes[at - 1];
+    const Byte after = bytes[at];
+    if (before < 0x80 && after < 0x80)
+        return !(before == '\r' && after == '\n');
+    char32_t codePoint = 0;
+    if (before < 0x80) {
+        if (isAsciiControl(before))
+            return true;
+        if (decodeAt(bytes + at, bytes + text.size(), codePoint) > 0 && !mayJoinPrevious(codePoint))
+            return true;
+    } else if (after < 0x80) {
+        if (isAsciiControl(after))
+            return true;
+        const Byte *lead = bytes + at - 1;
+        while (lead > bytes && bytes + at - lead < 4 && isContinuation(*lead))
+            --lead;
+        if (decodeAt(lead, bytes + at, codePoint) == bytes + at - lead && !mayJoinNext(codePoint))
+            return true;
+    }
+    return isCharacterBoundaryByRules(text, at);
+}
+
+// Whether bytes [at, at + length) of the text are whole user-perceived characters.
+inline bool isWholeCharacterRange(std::string_view text, std::size_t at, std::size_t length)
+{
+    return isCharacterBoundary(text, at) && isCharacterBoundary(text, at + length);
+}
+
+} // namespace
+
+int decodeAt(const unsigned char *p, const unsigned char *end, char32_t &codePoint)
+{
+    const int length = sequenceLength(*p);
+    if (length == 0 || end - p < length)
+        return 0;
+    if (length == 1) {
+        codePoint = *p;
+        return 1;
+    }
+    char32_t value = *p & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (!isContinuation(p[i]))
+            return 0;
+        value = (value << 6) | (p[i] & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF.
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < smallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+        return 0;
+    codePoint = value;
+    return length;
+}
+
+LineBreak findLineBreak(const char *begin, const char *end)
+{
+    const auto *p = reinterpret_cast<const Byte *>(begin);
+    const auto *stop = reinterpret_cast<const Byte *>(end);
+    for (; p < stop; ++p) {
+        // Eight bytes at a time while none is below 0x0E or a lead byte of NEXT LINE or of the
+        // two separators: no break among them.
+        while (stop - p >= 8) {
+            const std::uint64_t word = loadWord(p);
+            const std::uint64_t below = (word - 0x0E * everyByte) & ~word & highBits;
+            if (const std::uint64_t candidates
+                = below | containsByte(word, char(0xC2)) | containsByte(word, char(0xE2))) {
+                p += firstFlaggedByte(candidates);
+                break;
+            }
+            p += 8;
+        }
+        if (p == stop)
+            break;
+        const Byte b = *p;
+        // Digits, letters and punctuation pass with one comparison.
+        if (b > 0x0D && b < 0xC2)
+            continue;
+        if (b == '\n' || b == '\r' || b == '\v' || b == '\f')
+            return {reinterpret_cast<const char *>(p), 1};
+        if (b == 0xC2) {
+            if (stop - p < 2)
+                return {reinterpret_cast<const char *>(p), -1};
+            if (p[1] == 0x85)
+                return {reinterpret_cast<const char *>(p), 2};
+        } else if (b == 0xE2) {
+            if (stop - p < 3) {
+                if (stop - p == 1 || p[1] == 0x80)
+                    return {reinterpret_cast<const char *>(p), -1};
+            } else if (p[1] == 0x80 && (p[2] == 0xA8 || p[2] == 0xA9)) {
+                return {reinterpret_cast<const char *>(p), 3};
+            }
+        }
+    }
+    return {end, 0};
+}
+
+std::string_view trim(std::string_view text)
+{
+    if (text.empty())
+        return text;
+    const auto front = static_cast<Byte>(text.front());
+    const auto back = static_cast<Byte>(text.back());
+    if (front < 0x80 && front != ' ' && front != '\t' && back < 0x80 && back != ' ' && back != '\t')
+        return text;
+    const auto *begin = reinterpret_cast<const Byte *>(text.data());
+    const auto *end = begin + text.size();
+    while (begin < end) {
+        const int length = whitespaceAt(begin, end);
+        if (length == 0)
+            break;
+        begin += length;
+    }
+    while (end > begin) {
+        const int length = whitespaceBefore(begin, end);
+        if (length == 0)
+            break;
+        end -= length;
+    }
+    return {reinterpret_cast<const char *>(begin), std::size_t(end - begin)};
+}
+
+bool hasCharacterPrefix(std::string_view text, std::string_view prefix)
+{
+    return text.starts_with(prefix) && isCharacterBoundary(text, prefix.size());
+}
+
+bool isDataLine(std::string_view line, std::string_view commentPrefix)
+{
+    const std::string_view text = trim(line);
+    if (text.empty())
+        return false;
+    if (!commentPrefix.empty() && hasCharacterPrefix(text, commentPrefix))
+        return false;
+    return !hasCharacterPrefix(text, "%") && !hasCharacterPrefix(text, "//");
+}
+
+Delimiter Delimiter::fromText(const QString &text)
+{
+    Delimiter delimiter;
+    if (text.isEmpty() || text == QLatin1String(" "))
+        return delimiter;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype length = finder.toNextBoundary();
+    delimiter.whitespace = false;
+    delimiter.character = text.left(length > 0 ? length : text.size()).toStdString();
+    return delimiter;
+}
+
+FieldSplitter::FieldSplitter(Delimiter delimiter)
+    : m_delimiter(std::move(delimiter))
+{ }
+
+void FieldSplitter::split(std::string_view line, std::vector<std::string_view> &fields)
+{
+    fields.clear();
+    if (m_delimiter.whitespace)
+        splitAtWhitespace(line, fields);
+    else
+        splitAtCharacter(line, fields);
+}
+
+void FieldSplitter::splitAtWhitespace(std::string_view line, std::vector<std::string_view> &fields)
+{
+    const auto *begin = reinterpret_cast<const Byte *>(line.data());
+    const auto *end = begin + line.size();
+    const Byte *p = begin;
+    while (p < end) {
+        if (const int length = whitespaceAt(p, end)) {
+            p += length;
+            continue;
+        }
+        const Byte *start = p;
+        while (p < end && whitespaceAt(p, end) == 0)
+            ++p;
+        fields.emplace_back(reinterpret_cast<const char *>(start), std::size_t(p - start));
+    }
+}
+
+// Quotes open and close sections anywhere in a field; a doubled quote inside a section stands
+// for one quote; an open section at the end of the line simply ends with it. Fields without
+// quotes stay views into the line; a field with quotes is copied without them into
+// m_unquoted, which never needs more room than the line, so earlier views stay valid.
+void FieldSplitter::splitAtCharacter(std::string_view line, std::vector<std::string_view> &fields)
+{
+    const std::string &delimiter = m_delimiter.character;
+    const char delimiterLead = delimiter.front();
+    const char *const data = line.data();
+    const std::size_t size = line.size();
+    m_unquoted.clear();
+    m_unquoted.reserve(size);
+
+    std::size_t fieldBegin = 0;
+    bool copying = false; // the current field is being copied into m_unquoted
+    std::size_t unquotedBegin = 0; // where the current field starts in m_unquoted
+    std::size_t pending = 0; // line bytes from here on are not yet copied
+    bool inQuotes = false;
+
+    auto isQuoteAt = [&](std::size_t at) { return data[at] == '"' && isWholeCharacterRange(line, at, 1); };
+    auto copyPending = [&](std::size_t upTo) { m_unquoted.append(data + pending, upTo - pending); };
+    auto endField = [&](std::size_t at) {
+        if (copying) {
+            copyPending(at);
+            fields.push_back(trim(std::string_view(m_unquoted).substr(unquotedBegin)));
+        } else {
+            fields.push_back(trim(line.substr(fieldBegin, at - fieldBegin)));
+        }
+        copying = false;
+    };
+
+    std::size_t at = 0;
+    for (;;) {
+        if (inQuotes) {
+            const void *quote = std::memchr(data + at, '"', size - at);
+            if (!quote)
+                break;
+            at = std::size_t(static_cast<const char *>(quote) - data);
+            if (!isQuoteAt(at)) {
+                ++at;
+                continue;
+            }
+            copyPending(at);
+            if (at + 1 < size && isQuoteAt(at + 1)) {
+                m_unquoted.push_back('"');
+                at += 2;
+            } else {
+                inQuotes = false;
+                at += 1;
+            }
+            pending = at;
+            continue;
+        }
+        while (size - at >= 8) {
+            const std::uint64_t word = loadWord(data + at);
+            if (const std::uint64_t found = containsByte(word, '"') | containsByte(word, delimiterLead)) {
+                at += firstFlaggedByte(found);
+                break;
+            }
+            at += 8;
+        }
+        while (at < size && data[at] != '"' && data[at] != delimiterLead)
+            ++at;
+        if (at >= size)
+            break;
+        if (data[at] == '"') {
+            if (isQuoteAt(at)) {
+                if (!copying) {
+                    copying = true;
+                    unquotedBegin = m_unquoted.size();
+                    pending = fieldBegin;
+                }
+                copyPending(at);
+                inQuotes = true;
+                pending = ++at;
+            } else {
+                ++at;
+            }
+            continue;
+        }
+        if ((delimiter.size() == 1 || line.compare(at, delimiter.size(), delimiter) == 0)
+            && isWholeCharacterRange(line, at, delimiter.size())) {
+            endField(at);
+            at += delimiter.size();
+            fieldBegin = pending = at;
+            continue;
+        }
+        ++at;
+    }
+    endField(size);
+}
+
+QString detectDelimiter(const std::vector<std::string_view> &lines)
+{
+    qint64 tabs = 0;
+    qint64 commas = 0;
+    qint64 semicolons = 0;
+    qint64 spaceRuns = 0;
+    const std::size_t count = std::min<std::size_t>(lines.size(), 10);
+    for (std::size_t i = 0; i < count; ++i) {
+        char previous = '\n';
+        for (const char c : lines[i]) {
+            switch (c) {
+            case '\t':
+                ++tabs;
+                break;
+            case ',':
+                ++commas;
+                break;
+            case ';':
+                ++semicolons;
+                break;
+            case ' ':
+                if (previous != ' ')
+                    ++spaceRuns;
+                break;
+            default:
+                break;
+            }
+            previous = c;
+        }
+    }
+    QString best = QStringLiteral("\t");
+    qint64 bestCount = tabs;
+    const std::pair<qint64, const char *> later[] = {{commas, ","}, {semicolons, ";"}, {spaceRuns, " "}};
+    for (const auto &[candidateCount, text] : later) {
+        if (candidateCount > bestCount) {
+            bestCount = candidateCount;
+            best = QString::fromLatin1(text);
+        }
+    }
+    return bestCount == 0 ? QStringLiteral(" ") : best;
+}
+
+bool detectHeader(std::string_view line, const Delimiter &delimiter)
+{
+    FieldSplitter splitter(delimiter);
+    std::vector<std::string_view> fields;
+    splitter.split(line, fields);
+    std::size_t words = 0;
+    for (const std::string_view field : fields) {
+        if (!field.empty() && !readCLocaleNumber(field))
+            ++words;
+    }
+    return words > fields.size() / 2;
+}
+
+bool isValidUtf8(std::string_view text, bool truncated)
+{
+    if (truncated && !text.empty()) {
+        const auto *bytes = reinterpret_cast<const Byte *>(text.data());
+        std::size_t lead = text.size() - 1;
+        while (lead > 0 && text.size() - lead < 4 && isContinuation(bytes[lead]))
+            --lead;
+        const int length = sequenceLength(bytes[lead]);
+        if (length > 1 && std::size_t(length) > text.size() - lead)
+            text = text.substr(0, lead);
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    return !decoder.hasError();
+}
+
+} // namespace korvane::io::tabletext

@@ -1,0 +1,659 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "common/TestSupport.h"
+
+#include "io/FileParser.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using korvane::io::FileParser;
+using korvane::io::FileParserError;
+using korvane::io::ParsedColumn;
+using korvane::io::ParsedTable;
+using korvane::io::ParsingError;
+using korvane::test::fixturePath;
+using Configuration = FileParser::Configuration;
+using HeaderMode = FileParser::Configuration::HeaderMode;
+
+namespace {
+
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// The tests do not depend on the user's locale unless they choose one.
+const FileParser &cParser()
+{
+    static const FileParser parser {QLocale::c()};
+    return parser;
+}
+
+Configuration configuration(
+    const QString &delimiter = QStringLiteral("auto"), HeaderMode header = HeaderMode::auto_, qint64 skipRows = 0)
+{
+    Configuration result;
+    result.delimiter = delimiter;
+    result.hasHeader = header;
+    result.skipRows = skipRows;
+    return result;
+}
+
+ParsedTable parseLines(
+    const QStringList &lines, const Configuration &settings = configuration(), const FileParser &parser = cParser())
+{
+    return parser.buildDataFile(
+        lines, QStringLiteral("Clipboard"), QUrl(QStringLiteral("clipboard://Clipboard")), settings);
+}
+
+ParsedTable parseFile(const QString &path, const Configuration &settings = configuration())
+{
+    return cParser().parse(QUrl::fromLocalFile(path), settings);
+}
+
+// The parser error a call throws, or none.
+std::optional<ParsingError> parsingErrorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const FileParserError &error) {
+        return error.parsingError();
+    }
+    return std::nullopt;
+}
+
+QString fileFailureOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const FileParserError &error) {
+        EXPECT_FALSE(error.parsingError().has_value());
+        return error.description();
+    }
+    return {};
+}
+
+QList<double> values(std::initializer_list<double> list)
+{
+    return QList<double>(list);
+}
+
+// Compares number lists treating NaN as equal to NaN.
+::testing::AssertionResult sameValues(const QList<double> &actual, const QList<double> &expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << actual.size() << " values, expected " << expected.size();
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        if (!korvane::test::near(actual[i], expected[i], 0))
+            return ::testing::AssertionFailure()
+                << "value " << i << " is " << actual[i] << ", expected " << expected[i];
+    }
+    return ::testing::AssertionSuccess();
+}
+
+QStringList names(const ParsedTable &table)
+{
+    QStringList result;
+    for (const ParsedColumn &column : table.columns)
+        result.append(column.name);
+    return result;
+}
+
+QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(FileParser, TablesWithoutDataRowsGiveNoDataFound)
+{
+    const QList<QStringList> tables = {
+        {}, {QStringLiteral(""), QStringLiteral("   "), QStringLiteral("\t")},
+        {QStringLiteral("# comment"), QStringLiteral("% matlab"), QStringLiteral("// c"), QStringLiteral("  #x")},
+        {QStringLiteral("time,value")}, // a header and nothing under it
+        {QStringLiteral("1,2"), QStringLiteral("3,4")}, // everything skipped (skipRows 2 below)
+    };
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const Configuration settings = configuration(QStringLiteral("auto"), HeaderMode::auto_, i == 4 ? 2 : 0);
+        EXPECT_EQ(parsingErrorOf([&] { parseLines(tables[i], settings); }), ParsingError::noDataFound) << i;
+    }
+    EXPECT_EQ(korvane::io::description(ParsingError::noDataFound), QStringLiteral("No valid data found in file"));
+    EXPECT_EQ(korvane::io::description(ParsingError::encodingError), QStringLiteral("Unable to read file encoding"));
+    EXPECT_EQ(korvane::io::description(ParsingError::fileNotFound), QStringLiteral("File not found"));
+    EXPECT_EQ(korvane::io::description(ParsingError::invalidFormat), QStringLiteral("Invalid file format"));
+}
+
+TEST(FileParser, CommentsAreWholeLinesOnly)
+{
+    const ParsedTable table = parseLines({QStringLiteral("   # indented comment"), QStringLiteral("x,y"),
+        QStringLiteral("1,2 # not a comment"), QStringLiteral("3,4"), QStringLiteral("5,6")});
+    EXPECT_EQ(names(table), QStringList({QStringLiteral("x"), QStringLiteral("y")}));
+    // The text after the data belongs to the last field, which is then no number.
+    EXPECT_TRUE(sameValues(table.columns[1].values, values({notANumber, 4, 6})));
+
+    // Another prefix replaces "#"; "%" and "//" stay comments; an empty prefix leaves only those.
+    Configuration settings = configuration(QStringLiteral(","), HeaderMode::no);
+    settings.commentChar = QStringLiteral("!");
+    const ParsedTable bang = parseLines(
+        {QStringLiteral("! note"), QStringLiteral("%x"), QStringLiteral("#1,2"), QStringLiteral("3,4")}, settings);
+    EXPECT_EQ(bang.columns[0].stringValues, QStringList({QStringLiteral("#1"), QStringLiteral("3")}));
+    settings.commentChar.clear();
+    EXPECT_EQ(parseLines({QStringLiteral("#1,2"), QStringLiteral("//x"), QStringLiteral("3,4")}, settings)
+                  .columns[0]
+                  .values.size(),
+        2);
+}
+
+TEST(FileParser, SkippedRowsCountDataLinesOnly)
+{
+    const QStringList lines = {QStringLiteral("# header comment"), QStringLiteral("junk line one"), QStringLiteral(""),
+        QStringLiteral("# between"), QStringLiteral("junk line two"), QStringLiteral("a,b"), QStringLiteral("1,2"),
+        QStringLiteral("3,4")};
+    const ParsedTable table = parseLines(lines, configuration(QStringLiteral(","), HeaderMode::yes, 2));
+    EXPECT_EQ(table.headers, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(sameValues(table.columns[0].values, values({1, 3})));
+    // Zero or less skips nothing.
+    EXPECT_EQ(parseLines({QStringLiteral("1,2")}, configuration(QStringLiteral(","), HeaderMode::no, -3))
+                  .columns[0]
+                  .values.size(),
+        1);
+}
+
+TEST(FileParser, HeaderDetectionCountsWordsAgainstNumbers)
+{
+    struct Case
+    {
+        const char *line;
+        const char *delimiter;
+        bool isHeader;
+    };
+    const Case cases[] = {
+        {"time,voltage,current", ",", true},
+        {"time,1.5", ",", false}, // one of two
+        {"time,,label", ",", true}, // two of three
+        {"a,b,1", ",", true},
+        {"a,1,2", ",", false},
+        {"a,b,1,2", ",", false}, // two of four
+        {"a,b,c,1", ",", true},
+        {"notANumber,inf", ",", false}, // both read as numbers
+        {"NaN,-Infinity", ",", false},
+        {"0x1p3,value", ",", false},
+        {"1,5;2,5", ";", true}, // decimal commas are words here, whatever the locale
+        {"x", ",", true},
+        {"", ",", false},
+        {"  a   b  ", " ", true},
+    };
+    for (const Case &entry : cases) {
+        EXPECT_EQ(
+            FileParser::detectHeader(QString::fromUtf8(entry.line), QString::fromUtf8(entry.delimiter)), entry.isHeader)
+            << entry.line;
+    }
+}
+
+TEST(FileParser, DelimiterDetectionCountsInTheFirstTenLines)
+{
+    struct Case
+    {
+        QStringList lines;
+        QString delimiter;
+    };
+    const QStringList eleven = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+        QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("i"),
+        QStringLiteral("j"), QStringLiteral("k;l;m")};
+    const Case cases[] = {
+        {{QStringLiteral("1,5;2,5;3,5")}, QStringLiteral(",")}, // three commas beat two semicolons
+        {{QStringLiteral("a\tb,c")}, QStringLiteral("\t")}, // ties go to the tab
+        {{QStringLiteral("a,b;c")}, QStringLiteral(",")}, // then to the comma
+        {{QStringLiteral("a;b c")}, QStringLiteral(";")}, // then to the semicolon
+        {{QStringLiteral("a  b     c"), QStringLiteral("d,e")}, QStringLiteral(" ")}, // two runs beat one comma
+        {{QStringLiteral("abc"), QStringLiteral("def")}, QStringLiteral(" ")}, // nothing at all
+        {{QStringLiteral("\"a,b,c\";d")}, QStringLiteral(",")}, // quotes do not hide commas
+        {eleven, QStringLiteral(" ")}, // the eleventh line is not looked at
+    };
+    for (const Case &entry : cases)
+        EXPECT_EQ(FileParser::detectDelimiter(entry.lines), entry.delimiter) << entry.lines.join(u'|').toStdString();
+}
+
+TEST(FileParser, WordsOverNumbersNameTheColumns)
+{
+    const ParsedTable table
+        = parseLines({QStringLiteral("time voltage current"), QStringLiteral("0 1.5 -2"), QStringLiteral("1 2.5 -3")});
+    EXPECT_EQ(
+        table.headers, QStringList({QStringLiteral("time"), QStringLiteral("voltage"), QStringLiteral("current")}));
+    EXPECT_EQ(table.name, QStringLiteral("Clipboard"));
+    EXPECT_EQ(table.url, QUrl(QStringLiteral("clipboard://Clipboard")));
+    EXPECT_FALSE(table.sourceBookmarkData.has_value());
+    ASSERT_EQ(table.columns.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(table.columns[i].index, i);
+        EXPECT_FALSE(table.columns[i].stringValues.has_value());
+    }
+    EXPECT_TRUE(sameValues(table.columns[2].values, values({-2, -3})));
+}
+
+TEST(FileParser, HeaderModesAndColumnNames)
+{
+    const QStringList lines = {QStringLiteral("1,2,3"), QStringLiteral("4,5,6")};
+    // Forced header: numbers become names; no header: generated names.
+    EXPECT_EQ(parseLines(lines, configuration(QStringLiteral(","), HeaderMode::yes)).headers,
+        QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(parseLines(lines, configuration(QStringLiteral(","), HeaderMode::no)).headers,
+        QStringList({QStringLiteral("Col_0"), QStringLiteral("Col_1"), QStringLiteral("Col_2")}));
+    // A forced header line of words is never a row, even with "no" it is data.
+    const QStringList named = {QStringLiteral(" a , a ,"), QStringLiteral("1,2,3,4")};
+    const ParsedTable table = parseLines(named, configuration(QStringLiteral(","), HeaderMode::yes));
+    // Names are trimmed; empty and repeated names stay; missing ones are generated.
+    EXPECT_EQ(table.headers,
+        QStringList({QStringLiteral("a"), QStringLiteral("a"), QStringLiteral(""), QStringLiteral("Col_3")}));
+    // Names beyond the columns are dropped.
+    const ParsedTable wide = parseLines(
+        {QStringLiteral("a,b,c,d"), QStringLiteral("1,2")}, configuration(QStringLiteral(","), HeaderMode::yes));
+    EXPECT_EQ(wide.headers, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    const ParsedTable plain = parseLines(
+        {QStringLiteral("a,b"), QStringLiteral("1,2")}, configuration(QStringLiteral(","), HeaderMode::no));
+    EXPECT_EQ(plain.columns[0].stringValues, QStringList({QStringLiteral("a"), QStringLiteral("1")}));
+}
+
+TEST(FileParser, ShortRowsArePaddedAndLongRowsKept)
+{
+    const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/ragged.csv")));
+    EXPECT_EQ(table.headers, QStringList({QStringLiteral("Col_0"), QStringLiteral("Col_1"), QStringLiteral("Col_2")}));
+    EXPECT_TRUE(sameValues(table.columns[0].values, values({1, 4, 6})));
+    EXPECT_TRUE(sameValues(table.columns[1].values, values({2, 5, notANumber})));
+    EXPECT_TRUE(sameValues(table.columns[2].values, values({3, notANumber, notANumber})));
+
+    // A longer row late in the table adds a column with empty cells above it.
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines.append(QString::number(i));
+    lines.append(QStringLiteral("60,late"));
+    const ParsedTable late = parseLines(lines, configuration(QStringLiteral(","), HeaderMode::no));
+    ASSERT_EQ(late.columns.size(), 2);
+    EXPECT_EQ(late.columns[1].values.size(), 61);
+    ASSERT_TRUE(late.columns[1].stringValues.has_value());
+    EXPECT_EQ(late.columns[1].stringValues->size(), 61);
+    EXPECT_EQ(late.columns[1].stringValues->last(), QStringLiteral("late"));
+    EXPECT_TRUE(late.columns[1].stringValues->first().isEmpty());
+}
+
+// One very long row over many short ones would need hundreds of gigabytes once every column has
+// a cell in every row: the parse says so instead of trying.
+TEST(FileParser, TablesTooLargeForMemoryFailClearly)
+{
+    QTemporaryDir folder;
+    const QString path = writeFile(
+        folder, QStringLiteral("ragged.csv"), QByteArray(200000, ',') + '\n' + QByteArray("1\n").repeated(200000));
+    const QString message = fileFailureOf([&] { parseFile(path); });
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("The table in “ragged.csv” is too large to load: 200001 rows by 200001 columns")))
+        << message.toStdString();
+}
+
+TEST(FileParser, OneColumnGetsAnIndexInFront)
+{
+    const ParsedTable table = parseLines({QStringLiteral("1.5"), QStringLiteral("2.5"), QStringLiteral("-1")});
+    EXPECT_EQ(table.headers, QStringList({QStringLiteral("Index"), QStringLiteral("Col_0")}));
+    ASSERT_EQ(table.columns.size(), 2);
+    EXPECT_TRUE(sameValues(table.columns[0].values, values({0, 1, 2})));
+    EXPECT_TRUE(sameValues(table.columns[1].values, values({1.5, 2.5, -1})));
+    EXPECT_EQ(table.columns[0].index, 0);
+    EXPECT_EQ(table.columns[1].index, 0);
+
+    // A text column gets one too, and a named single column keeps its name.
+    const ParsedTable text = parseLines({QStringLiteral("label"), QStringLiteral("red"), QStringLiteral("blue")});
+    EXPECT_EQ(text.headers, QStringList({QStringLiteral("Index"), QStringLiteral("label")}));
+    EXPECT_EQ(text.columns[1].stringValues, QStringList({QStringLiteral("red"), QStringLiteral("blue")}));
+}
+
+TEST(FileParser, MoreThanHalfNumbersMakeANumericColumn)
+{
+    struct Case
+    {
+        QStringList cells;
+        bool numeric;
+        QList<double> values;
+    };
+    const Case cases[] = {
+        {{"1", "2", "a", "b"}, false, {notANumber, notANumber, notANumber, notANumber}}, // exactly half is text
+        {{"1", "2", "3", "b"}, true, {1, 2, 3, notANumber}},
+        {{"", "", ""}, true, {notANumber, notANumber, notANumber}},
+        {{"1", "", "", "a"}, false, {notANumber, notANumber, notANumber, notANumber}}, // empty cells do not count
+        {{"1", "", "", "2", "a"}, true, {1, notANumber, notANumber, 2, notANumber}},
+        {{"nan", "inf", "x"}, true, {notANumber, std::numeric_limits<double>::infinity(), notANumber}},
+    };
+    for (const Case &entry : cases) {
+        QStringList lines;
+        for (const QString &cell : entry.cells)
+            lines.append(QStringLiteral("%1,0").arg(cell));
+        const ParsedTable table = parseLines(lines, configuration(QStringLiteral(","), HeaderMode::no));
+        const ParsedColumn &column = table.columns[0];
+        EXPECT_EQ(!column.stringValues.has_value(), entry.numeric) << entry.cells.join(u'|').toStdString();
+        EXPECT_TRUE(sameValues(column.values, entry.values)) << entry.cells.join(u'|').toStdString();
+        if (!entry.numeric) {
+            EXPECT_EQ(column.stringValues, entry.cells);
+        }
+    }
+}
+
+TEST(FileParser, TextColumnsKeepTheirTextsWhereverTheWordsAre)
+{
+    // Words first, and words only after a long run of numbers (past the first sample).
+    QStringList lines = {QStringLiteral("id,kind,note")};
+    for (int i = 0; i < 200; ++i) {
+        const QString note = i < 100 ? QStringLiteral("%1.0").arg(i) : QStringLiteral("n%1").arg(i);
+        lines.append(QStringLiteral("%1,k%2,%3").arg(i).arg(i % 3).arg(note));
+    }
+    lines.append(QStringLiteral("200,k0,n200,extra"));
+    const ParsedTable table = parseLines(lines);
+    ASSERT_EQ(table.columns.size(), 4);
+    EXPECT_FALSE(table.columns[0].stringValues.has_value());
+    ASSERT_TRUE(table.columns[1].stringValues.has_value());
+    ASSERT_TRUE(table.columns[2].stringValues.has_value());
+    EXPECT_EQ(table.columns[2].stringValues->size(), 201);
+    // Number-like cells keep their own text, not a formatted number.
+    EXPECT_EQ(table.columns[2].stringValues->at(1), QStringLiteral("1.0"));
+    EXPECT_EQ(table.columns[2].stringValues->at(150), QStringLiteral("n150"));
+    EXPECT_TRUE(std::isnan(table.columns[2].values[1]));
+    EXPECT_EQ(table.columns[3].name, QStringLiteral("Col_3"));
+    EXPECT_EQ(table.columns[3].stringValues->last(), QStringLiteral("extra"));
+}
+
+TEST(FileParser, LocaleNumbersCountInColumnsButNotInHeaders)
+{
+    const FileParser german {QLocale(QLocale::German, QLocale::Germany)};
+    const ParsedTable table
+        = german.parse(QUrl::fromLocalFile(fixturePath(QStringLiteral("parser/semicolon-german.csv"))),
+            configuration(QStringLiteral(";")));
+    EXPECT_EQ(table.headers, QStringList({QStringLiteral("Zeit"), QStringLiteral("Wert")}));
+    EXPECT_TRUE(sameValues(table.columns[0].values, values({0.5, 1.5})));
+    EXPECT_TRUE(sameValues(table.columns[1].values, values({1234.5, -2.25})));
+
+    // The first line of decimal-comma numbers is a header: the locale reading does not count there.
+    const ParsedTable headed = parseLines(
+        {QStringLiteral("1,5;2,5"), QStringLiteral("3,5;4,5")}, configuration(QStringLiteral(";")), german);
+    EXPECT_EQ(headed.headers, QStringList({QStringLiteral("1,5"), QStringLiteral("2,5")}));
+    EXPECT_TRUE(sameValues(headed.columns[1].values, values({4.5})));
+
+    // With C separators the same cells are words.
+    const ParsedTable c = parseLines(
+        {QStringLiteral("1,5;2,5"), QStringLiteral("3,5;4,5")}, configuration(QStringLiteral(";"), HeaderMode::no));
+    EXPECT_TRUE(c.columns[0].stringValues.has_value());
+}
+
+TEST(FileParser, QuotedFields)
+{
+    const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/quoted.csv")));
+    EXPECT_EQ(table.headers, QStringList({QStringLiteral("name"), QStringLiteral("comment"), QStringLiteral("value")}));
+    EXPECT_EQ(table.columns[0].stringValues,
+        QStringList({QStringLiteral("Smith, J."), QStringLiteral("Doe"), QStringLiteral("plain")}));
+    EXPECT_EQ(table.columns[1].stringValues,
+        QStringList({QStringLiteral("said \"hi\""), QStringLiteral("x y z"), QString()}));
+    EXPECT_TRUE(sameValues(table.columns[2].values, values({1, 2, notANumber})));
+
+    struct Case
+    {
+        const char *line;
+        QStringList fields;
+    };
+    const Case cases[] = {
+        {"a,", {"a", ""}}, // a trailing delimiter ends an empty field
+        {"\"a\"\"\"\"b\",c", {"a\"\"b", "c"}}, // each doubled quote gives one
+        {"x\"a,b\"y,z", {"xa,by", "z"}}, // a quoted section inside a field
+        {"\"  padded  \",1", {"padded", "1"}}, // quoted text is trimmed too
+        {"\"open,to the end", {"open,to the end"}}, // a lone quote runs to the end of the line
+        {"a\"\",b", {"a", "b"}}, // an empty quoted section
+        {"\"\",\"\"", {"", ""}},
+    };
+    for (const Case &entry : cases) {
+        const ParsedTable parsed
+            = parseLines({QString::fromUtf8(entry.line)}, configuration(QStringLiteral(","), HeaderMode::no));
+        QStringList fields;
+        for (const ParsedColumn &column : parsed.columns) {
+            if (column.name != QLatin1String("Index"))
+                fields.append(column.stringValues      ? column.stringValues->first()
+                        : std::isnan(column.values[0]) ? QString()
+                                                       : QString::number(column.values[0]));
+        }
+        EXPECT_EQ(fields, entry.fields) << entry.line;
+    }
+}
+
+TEST(FileParser, LoneQuoteInAFile)
+{
+    const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/lone-quote.csv")));
+    // The open quote ends with its line; the next line is a row of its own.
+    EXPECT_EQ(table.headers, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(sameValues(table.columns[0].values, values({1, 3})));
+    EXPECT_TRUE(sameValues(table.columns[1].values, values({2, 4})));
+}
+
+TEST(FileParser, WhitespaceSplitting)
+{
+    const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/whitespace.txt")));
+    EXPECT_EQ(table.headers, QStringList({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
+    EXPECT_TRUE(sameValues(table.columns[2].values, values({3, 6})));
+
+    // No-break and other space separators split as well; quotes mean nothing here.
+    const ParsedTable unicode = parseLines({QStringLiteral("1\u00A02\u20033"), QStringLiteral("\"4 5\" 6")},
+        configuration(QStringLiteral(" "), HeaderMode::no));
+    ASSERT_EQ(unicode.columns.size(), 3);
+    EXPECT_EQ(unicode.columns[0].stringValues, QStringList({QStringLiteral("1"), QStringLiteral("\"4")}));
+    EXPECT_TRUE(sameValues(unicode.columns[2].values, values({3, 6})));
+}
+
+TEST(FileParser, OtherDelimitersAndTheirFirstCharacter)
+{
+    const ParsedTable tabs = parseFile(fixturePath(QStringLiteral("parser/tab.tsv")));
+    EXPECT_EQ(tabs.headers, QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_TRUE(sameValues(tabs.columns[2].values, values({3, 6})));
+
+    // Only the first character of a longer delimiter text counts; two spaces are not whitespace mode.
+    const ParsedTable pipes
+        = parseLines({QStringLiteral("1|2||3")}, configuration(QStringLiteral("|;"), HeaderMode::no));
+    EXPECT_TRUE(sameValues(pipes.columns[2].values, values({notANumber})));
+    EXPECT_EQ(pipes.columns.size(), 4);
+    const ParsedTable spaces
+        = parseLines({QStringLiteral("1  2")}, configuration(QStringLiteral("  "), HeaderMode::no));
+    EXPECT_EQ(spaces.columns.size(), 3);
+
+    // A delimiter followed by a combining accent is another character and splits nothing.
+    const ParsedTable accented
+        = parseLines({QStringLiteral("a,\u0301b,c")}, configuration(QStringLiteral(","), HeaderMode::no));
+    ASSERT_EQ(accented.columns.size(), 2);
+    EXPECT_EQ(accented.columns[0].stringValues, QStringList({QStringLiteral("a,\u0301b")}));
+    // A delimiter of several code points is one character.
+    const ParsedTable composed = parseLines({QStringLiteral("1e\u03012e3"), QStringLiteral("4e\u03015")},
+        configuration(QStringLiteral("e\u0301"), HeaderMode::no));
+    EXPECT_TRUE(sameValues(composed.columns[1].values, values({2000, 5})));
+}
+
+TEST(FileParser, EveryLineBreak)
+{
+    const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/line-breaks.txt")));
+    EXPECT_EQ(table.headers, QStringList({QStringLiteral("x"), QStringLiteral("y")}));
+    EXPECT_TRUE(sameValues(table.columns[0].values, values({1, 3, 5, 7, 9, 11, 13, 15})));
+    EXPECT_TRUE(sameValues(table.columns[1].values, values({2, 4, 6, 8, 10, 12, 14, 16})));
+}
+
+// Every kind of line break after text of every length, so breaks fall at every position of the
+// reader's word-wise search, next to multi-byte characters.
+TEST(FileParser, LineBreaksAfterTextOfEveryLength)
+{
+    const QByteArray breaks[] = {"\n", "\r", "\r\n", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+    QByteArray text = "label,value\n";
+    QStringList labels;
+    for (int row = 0; row < 200; ++row) {
+        const QByteArray label = QByteArray(row % 23, 'a') + QByteArray("\xC3\xA9").repeated(row % 5);
+        labels.append(QString::fromUtf8(label.isEmpty() ? "-" : label));
+        text += (label.isEmpty() ? "-" : label) + ',' + QByteArray::number(row) + breaks[row % 8];
+    }
+    QTemporaryDir folder;
+    const ParsedTable table = parseFile(writeFile(folder, QStringLiteral("breaks.csv"), text));
+    ASSERT_EQ(table.columns.size(), 2);
+    EXPECT_EQ(table.columns[0].stringValues, labels);
+    ASSERT_EQ(table.columns[1].values.size(), 200);
+    for (int row = 0; row < 200; ++row)
+        EXPECT_EQ(table.columns[1].values[row], row);
+}
+
+TEST(FileParser, Encodings)
+{
+    const ParsedTable utf8 = parseFile(fixturePath(QStringLiteral("parser/utf8.csv")));
+    EXPECT_EQ(utf8.headers,
+        QStringList({QStringLiteral("Temperatur °C"), QStringLiteral("Druck µbar"), QStringLiteral("Probe")}));
+    EXPECT_TRUE(sameValues(utf8.columns[0].values, values({21.5, -325})));
+    EXPECT_TRUE(sameValues(utf8.columns[1].values, values({1013.25, 7})));
+
+    // A byte order mark is no part of the first cell.
+    const ParsedTable bom = parseFile(fixturePath(QStringLiteral("parser/utf8-bom.csv")));
+    EXPECT_TRUE(sameValues(bom.columns[0].values, values({1.5, 3})));
+
+    // Windows-1252 text with an accent reads as ISO Latin-1.
+    const ParsedTable latin1 = parseFile(fixturePath(QStringLiteral("parser/latin1.csv")));
+    EXPECT_EQ(latin1.headers, QStringList({QStringLiteral("Durée"), QStringLiteral("Température")}));
+    EXPECT_TRUE(sameValues(latin1.columns[1].values, values({2, 4})));
+
+    // Mac OS Roman text is not UTF-8 and reads as ISO Latin-1, byte for character.
+    const ParsedTable roman = parseFile(fixturePath(QStringLiteral("parser/macroman.csv")));
+    EXPECT_EQ(roman.headers.first(), QStringLiteral("Dur\u008Ee"));
+
+    // In ISO Latin-1 the byte 0x85 is NEXT LINE, a line break.
+    const ParsedTable nextLine = parseFile(fixturePath(QStringLiteral("parser/latin1-next-line.csv")));
+    EXPECT_EQ(nextLine.headers, QStringList({QStringLiteral("aé"), QStringLiteral("b")}));
+    EXPECT_TRUE(sameValues(nextLine.columns[1].values, values({2, 4})));
+}
+
+TEST(FileParser, TheEncodingIsDecidedOnTheFirst64KiB)
+{
+    QTemporaryDir folder;
+    // Pad with a comment so that the 65,536th byte is the middle one of a three-byte character.
+    const QByteArray euro = QByteArrayLiteral("\xE2\x82\xAC");
+    QByteArray head = "# " + QByteArray(65531, 'x') + "\n";
+    head += euro + ",b\n";
+    ASSERT_EQ(head.indexOf(euro), 65534);
+    const QString split = writeFile(folder, QStringLiteral("split.csv"), head + "1,2\n");
+    const ParsedTable table = parseFile(split);
+    EXPECT_EQ(table.headers.first(), QStringLiteral("€"));
+
+    // Bytes that are not UTF-8 after the window become replacement characters.
+    const QByteArray padding = "# " + QByteArray(70000, 'x') + "\n";
+    const QString late
+        = writeFile(folder, QStringLiteral("late.csv"), padding + "name,value\nbad\xFF\xFEtext,1\nok,2\n");
+    const ParsedTable lateTable = parseFile(late);
+    EXPECT_EQ(lateTable.columns[0].stringValues->first(), QStringLiteral("bad\uFFFD\uFFFDtext"));
+    EXPECT_TRUE(sameValues(lateTable.columns[1].values, values({1, 2})));
+
+    // Within the window they make the whole file ISO Latin-1.
+    const QString early = writeFile(folder, QStringLiteral("early.csv"), "name,value\nbad\xFFtext,1\n" + padding);
+    EXPECT_EQ(parseFile(early).columns[0].stringValues->first(), QStringLiteral("bad\u00FFtext"));
+}
+
+TEST(FileParser, NulBytesAreOrdinaryCharacters)
+{
+    const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/nul.csv")));
+    EXPECT_EQ(table.headers, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    // "2" followed by NUL is no number.
+    EXPECT_TRUE(sameValues(table.columns[0].values, values({1, notANumber, 3})));
+    EXPECT_EQ(table.columns[1].stringValues->first(), QString::fromUtf8("x\0y", 3));
+}
+
+TEST(FileParser, FilesAreNamedWithoutTheirLastExtension)
+{
+    QTemporaryDir folder;
+    const QString path = writeFile(folder, QStringLiteral("run.2024.csv"), "1,2\n");
+    const ParsedTable table = parseFile(path);
+    EXPECT_EQ(table.name, QStringLiteral("run.2024"));
+    EXPECT_EQ(table.url, QUrl::fromLocalFile(path));
+    EXPECT_EQ(table.sourceBookmarkData, QFileInfo(path).absoluteFilePath().toUtf8());
+    EXPECT_EQ(parseFile(writeFile(folder, QStringLiteral("plain"), "1,2\n")).name, QStringLiteral("plain"));
+}
+
+TEST(FileParser, EmptyAndCommentOnlyFiles)
+{
+    EXPECT_EQ(
+        parsingErrorOf([] { parseFile(fixturePath(QStringLiteral("parser/empty.csv"))); }), ParsingError::noDataFound);
+    EXPECT_EQ(parsingErrorOf([] { parseFile(fixturePath(QStringLiteral("parser/only-comments.csv"))); }),
+        ParsingError::noDataFound);
+}
+
+TEST(FileParser, UnreadablePathsNameTheFile)
+{
+    QTemporaryDir folder;
+    EXPECT_EQ(fileFailureOf([&] { parseFile(folder.filePath(QStringLiteral("missing.csv"))); }),
+        QStringLiteral("The file “missing.csv” couldn’t be opened because there is no such file."));
+    QDir(folder.path()).mkdir(QStringLiteral("data.csv"));
+    EXPECT_EQ(fileFailureOf([&] { parseFile(folder.filePath(QStringLiteral("data.csv"))); }),
+        QStringLiteral("The file “data.csv” couldn’t be opened because it is a folder."));
+    // A named pipe would block a plain open until a writer comes.
+    const QString pipe = folder.filePath(QStringLiteral("pipe.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(fileFailureOf([&] { parseFile(pipe); }),
+        QStringLiteral("The file “pipe.csv” couldn’t be opened because it isn’t a regular file."));
+    EXPECT_EQ(
+        fileFailureOf([&] { cParser().parse(QUrl(QStringLiteral("https://example.org/t.csv")), configuration()); }),
+        QStringLiteral("The file “t.csv” couldn’t be opened because there is no such file."));
+
+    const QString locked = writeFile(folder, QStringLiteral("locked.csv"), "1,2\n");
+    QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    if (::geteuid() != 0) { // the superuser reads everything
+        EXPECT_EQ(fileFailureOf([&] { parseFile(locked); }),
+            QStringLiteral("The file “locked.csv” couldn’t be opened because you don’t have permission to view it."));
+    }
+}
+
+// A file of several megabytes: lines cross the reader's block boundaries at every offset.
+TEST(FileParser, LargeFilesReadWhole)
+{
+    QTemporaryDir folder;
+    QByteArray rowsText;
+    double sum = 0;
+    const int rows = 150000;
+    for (int i = 0; i < rows; ++i) {
+        const double value = (i % 7 - 3) * 1.25e-3 * i;
+        sum += value;
+        rowsText += QByteArray::number(i) + ',' + QByteArray::number(value, 'g', 17) + ",label"
+            + QByteArray::number(i % 13) + (i % 5 == 0 ? "\r\n" : "\n");
+    }
+    // The same rows under a UTF-8 header and under an ISO Latin-1 one, which is read byte by
+    // byte into UTF-8.
+    const QByteArray headers[] = {"index,value,label\xC2\xB0\n", "index,value,label\xB0\n"};
+    for (const QByteArray &header : headers) {
+        const ParsedTable table = parseFile(writeFile(folder, QStringLiteral("large.csv"), header + rowsText));
+        ASSERT_EQ(table.columns.size(), 3);
+        EXPECT_EQ(table.headers[2], QStringLiteral("label°"));
+        ASSERT_EQ(table.columns[1].values.size(), rows);
+        double parsedSum = 0;
+        for (qsizetype i = 0; i < rows; ++i) {
+            ASSERT_EQ(table.columns[0].values[i], double(i));
+            parsedSum += table.columns[1].values[i];
+        }
+        EXPECT_EQ(parsedSum, sum);
+        EXPECT_EQ(table.columns[2].stringValues->at(rows - 1), QStringLiteral("label%1").arg((rows - 1) % 13));
+    }
+}
+
+// One parser, several threads at once, as a batch import does.
+TEST(FileParser, ParsesOnSeveralThreadsAtOnce)
+{
+    const FileParser parser;
+    const QUrl url = QUrl::fromLocalFile(fixturePath(QStringLiteral("parser/utf8.csv")));
+    std::vector<ParsedTable> tables(4);
+    std::vector<std::thread> threads;
+    for (ParsedTable &table : tables)
+        threads.emplace_back([&] { table = parser.parse(url, configuration()); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const ParsedTable &table : tables)
+        EXPECT_TRUE(sameValues(table.columns[0].values, values({21.5, -325})));
+}

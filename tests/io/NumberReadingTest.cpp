@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "common/TestSupport.h"
+
+#include "io/NumberReading.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QRandomGenerator>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+using korvane::io::LocaleNumberReader;
+using korvane::io::readCLocaleNumber;
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct CNumberCase
+{
+    const char *text;
+    bool isNumber;
+    double value;
+};
+
+// What strtod in the C locale accepts as a whole text, without leading whitespace.
+std::optional<double> referenceReading(const std::string &text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())))
+        return std::nullopt;
+    char *end = nullptr;
+    const double value = strtod_l(text.c_str(), &end, c);
+    if (end != text.c_str() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+TEST(NumberReading, CLocaleReadingTakesExactlyTheCForms)
+{
+    const CNumberCase cases[] = {
+        {"1.5", true, 1.5},
+        {"+1.5", true, 1.5},
+        {"-1.5", true, -1.5},
+        {"1e3", true, 1000},
+        {"-3.25E-2", true, -0.0325},
+        {"1.", true, 1},
+        {".5", true, 0.5},
+        {"0x1p3", true, 8},
+        {"-0X1.8P1", true, -3},
+        {"0x1A", true, 26},
+        {"+0x10", true, 16},
+        {"inf", true, inf},
+        {"-Infinity", true, -inf},
+        {"+INF", true, inf},
+        {"1e999", true, inf},
+        {"-1e999", true, -inf},
+        {"1e-999", true, 0},
+        {"", false, 0},
+        {" 1", false, 0},
+        {"1 ", false, 0},
+        {"1,5", false, 0},
+        {"+-1", false, 0},
+        {"-+1", false, 0},
+        {"++1", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {".", false, 0},
+        {"e5", false, 0},
+        {"1e", false, 0},
+        {"0x", false, 0},
+        {"infinit", false, 0},
+        {"1.5abc", false, 0},
+        {"abc", false, 0},
+        {"١٢", false, 0},
+    };
+    for (const CNumberCase &entry : cases) {
+        const std::optional<double> value = readCLocaleNumber(entry.text);
+        EXPECT_EQ(value.has_value(), entry.isNumber) << entry.text;
+        if (value && entry.isNumber) {
+            EXPECT_TRUE(korvane::test::near(*value, entry.value)) << entry.text;
+        }
+    }
+    for (const char *text : {"nan", "NaN", "-nan", "+NAN", "nan(123)", "NaN(abc_1)"}) {
+        const std::optional<double> value = readCLocaleNumber(text);
+        ASSERT_TRUE(value.has_value()) << text;
+        EXPECT_TRUE(std::isnan(*value)) << text;
+    }
+    // A NUL inside the text ends strtod's reading early, so the text is no number.
+    EXPECT_FALSE(readCLocaleNumber(std::string_view("1\0", 2)).has_value());
+    EXPECT_FALSE(readCLocaleNumber(std::string_view("0x1\0", 4)).has_value());
+    // Texts longer than any stack buffer still read exactly.
+    EXPECT_EQ(readCLocaleNumber("0x" + std::string(300, '0') + "1p0"), 1.0);
+}
+
+// Random texts built from the characters numbers are made of, and random decimals of every
+// length and exponent, must read exactly as strtod reads them in the C locale, bit for bit.
+TEST(NumberReading, AgreesWithStrtodOnRandomTexts)
+{
+    static const char alphabet[] = "0123456789+-.eEpPxXaAfFiInNtTyY( )_";
+    QRandomGenerator random(7);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        if (i % 2 == 0) {
+            const int length = random.bounded(1, 12);
+            for (int k = 0; k < length; ++k)
+                text += alphabet[random.bounded(int(sizeof alphabet - 1))];
+        } else {
+            const char *signs[] = {"", "-", "+"};
+            text = signs[random.bounded(3)];
+            const int integerDigits = random.bounded(0, 20);
+            for (int k = 0; k < integerDigits; ++k)
+                text += char('0' + random.bounded(10));
+            if (random.bounded(2))
+                text += '.';
+            const int fractionDigits = random.bounded(0, 20);
+            for (int k = 0; k < fractionDigits; ++k)
+                text += char('0' + random.bounded(10));
+            if (random.bounded(2)) {
+                text += random.bounded(2) ? 'e' : 'E';
+                text += signs[random.bounded(3)];
+                text += std::to_string(random.bounded(0, 40));
+            }
+        }
+        const std::optional<double> expected = referenceReading(text);
+        const std::optional<double> actual = readCLocaleNumber(text);
+        ASSERT_EQ(actual.has_value(), expected.has_value()) << text;
+        if (expected && !std::isnan(*expected)) {
+            ASSERT_EQ(std::signbit(*actual), std::signbit(*expected)) << text;
+        }
+        if (expected) {
+            ASSERT_TRUE((std::isnan(*actual) && std::isnan(*expected)) || *actual == *expected) << text;
+        }
+    }
+}
+
+TEST(NumberReading, LocaleReadingUsesTheGivenSeparators)
+{
+    const LocaleNumberReader german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(german.read(u"1,5"), 1.5);
+    EXPECT_EQ(german.read(u"-1.234,5"), -1234.5);
+    EXPECT_EQ(german.read(u"1,5E3"), 1500);
+    EXPECT_FALSE(german.read(u"Glas").has_value());
+    const LocaleNumberReader english(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(english.read(u"1,234.5"), 1234.5);
+    EXPECT_FALSE(english.read(u"1,5").has_value());
+
+    // The quick test turns words away and lets through whatever the locale may read.
+    for (const char *text : {"1,5", "-1.234,5", "1,5E3",
+             "\xE2\x88\x92"
+             "1,5",
+             "12", "\xD9\xA1\xD9\xA2"})
+        EXPECT_TRUE(german.mayRead(text)) << text;
+    for (const char *text : {"Glas", "sample12", "1;5", "", "-", "1_000",
+             "\xD0\x9F"
+             "12"})
+        EXPECT_FALSE(german.mayRead(text)) << text;
+    // Whatever the quick test turns away, the reading refuses too.
+    for (const QString &text :
+        {QStringLiteral("1.234,5\u00A0"), QStringLiteral("\u22121,5"), QStringLiteral(" 1,5\r")}) {
+        EXPECT_TRUE(german.read(text).has_value()) << text.toStdString();
+        EXPECT_TRUE(german.mayRead(text.toStdString())) << text.toStdString();
+    }
+}
