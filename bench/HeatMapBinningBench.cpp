@@ -17,7 +17,7 @@ namespace {
 HeatMapBinningInput scatter(qsizetype count)
 {
     QRandomGenerator random(42);
-    HeatMapBinningInput input{QList<double>(count), QList<double>(count), QList<double>(count), 0.0, 4.0, 0.0, 3.0};
+    HeatMapBinningInput input {QList<double>(count), QList<double>(count), QList<double>(count), 0.0, 4.0, 0.0, 3.0};
     for (qsizetype i = 0; i < count; ++i) {
         double x = random.generateDouble() * 4.0;
         double y = random.generateDouble() * 3.0;
@@ -44,8 +44,8 @@ void BM_RectangularBinning(benchmark::State &state)
     const HeatMapBinningInput input = scatter(state.range(0));
     const HeatMapBinningResolution resolution = HeatMapBinningPolicy::automaticResolution(state.range(0), 4.0 / 3.0);
     for (auto _ : state) {
-        const QList<HeatMapBinnedCell> cells =
-            HeatMapBinning::rectangular(input, resolution.binsX, resolution.binsY, modeOf(state));
+        const QList<HeatMapBinnedCell> cells
+            = HeatMapBinning::rectangular(input, resolution.binsX, resolution.binsY, modeOf(state));
         benchmark::DoNotOptimize(cells.constData());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -67,8 +67,8 @@ void BM_HexagonalBinning(benchmark::State &state)
 void pointsAndModes(benchmark::internal::Benchmark *benchmark)
 {
     for (const qint64 count : {1'000'000LL, 10'000'000LL}) {
-        for (const HeatMapAggregationMode mode : {HeatMapAggregationMode::mean, HeatMapAggregationMode::standardDeviation,
-                                                  HeatMapAggregationMode::median})
+        for (const HeatMapAggregationMode mode :
+            {HeatMapAggregationMode::mean, HeatMapAggregationMode::standardDeviation, HeatMapAggregationMode::median})
             benchmark->Args({count, static_cast<qint64>(mode)});
     }
     benchmark->ArgNames({"points", "mode"})->Unit(benchmark::kMillisecond);

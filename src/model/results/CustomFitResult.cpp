@@ -9,8 +9,7 @@ namespace korvane::model {
 namespace {
 
 // The parameters, range, bins and curve both formula fits store, in their stored order.
-template <typename Fit>
-void putFittedFormula(KeyedEncoder &encoder, const Fit &value)
+template <typename Fit> void putFittedFormula(KeyedEncoder &encoder, const Fit &value)
 {
     encoder.put("paramNames", value.paramNames);
     encoder.put("paramValues", value.paramValues);
@@ -24,8 +23,7 @@ void putFittedFormula(KeyedEncoder &encoder, const Fit &value)
     encoder.put("fitY", value.fitY);
 }
 
-template <typename Fit>
-void readFittedFormula(const KeyedDecoder &decoder, Fit &value)
+template <typename Fit> void readFittedFormula(const KeyedDecoder &decoder, Fit &value)
 {
     value.paramNames = decoder.required<QStringList>("paramNames");
     value.paramValues = decoder.required<QList<double>>("paramValues");

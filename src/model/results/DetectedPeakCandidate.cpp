@@ -9,7 +9,7 @@ namespace korvane::model {
 size_t qHash(const DetectedPeakCandidate &candidate, size_t seed) noexcept
 {
     return qHashMulti(seed, candidate.id, candidate.index, candidate.center, candidate.height, candidate.rawY,
-                      candidate.prominence, candidate.fwhmEstimate, candidate.areaEstimate);
+        candidate.prominence, candidate.fwhmEstimate, candidate.areaEstimate);
 }
 
 void encode(Json &out, const DetectedPeakCandidate &value)

@@ -9,8 +9,8 @@
 
 namespace korvane::model {
 
-PlotPoints ESScalingResult::fitLine(int points, std::optional<double> overrideSmin,
-                                    std::optional<double> overrideSmax) const
+PlotPoints ESScalingResult::fitLine(
+    int points, std::optional<double> overrideSmin, std::optional<double> overrideSmax) const
 {
     PlotPoints line;
     Q_ASSERT(points >= 0);

@@ -41,7 +41,7 @@ struct ESScalingResult
     /// The fitted line at @p points samples as (log10 S, log10 E); empty when A is not positive.
     /// A non-positive lower end starts at log10 S = -6, a non-positive upper end ends at 0.
     PlotPoints fitLine(int points, std::optional<double> overrideSmin = std::nullopt,
-                       std::optional<double> overrideSmax = std::nullopt) const;
+        std::optional<double> overrideSmax = std::nullopt) const;
     /// The raw samples (S, E) paired by index, as many as both arrays have.
     PlotPoints rawPoints() const;
 };

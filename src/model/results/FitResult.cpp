@@ -23,8 +23,7 @@ constexpr EnumText<BinningType> binningTypeTexts[] = {
 
 // Samples a density law equally spaced in log10(x) over the stored or overridden range. The
 // lower end never goes below 1e-10 and the range never collapses or runs backwards.
-template <typename Density>
-PlotPoints logSpaceLine(int points, double lower, double upper, Density density)
+template <typename Density> PlotPoints logSpaceLine(int points, double lower, double upper, Density density)
 {
     PlotPoints line;
     Q_ASSERT(points >= 0);
@@ -55,8 +54,7 @@ QString withOptionalError(double value, const std::optional<double> &error, char
 }
 
 // The goodness, range, bins and date both power-law results end with.
-template <typename Fit>
-void putFitRangeAndBins(KeyedEncoder &encoder, const Fit &value)
+template <typename Fit> void putFitRangeAndBins(KeyedEncoder &encoder, const Fit &value)
 {
     encoder.put("r2", value.r2);
     encoder.put("xmin", value.xmin);
@@ -67,8 +65,7 @@ void putFitRangeAndBins(KeyedEncoder &encoder, const Fit &value)
     encoder.put("createdAt", value.createdAt);
 }
 
-template <typename Fit>
-void readFitRangeAndBins(const KeyedDecoder &decoder, Fit &value)
+template <typename Fit> void readFitRangeAndBins(const KeyedDecoder &decoder, Fit &value)
 {
     value.r2 = decoder.required<double>("r2");
     value.xmin = decoder.required<double>("xmin");
@@ -128,7 +125,7 @@ PlotPoints FitResult::fitLine(int points, std::optional<double> overrideXmin, st
     if (centers.isEmpty())
         return {};
     return logSpaceLine(points, overrideXmin.value_or(xmin), overrideXmax.value_or(xmax),
-                        [this](double x) { return A * std::pow(x, -alpha); });
+        [this](double x) { return A * std::pow(x, -alpha); });
 }
 
 QString FitResult::formattedAlpha() const
@@ -172,11 +169,11 @@ void decode(const Json &in, FitResult &value)
 
 // ---- TruncatedFitResult -------------------------------------------------------------------
 
-PlotPoints TruncatedFitResult::fitLine(int points, std::optional<double> overrideXmin,
-                                       std::optional<double> overrideXmax) const
+PlotPoints TruncatedFitResult::fitLine(
+    int points, std::optional<double> overrideXmin, std::optional<double> overrideXmax) const
 {
     return logSpaceLine(points, overrideXmin.value_or(xmin), overrideXmax.value_or(xmax),
-                        [this](double x) { return A * std::pow(x, -epsilon) * std::exp(-lambda * x); });
+        [this](double x) { return A * std::pow(x, -epsilon) * std::exp(-lambda * x); });
 }
 
 QString TruncatedFitResult::formattedEpsilon() const

@@ -21,7 +21,7 @@ enum class FitType { powerLaw, truncatedPowerLaw };
 /// The binning of a distribution fit card.
 enum class BinningType { linear, logarithmic };
 
-inline constexpr std::array<BinningType, 2> allBinningTypes{BinningType::linear, BinningType::logarithmic};
+inline constexpr std::array<BinningType, 2> allBinningTypes {BinningType::linear, BinningType::logarithmic};
 
 /// "Power Law", "Truncated Power Law".
 QString storedText(FitType type);
@@ -57,7 +57,7 @@ struct FitResult
     /// The fitted law at @p points samples equally spaced in log10(x), as (log10 x, log10 y);
     /// empty when the result has no bins. The overrides replace the stored x range.
     PlotPoints fitLine(int points, std::optional<double> overrideXmin = std::nullopt,
-                       std::optional<double> overrideXmax = std::nullopt) const;
+        std::optional<double> overrideXmax = std::nullopt) const;
     /// "%.3f ± %.3f" of alpha and its error, or "%.3f" without a positive error.
     QString formattedAlpha() const;
     /// "%.2e ± %.2e" of A and its error, or "%.2e".
@@ -86,7 +86,7 @@ struct TruncatedFitResult
 
     /// As FitResult::fitLine, but a result without bins still gives a line.
     PlotPoints fitLine(int points, std::optional<double> overrideXmin = std::nullopt,
-                       std::optional<double> overrideXmax = std::nullopt) const;
+        std::optional<double> overrideXmax = std::nullopt) const;
     QString formattedEpsilon() const;
     QString formattedLambda() const;
     QString formattedA() const;

@@ -83,8 +83,7 @@ struct CellValue
 // Calls body(slot, i) for every point i that slotOf(i) places in a cell. The slots of a block
 // of points are found first and the cells updated after, so the cell updates (scattered over
 // a grid larger than the fast caches) overlap instead of waiting behind the arithmetic.
-template <typename SlotOf, typename Body>
-void forEachBinnedPoint(qsizetype pointCount, const SlotOf &slotOf, Body body)
+template <typename SlotOf, typename Body> void forEachBinnedPoint(qsizetype pointCount, const SlotOf &slotOf, Body body)
 {
     constexpr qsizetype blockSize = 256;
     qint64 cellOf[blockSize];
@@ -104,8 +103,8 @@ void forEachBinnedPoint(qsizetype pointCount, const SlotOf &slotOf, Body body)
 // one cell are taken in point order, so every mode gives exactly what reducing the cell's
 // list of values in that order gives.
 template <typename SlotOf>
-std::vector<CellValue> reduceCells(qsizetype pointCount, const double *z, qsizetype cellCount, const SlotOf &slotOf,
-                                   HeatMapAggregationMode mode)
+std::vector<CellValue> reduceCells(
+    qsizetype pointCount, const double *z, qsizetype cellCount, const SlotOf &slotOf, HeatMapAggregationMode mode)
 {
     const auto cells = static_cast<std::size_t>(cellCount);
     std::vector<CellValue> result(cells);
@@ -165,7 +164,7 @@ std::vector<CellValue> reduceCells(qsizetype pointCount, const double *z, qsizet
             next[s + 1] = next[s] + result[s].count;
         std::vector<double> sorted(static_cast<std::size_t>(next[cells]));
         forEachBinnedPoint(pointCount, slotOf,
-                           [&](std::size_t s, qsizetype i) { sorted[static_cast<std::size_t>(next[s]++)] = z[i]; });
+            [&](std::size_t s, qsizetype i) { sorted[static_cast<std::size_t>(next[s]++)] = z[i]; });
         // Each cell's values now end where the next cell's begin.
         double *first = sorted.data();
         for (CellValue &cell : result) {
@@ -207,8 +206,7 @@ struct Range
         , xMax(input.xMax)
         , yMin(input.yMin)
         , yMax(input.yMax)
-    {
-    }
+    { }
 
     // The point passes the finiteness and inclusive range tests of both shapes.
     bool admits(double x, double y, double z) const
@@ -278,8 +276,8 @@ double aggregate(const QList<double> &values, HeatMapAggregationMode mode)
     return reduceCells(values.size(), data, 1, slotOf, mode).front().value;
 }
 
-QList<HeatMapBinnedCell> rectangular(const HeatMapBinningInput &input, int binsX, int binsY,
-                                     HeatMapAggregationMode aggregation)
+QList<HeatMapBinnedCell> rectangular(
+    const HeatMapBinningInput &input, int binsX, int binsY, HeatMapAggregationMode aggregation)
 {
     const double xSpan = input.xMax - input.xMin;
     const double ySpan = input.yMax - input.yMin;
@@ -318,13 +316,13 @@ QList<HeatMapBinnedCell> rectangular(const HeatMapBinningInput &input, int binsX
 
     QList<HeatMapBinnedCell> result;
     result.reserve(nx * ny);
-    const HeatMapBinnedCell::Rectangle shape{dx, dy};
+    const HeatMapBinnedCell::Rectangle shape {dx, dy};
     for (qint64 row = 0; row < ny; ++row) {
         const double yCenter = input.yMin + dy * (static_cast<double>(row) + 0.5);
         for (qint64 column = 0; column < nx; ++column) {
             const auto slot = static_cast<std::size_t>(column + nx * row);
             result.push_back({input.xMin + dx * (static_cast<double>(column) + 0.5), yCenter, cells[slot].value,
-                              cells[slot].count, shape});
+                cells[slot].count, shape});
         }
     }
     return result;
@@ -339,7 +337,7 @@ QList<HeatMapBinnedCell> hexagonal(const HeatMapBinningInput &input, int density
     const double radius = xSpan / (static_cast<double>(std::max(density, 4)) * 1.5 + 0.5);
     if (!(radius > 0.0) || !std::isfinite(radius))
         return {};
-    const HexGrid grid{input.xMin, input.yMin, radius, 1.7320508075688772 * radius};
+    const HexGrid grid {input.xMin, input.yMin, radius, 1.7320508075688772 * radius};
 
     const Range range(input);
     const double *xs = input.xValues.constData();
@@ -388,12 +386,12 @@ QList<HeatMapBinnedCell> hexagonal(const HeatMapBinningInput &input, int density
     const std::vector<CellValue> cells = reduceCells(pointCount, zs, cellCount, slotOf, aggregation);
 
     QList<HeatMapBinnedCell> result;
-    const HeatMapBinnedCell::Hexagon shape{radius};
+    const HeatMapBinnedCell::Hexagon shape {radius};
     for (qsizetype slot = 0; slot < cellCount; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         if (cells[s].count == 0)
             continue;
-        const HexKey key = direct ? HexKey{slot % columnCount, slot / columnCount - 1} : keys[s];
+        const HexKey key = direct ? HexKey {slot % columnCount, slot / columnCount - 1} : keys[s];
         const double xCenter = input.xMin + radius * (1.5 * static_cast<double>(key.q));
         const double yCenter = grid.columnOffset(key.q) + (input.yMin + grid.rowStep * static_cast<double>(key.r));
         const bool inside = std::isfinite(xCenter) && xCenter >= input.xMin - radius && xCenter <= input.xMax + radius

@@ -80,8 +80,8 @@ namespace HeatMapBinning {
 double aggregate(const QList<double> &values, HeatMapAggregationMode mode);
 /// max(binsX, 2) x max(binsY, 2) cells covering the input's range, empty ones included, row by
 /// row from the bottom; no cells for a range that is empty or not finite.
-QList<HeatMapBinnedCell> rectangular(const HeatMapBinningInput &input, int binsX, int binsY,
-                                     HeatMapAggregationMode aggregation);
+QList<HeatMapBinnedCell> rectangular(
+    const HeatMapBinningInput &input, int binsX, int binsY, HeatMapAggregationMode aggregation);
 /// The occupied cells of a flat-topped hexagonal grid with max(density, 4) columns across the
 /// x range, ordered by y centre, then x centre.
 QList<HeatMapBinnedCell> hexagonal(const HeatMapBinningInput &input, int density, HeatMapAggregationMode aggregation);

@@ -12,9 +12,9 @@ HeatMapColorbarMetrics HeatMapColorbarResolvedGeometry::metrics(bool isVertical)
     const double p = padding;
     if (isVertical)
         return {std::max(barWidth + 56.0 * s, 84.0 * s) + 2.0 * p, 20.0 * s + barHeight + 4.0 * fontSize + 2.0 * p, p,
-                220.0};
-    return {barHeight + 112.0 * s + 2.0 * p, std::max(20.0 * s + barWidth + 3.0 * fontSize, 60.0 * s) + 2.0 * p, p,
             220.0};
+    return {
+        barHeight + 112.0 * s + 2.0 * p, std::max(20.0 * s + barWidth + 3.0 * fontSize, 60.0 * s) + 2.0 * p, p, 220.0};
 }
 
 namespace {
@@ -41,7 +41,8 @@ Interval allowedFractions(double length, double otherLength, double allowance)
 
 namespace HeatMapColorbarLayout {
 
-QPointF position(const HeatMapColorbarPlacement &placement, const QSizeF &plotSize, const HeatMapColorbarMetrics &metrics)
+QPointF position(
+    const HeatMapColorbarPlacement &placement, const QSizeF &plotSize, const HeatMapColorbarMetrics &metrics)
 {
     const double w = plotSize.width();
     const double h = plotSize.height();

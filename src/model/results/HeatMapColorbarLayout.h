@@ -41,7 +41,8 @@ namespace HeatMapColorbarLayout {
 
 /// The bar's centre in the plot's coordinates: the placement clamped so the centre stays
 /// within the plot grown by the allowance (at most the plot's own size) on every side.
-QPointF position(const HeatMapColorbarPlacement &placement, const QSizeF &plotSize, const HeatMapColorbarMetrics &metrics);
+QPointF position(
+    const HeatMapColorbarPlacement &placement, const QSizeF &plotSize, const HeatMapColorbarMetrics &metrics);
 /// Where a dragged centre may go.
 QRectF centerBounds(const QSizeF &plotSize, const HeatMapColorbarMetrics &metrics);
 

@@ -9,8 +9,7 @@ namespace korvane::model {
 namespace {
 
 // The two placement records share their stored form.
-template <typename Point>
-void encodePoint(Json &out, const Point &value)
+template <typename Point> void encodePoint(Json &out, const Point &value)
 {
     KeyedEncoder encoder;
     encoder.put("x", value.x);
@@ -18,8 +17,7 @@ void encodePoint(Json &out, const Point &value)
     out = encoder.take();
 }
 
-template <typename Point>
-void decodePoint(const Json &in, Point &value, const char *recordName)
+template <typename Point> void decodePoint(const Json &in, Point &value, const char *recordName)
 {
     const KeyedDecoder decoder(in, recordName);
     value.x = decoder.required<double>("x");

@@ -33,8 +33,7 @@ struct GaussianTerm
         , b(0.5 / std::pow(std::max(fit.sigmaY, 1e-12), 2))
         , s(std::sin(fit.theta))
         , c(std::cos(fit.theta))
-    {
-    }
+    { }
 
     double at(double x, double y) const
     {
@@ -48,8 +47,8 @@ struct GaussianTerm
 
 // The range of offset + the terms over n x n samples of the grid bounds, ends included; none
 // for a degenerate range or a surface without two distinct finite values.
-std::optional<HeatMapColorbarRange> sampledRange(const QList<GaussianTerm> &terms, double offset, double xMin,
-                                                 double xMax, double yMin, double yMax, int n)
+std::optional<HeatMapColorbarRange> sampledRange(
+    const QList<GaussianTerm> &terms, double offset, double xMin, double xMax, double yMin, double yMax, int n)
 {
     const double xSpan = xMax - xMin;
     const double ySpan = yMax - yMin;
@@ -72,7 +71,7 @@ std::optional<HeatMapColorbarRange> sampledRange(const QList<GaussianTerm> &term
         }
     }
     if (std::isfinite(low) && std::isfinite(high) && low < high)
-        return HeatMapColorbarRange{low, high};
+        return HeatMapColorbarRange {low, high};
     return std::nullopt;
 }
 
@@ -109,19 +108,18 @@ bool drawsSurface(const HeatMapCustomFitCard &fit)
     return fit.isVisible && fit.showCustomFit && fit.showSurface;
 }
 
-const HeatMapColorbarDescriptor *findBySource(const QList<HeatMapColorbarDescriptor> &bars,
-                                              const HeatMapColorbarSource &source)
+const HeatMapColorbarDescriptor *findBySource(
+    const QList<HeatMapColorbarDescriptor> &bars, const HeatMapColorbarSource &source)
 {
-    const auto it = std::find_if(bars.cbegin(), bars.cend(),
-                                 [&](const HeatMapColorbarDescriptor &bar) { return bar.source == source; });
+    const auto it = std::find_if(
+        bars.cbegin(), bars.cend(), [&](const HeatMapColorbarDescriptor &bar) { return bar.source == source; });
     return it == bars.cend() ? nullptr : &*it;
 }
 
 } // namespace
 
-std::optional<HeatMapColorbarRange> gaussianMixtureSurfaceRange(const HeatMapGaussianMixture2DFitResult &result,
-                                                                double xMin, double xMax, double yMin, double yMax,
-                                                                int resolution)
+std::optional<HeatMapColorbarRange> gaussianMixtureSurfaceRange(
+    const HeatMapGaussianMixture2DFitResult &result, double xMin, double xMax, double yMin, double yMax, int resolution)
 {
     if (result.components.isEmpty())
         return std::nullopt;
@@ -133,14 +131,12 @@ std::optional<HeatMapColorbarRange> gaussianMixtureSurfaceRange(const HeatMapGau
 }
 
 QList<HeatMapColorbarDescriptor> descriptors(const HeatMapCard &card, const HeatMapData &gridData,
-                                             const QList<HeatMapFitCard> &fitCards,
-                                             const QList<HeatMapCustomFitCard> &customFitCards,
-                                             const QMap<QUuid, HeatMapGaussian2DFitResult> &gaussianFitResults,
-                                             const QMap<QUuid, HeatMapGaussianMixture2DFitResult> &gaussianMixtureFitResults,
-                                             const QMap<QUuid, HeatMapCustomFitResult> &customFitResults,
-                                             const QMap<QUuid, HeatMapColorbarRange> &customSurfaceRanges,
-                                             bool showColorbars,
-                                             const std::optional<QList<AnalysisCardRef>> &fitParentOrder)
+    const QList<HeatMapFitCard> &fitCards, const QList<HeatMapCustomFitCard> &customFitCards,
+    const QMap<QUuid, HeatMapGaussian2DFitResult> &gaussianFitResults,
+    const QMap<QUuid, HeatMapGaussianMixture2DFitResult> &gaussianMixtureFitResults,
+    const QMap<QUuid, HeatMapCustomFitResult> &customFitResults,
+    const QMap<QUuid, HeatMapColorbarRange> &customSurfaceRanges, bool showColorbars,
+    const std::optional<QList<AnalysisCardRef>> &fitParentOrder)
 {
     if (!showColorbars)
         return {};
@@ -155,16 +151,17 @@ QList<HeatMapColorbarDescriptor> descriptors(const HeatMapCard &card, const Heat
         std::optional<HeatMapColorbarRange> range;
         if (const auto single = gaussianFitResults.constFind(fit.id); single != gaussianFitResults.cend()) {
             range = sampledRange({GaussianTerm(*single)}, single->offset, gridData.xMin, gridData.xMax, gridData.yMin,
-                                 gridData.yMax, 96);
+                gridData.yMax, 96);
         } else if (const auto mixture = gaussianMixtureFitResults.constFind(fit.id);
                    mixture != gaussianMixtureFitResults.cend()) {
-            range = gaussianMixtureSurfaceRange(*mixture, gridData.xMin, gridData.xMax, gridData.yMin, gridData.yMax, 96);
+            range
+                = gaussianMixtureSurfaceRange(*mixture, gridData.xMin, gridData.xMax, gridData.yMin, gridData.yMax, 96);
         }
         if (!isUsable(range))
             continue;
-        gaussianBars.push_back({HeatMapColorbarSource::gaussianFit(fit.id),
-                                fitTitle(card, fit.colorbarTitle, defaultGaussianTitle(fit)), fit.surfaceColorScheme,
-                                *range, {fit.colorbarX, fit.colorbarY}, fit.pinColorbar});
+        gaussianBars.push_back(
+            {HeatMapColorbarSource::gaussianFit(fit.id), fitTitle(card, fit.colorbarTitle, defaultGaussianTitle(fit)),
+                fit.surfaceColorScheme, *range, {fit.colorbarX, fit.colorbarY}, fit.pinColorbar});
     }
 
     QList<HeatMapColorbarDescriptor> customBars;
@@ -177,19 +174,15 @@ QList<HeatMapColorbarDescriptor> descriptors(const HeatMapCard &card, const Heat
         const QString fallback = fit.fitDomain == HeatMapFitDomain::surface ? QStringLiteral("Custom surface fit")
                                                                             : QStringLiteral("Custom density fit");
         customBars.push_back({HeatMapColorbarSource::customFit(fit.id), fitTitle(card, fit.colorbarTitle, fallback),
-                              fit.surfaceColorScheme, *range, {fit.colorbarX, fit.colorbarY}, fit.pinColorbar});
+            fit.surfaceColorScheme, *range, {fit.colorbarX, fit.colorbarY}, fit.pinColorbar});
     }
 
     // Whether any fit draws a surface, bar or not: then the heat map's own bar stays hidden.
-    const bool hasFitSurface =
-        std::any_of(fitCards.cbegin(), fitCards.cend(),
-                    [&](const HeatMapFitCard &fit) {
-                        return drawsSurface(fit)
-                            && (gaussianFitResults.contains(fit.id) || gaussianMixtureFitResults.contains(fit.id));
-                    })
-        || std::any_of(customFitCards.cbegin(), customFitCards.cend(), [&](const HeatMapCustomFitCard &fit) {
-               return drawsSurface(fit) && customFitResults.contains(fit.id);
-           });
+    const bool hasFitSurface = std::any_of(fitCards.cbegin(), fitCards.cend(), [&](const HeatMapFitCard &fit) {
+        return drawsSurface(fit) && (gaussianFitResults.contains(fit.id) || gaussianMixtureFitResults.contains(fit.id));
+    }) || std::any_of(customFitCards.cbegin(), customFitCards.cend(), [&](const HeatMapCustomFitCard &fit) {
+        return drawsSurface(fit) && customFitResults.contains(fit.id);
+    });
 
     QList<AnalysisCardRef> overlays;
     for (const HeatMapFitCard &fit : fitCards)
@@ -209,7 +202,7 @@ QList<HeatMapColorbarDescriptor> descriptors(const HeatMapCard &card, const Heat
 
     QList<HeatMapColorbarDescriptor> output;
     std::copy_if(backToFront.cbegin(), backToFront.cend(), std::back_inserter(output),
-                 [](const HeatMapColorbarDescriptor &bar) { return bar.pinned; });
+        [](const HeatMapColorbarDescriptor &bar) { return bar.pinned; });
     if (!backToFront.isEmpty() && !findBySource(output, backToFront.last().source))
         output.push_back(backToFront.last());
 
@@ -218,7 +211,7 @@ QList<HeatMapColorbarDescriptor> descriptors(const HeatMapCard &card, const Heat
         const double high = (card.useManualColorScale ? card.manualVMax : gridData.zMax) * card.colorScaleMultiplier;
         if (std::isfinite(low) && std::isfinite(high) && low < high) {
             output.push_back({HeatMapColorbarSource::baseHeatMap(card.id), card.legendTitle, card.colorScheme,
-                              {low, high}, {card.colorbarX, card.colorbarY}, false});
+                {low, high}, {card.colorbarX, card.colorbarY}, false});
         }
     }
     return output;

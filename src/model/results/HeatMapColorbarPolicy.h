@@ -27,20 +27,17 @@ namespace HeatMapColorbarPolicy {
 /// keyed by fit card id; @p customSurfaceRanges holds the value range of each evaluated custom
 /// surface; @p fitParentOrder is the heat map's stored layer order (front first).
 QList<HeatMapColorbarDescriptor> descriptors(const HeatMapCard &card, const HeatMapData &gridData,
-                                             const QList<HeatMapFitCard> &fitCards,
-                                             const QList<HeatMapCustomFitCard> &customFitCards,
-                                             const QMap<QUuid, HeatMapGaussian2DFitResult> &gaussianFitResults,
-                                             const QMap<QUuid, HeatMapGaussianMixture2DFitResult> &gaussianMixtureFitResults,
-                                             const QMap<QUuid, HeatMapCustomFitResult> &customFitResults,
-                                             const QMap<QUuid, HeatMapColorbarRange> &customSurfaceRanges,
-                                             bool showColorbars,
-                                             const std::optional<QList<AnalysisCardRef>> &fitParentOrder);
+    const QList<HeatMapFitCard> &fitCards, const QList<HeatMapCustomFitCard> &customFitCards,
+    const QMap<QUuid, HeatMapGaussian2DFitResult> &gaussianFitResults,
+    const QMap<QUuid, HeatMapGaussianMixture2DFitResult> &gaussianMixtureFitResults,
+    const QMap<QUuid, HeatMapCustomFitResult> &customFitResults,
+    const QMap<QUuid, HeatMapColorbarRange> &customSurfaceRanges, bool showColorbars,
+    const std::optional<QList<AnalysisCardRef>> &fitParentOrder);
 
 /// The value range of a Gaussian mixture surface sampled on max(@p resolution, 8) points per
 /// axis over the grid bounds; none for an empty mixture, a degenerate range or a flat surface.
 std::optional<HeatMapColorbarRange> gaussianMixtureSurfaceRange(const HeatMapGaussianMixture2DFitResult &result,
-                                                                double xMin, double xMax, double yMin, double yMax,
-                                                                int resolution);
+    double xMin, double xMax, double yMin, double yMax, int resolution);
 
 } // namespace HeatMapColorbarPolicy
 

@@ -8,8 +8,8 @@
 
 namespace korvane::model::HeatMapFitPaintOrder {
 
-QList<AnalysisCardRef> backToFront(const QList<AnalysisCardRef> &existing,
-                                   const std::optional<QList<AnalysisCardRef>> &parentOrder)
+QList<AnalysisCardRef> backToFront(
+    const QList<AnalysisCardRef> &existing, const std::optional<QList<AnalysisCardRef>> &parentOrder)
 {
     if (!parentOrder || parentOrder->isEmpty())
         return existing;

@@ -17,8 +17,8 @@ namespace HeatMapFitPaintOrder {
 /// layer order @p parentOrder (front first): overlays it does not name go to the back in their
 /// own order, the named ones follow with the first of @p parentOrder in front. Without a
 /// stored order, @p existing is returned unchanged.
-QList<AnalysisCardRef> backToFront(const QList<AnalysisCardRef> &existing,
-                                   const std::optional<QList<AnalysisCardRef>> &parentOrder);
+QList<AnalysisCardRef> backToFront(
+    const QList<AnalysisCardRef> &existing, const std::optional<QList<AnalysisCardRef>> &parentOrder);
 
 } // namespace HeatMapFitPaintOrder
 

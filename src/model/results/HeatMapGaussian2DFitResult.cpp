@@ -10,8 +10,7 @@ namespace korvane::model {
 namespace {
 
 // The parameters a single Gaussian and a mixture component share, in their stored order.
-template <typename Gaussian>
-void putGaussianParameters(KeyedEncoder &encoder, const Gaussian &value)
+template <typename Gaussian> void putGaussianParameters(KeyedEncoder &encoder, const Gaussian &value)
 {
     encoder.put("amplitude", value.amplitude);
     encoder.putIfPresent("amplitudeErr", value.amplitudeErr);
@@ -27,8 +26,7 @@ void putGaussianParameters(KeyedEncoder &encoder, const Gaussian &value)
     encoder.putIfPresent("thetaErr", value.thetaErr);
 }
 
-template <typename Gaussian>
-void readGaussianParameters(const KeyedDecoder &decoder, Gaussian &value)
+template <typename Gaussian> void readGaussianParameters(const KeyedDecoder &decoder, Gaussian &value)
 {
     value.amplitude = decoder.required<double>("amplitude");
     value.amplitudeErr = decoder.optional<double>("amplitudeErr");

@@ -14,7 +14,7 @@ bool numericallyEqual(const QList<double> &a, const QList<double> &b)
 bool numericallyEqual(const QList<QList<double>> &a, const QList<QList<double>> &b)
 {
     return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
-                      [](const QList<double> &x, const QList<double> &y) { return numericallyEqual(x, y); });
+        [](const QList<double> &x, const QList<double> &y) { return numericallyEqual(x, y); });
 }
 
 } // namespace korvane::model

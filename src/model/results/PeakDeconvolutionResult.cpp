@@ -143,9 +143,10 @@ QString PeakDeconvolutionResult::tsvTableString() const
         "Peak\tShape\tCenter\tCenter Error\tHeight\tHeight Error\tFWHM\tFWHM Error\tArea\tArea Error\tArea %");
     for (const DeconvolvedPeakRow &row : peaks) {
         table += QLatin1Char('\n') + row.label + tab + storedText(row.shape) + tab + formatNumber(row.center, 'g', 6)
-            + tab + errorCell(row.centerError) + tab + formatNumber(row.height, 'g', 6) + tab + errorCell(row.heightError)
-            + tab + formatNumber(row.fwhm, 'g', 6) + tab + errorCell(row.fwhmError) + tab + formatNumber(row.area, 'g', 6)
-            + tab + errorCell(row.areaError) + tab + formatNumber(row.areaFraction * 100.0, 'f', 2) + QLatin1Char('%');
+            + tab + errorCell(row.centerError) + tab + formatNumber(row.height, 'g', 6) + tab
+            + errorCell(row.heightError) + tab + formatNumber(row.fwhm, 'g', 6) + tab + errorCell(row.fwhmError) + tab
+            + formatNumber(row.area, 'g', 6) + tab + errorCell(row.areaError) + tab
+            + formatNumber(row.areaFraction * 100.0, 'f', 2) + QLatin1Char('%');
     }
     return table;
 }

@@ -127,9 +127,8 @@ PlotPoints fssMasterCurvePoints(const FSSCollapseCard &card, const FSSCollapseRe
         && result.masterLambda && std::isfinite(*result.masterLambda) && *result.masterLambda >= 0.0;
     if (!usableModel) {
         PlotPoints within;
-        std::copy_if(data.cbegin(), data.cend(), std::back_inserter(within), [&](const PlotPoint &point) {
-            return (!lower || point.x >= *lower) && (!upper || point.x <= *upper);
-        });
+        std::copy_if(data.cbegin(), data.cend(), std::back_inserter(within),
+            [&](const PlotPoint &point) { return (!lower || point.x >= *lower) && (!upper || point.x <= *upper); });
         return within;
     }
 

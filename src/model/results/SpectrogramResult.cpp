@@ -18,12 +18,13 @@ QString SpectrogramResult::signatureToken() const
 
 bool operator==(const SpectrogramResult &a, const SpectrogramResult &b)
 {
-    return a.id == b.id && numericallyEqual(a.timeCenters, b.timeCenters) && numericallyEqual(a.frequencies, b.frequencies)
-        && numericallyEqual(a.gridValues, b.gridValues) && a.scaleMode == b.scaleMode
-        && a.colorbarLabel == b.colorbarLabel && a.samplingRate == b.samplingRate && a.nperseg == b.nperseg
-        && a.noverlap == b.noverlap && a.nfft == b.nfft && a.nyquistFrequency == b.nyquistFrequency
-        && a.frequencyResolution == b.frequencyResolution && a.timeResolution == b.timeResolution
-        && a.dynamicRangeDb == b.dynamicRangeDb && a.warnings == b.warnings && a.computedAt == b.computedAt;
+    return a.id == b.id && numericallyEqual(a.timeCenters, b.timeCenters)
+        && numericallyEqual(a.frequencies, b.frequencies) && numericallyEqual(a.gridValues, b.gridValues)
+        && a.scaleMode == b.scaleMode && a.colorbarLabel == b.colorbarLabel && a.samplingRate == b.samplingRate
+        && a.nperseg == b.nperseg && a.noverlap == b.noverlap && a.nfft == b.nfft
+        && a.nyquistFrequency == b.nyquistFrequency && a.frequencyResolution == b.frequencyResolution
+        && a.timeResolution == b.timeResolution && a.dynamicRangeDb == b.dynamicRangeDb && a.warnings == b.warnings
+        && a.computedAt == b.computedAt;
 }
 
 void encode(Json &out, const SpectrogramResult &value)

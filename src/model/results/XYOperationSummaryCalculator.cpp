@@ -16,11 +16,11 @@ namespace korvane::model {
 
 bool operator==(const XYOperationResultSummary &a, const XYOperationResultSummary &b)
 {
-    return a.id == b.id && a.cardId == b.cardId && a.operationId == b.operationId
-        && a.operationKind == b.operationKind && a.seriesLabel == b.seriesLabel && a.nPoints == b.nPoints
-        && a.xMin == b.xMin && a.xMax == b.xMax && a.slope == b.slope && a.intercept == b.intercept
-        && a.polynomialDegree == b.polynomialDegree && numericallyEqual(a.polynomialCoefficients, b.polynomialCoefficients)
-        && a.r2 == b.r2 && a.equation == b.equation;
+    return a.id == b.id && a.cardId == b.cardId && a.operationId == b.operationId && a.operationKind == b.operationKind
+        && a.seriesLabel == b.seriesLabel && a.nPoints == b.nPoints && a.xMin == b.xMin && a.xMax == b.xMax
+        && a.slope == b.slope && a.intercept == b.intercept && a.polynomialDegree == b.polynomialDegree
+        && numericallyEqual(a.polynomialCoefficients, b.polynomialCoefficients) && a.r2 == b.r2
+        && a.equation == b.equation;
 }
 
 namespace XYOperationSummaryCalculator {
@@ -60,8 +60,8 @@ QList<double> yValues(const PlotPoints &points)
     return ys;
 }
 
-XYOperationResultSummary summaryOf(const QUuid &cardId, const XYDataOperation &operation, const QString &seriesLabel,
-                                   const PlotPoints &points)
+XYOperationResultSummary summaryOf(
+    const QUuid &cardId, const XYDataOperation &operation, const QString &seriesLabel, const PlotPoints &points)
 {
     XYOperationResultSummary summary;
     summary.id = operation.id;
@@ -82,7 +82,7 @@ PlotPoints filteredPoints(const PlotPoints &points, const XYDataOperation *opera
     PlotPoints kept;
     kept.reserve(points.size());
     std::copy_if(points.cbegin(), points.cend(), std::back_inserter(kept),
-                 [](const PlotPoint &point) { return std::isfinite(point.x) && std::isfinite(point.y); });
+        [](const PlotPoint &point) { return std::isfinite(point.x) && std::isfinite(point.y); });
     std::stable_sort(kept.begin(), kept.end(), [](const PlotPoint &a, const PlotPoint &b) { return a.x < b.x; });
     if (!operation || (!operation->intervalXMin && !operation->intervalXMax))
         return kept;
@@ -94,8 +94,8 @@ PlotPoints filteredPoints(const PlotPoints &points, const XYDataOperation *opera
     return kept;
 }
 
-std::optional<XYOperationFitOutput> linearRegressionOutput(const QUuid &cardId, const XYDataOperation &operation,
-                                                           const QString &seriesLabel, const PlotPoints &points)
+std::optional<XYOperationFitOutput> linearRegressionOutput(
+    const QUuid &cardId, const XYDataOperation &operation, const QString &seriesLabel, const PlotPoints &points)
 {
     const PlotPoints used = filteredPoints(points, &operation);
     const auto n = static_cast<double>(used.size());
@@ -127,13 +127,13 @@ std::optional<XYOperationFitOutput> linearRegressionOutput(const QUuid &cardId, 
     output.summary.slope = slope;
     output.summary.intercept = intercept;
     output.summary.r2 = coefficientOfDetermination(yValues(used), fitted);
-    output.summary.equation = QStringLiteral("y = ") + numberText(slope) + QStringLiteral("*x + ") + numberText(intercept);
+    output.summary.equation
+        = QStringLiteral("y = ") + numberText(slope) + QStringLiteral("*x + ") + numberText(intercept);
     return output;
 }
 
 std::optional<XYOperationFitOutput> polynomialRegressionOutput(const QUuid &cardId, const XYDataOperation &operation,
-                                                               const QString &seriesLabel, const PlotPoints &points,
-                                                               int degree)
+    const QString &seriesLabel, const PlotPoints &points, int degree)
 {
     const PlotPoints used = filteredPoints(points, &operation);
     const qsizetype n = used.size();

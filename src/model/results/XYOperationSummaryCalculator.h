@@ -54,12 +54,11 @@ struct XYOperationFitOutput
 namespace XYOperationSummaryCalculator {
 
 /// The straight line through the finite points (within the operation's x interval).
-std::optional<XYOperationFitOutput> linearRegressionOutput(const QUuid &cardId, const XYDataOperation &operation,
-                                                           const QString &seriesLabel, const PlotPoints &points);
+std::optional<XYOperationFitOutput> linearRegressionOutput(
+    const QUuid &cardId, const XYDataOperation &operation, const QString &seriesLabel, const PlotPoints &points);
 /// The polynomial of the requested degree (at least 2, at most 8 and below the point count).
 std::optional<XYOperationFitOutput> polynomialRegressionOutput(const QUuid &cardId, const XYDataOperation &operation,
-                                                               const QString &seriesLabel, const PlotPoints &points,
-                                                               int degree);
+    const QString &seriesLabel, const PlotPoints &points, int degree);
 /// The finite points sorted by x (stable), limited to the operation's x interval, ends included.
 PlotPoints filteredPoints(const PlotPoints &points, const XYDataOperation *operation);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-#include "model/coding/Json.h"
 #include "model/heatmap/HeatMapCard.h"
+#include "model/coding/Json.h"
 #include "model/heatmap/HeatMapCustomFitCard.h"
 #include "model/heatmap/HeatMapFitCard.h"
 
@@ -29,7 +29,8 @@ TEST(HeatMapCard, MissingKeysTakeTheStoredCardDefaults)
     EXPECT_EQ(card.colorbarX, 0.84);
     EXPECT_EQ(card.colorbarY, 0.18);
     EXPECT_FALSE(card.xVariableId.has_value());
-    EXPECT_EQ(fromJson<HeatMapCard>(parseJson(R"({"purpose":"Joint Density"})")).legendTitle, QStringLiteral("Density"));
+    EXPECT_EQ(
+        fromJson<HeatMapCard>(parseJson(R"({"purpose":"Joint Density"})")).legendTitle, QStringLiteral("Density"));
     EXPECT_EQ(fromJson<HeatMapCard>(parseJson("{}")).legendTitle, QStringLiteral("Z"));
     EXPECT_NE(fromJson<HeatMapCard>(parseJson("{}")).id, fromJson<HeatMapCard>(parseJson("{}")).id);
 
@@ -40,7 +41,7 @@ TEST(HeatMapCard, MissingKeysTakeTheStoredCardDefaults)
     const Json stored = toJson(fresh);
     EXPECT_TRUE(fromJson<HeatMapCard>(stored).autoBinResolution);
     EXPECT_EQ(compact(toJson(fromJson<HeatMapCard>(stored))), compact(stored));
-    EXPECT_FALSE(toJson(HeatMapCard{}).contains("xVariableId"));
+    EXPECT_FALSE(toJson(HeatMapCard {}).contains("xVariableId"));
 
     EXPECT_THROW(fromJson<HeatMapCard>(parseJson(R"({"purpose":"spectrogram"})")), CodingError);
     EXPECT_THROW(fromJson<HeatMapCard>(parseJson(R"({"binsX":"60"})")), CodingError);
@@ -61,7 +62,8 @@ TEST(HeatMapFitCards, MissingKeysAndThePeakCountOfMixtures)
     EXPECT_EQ(mixture.fitDomain, HeatMapFitDomain::surface);
     EXPECT_EQ(mixture.surfaceColorScheme, QStringLiteral("turbo"));
     EXPECT_EQ(mixture.colorbarY, 0.5);
-    EXPECT_EQ(fromJson<HeatMapFitCard>(parseJson(R"j({"model":"2D Gaussian (Multi-Peak)","peakCount":5})j")).peakCount, 5);
+    EXPECT_EQ(
+        fromJson<HeatMapFitCard>(parseJson(R"j({"model":"2D Gaussian (Multi-Peak)","peakCount":5})j")).peakCount, 5);
     EXPECT_EQ(fromJson<HeatMapFitCard>(parseJson("{}")).peakCount, 1);
     EXPECT_THROW(fromJson<HeatMapFitCard>(parseJson(R"({"model":"2d gaussian"})")), CodingError);
 

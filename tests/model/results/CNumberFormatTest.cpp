@@ -14,7 +14,8 @@ TEST(CNumberFormat, WritesPrintfTextsInTheCLocale)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case {
+    struct Case
+    {
         double value;
         char form;
         int precision;

@@ -42,19 +42,20 @@ TEST(FitResult, FitLineSamplesTheLawEquallyInLogSpace)
 
 TEST(FitResult, FitLineRangeFloorsAndOverrides)
 {
-    struct Case {
+    struct Case
+    {
         double xmin, xmax;
         std::optional<double> overrideMin, overrideMax;
         double firstX, lastX; // log10
     };
     const Case cases[] = {
-        {0, 100, {}, {}, -10, 2},                                    // zero lower end: 1e-10
-        {-5, 100, {}, {}, -10, 2},                                   // negative lower end likewise
-        {10, 10, {}, {}, 1, std::log10(10 * 1.0001)},                // collapsed range widens
-        {10, 2, {}, {}, 1, std::log10(10 * 1.0001)},                 // backwards range too
-        {1, 1000, 10.0, 100000.0, 1, 5},                             // overrides replace the range
-        {1, 1000, 0.0, std::nullopt, -10, 3},                        // overrides take the same floor
-        {1, 1000, std::nullopt, 0.5, 0, std::log10(1.0001)},         // and the same minimum width
+        {0, 100, {}, {}, -10, 2}, // zero lower end: 1e-10
+        {-5, 100, {}, {}, -10, 2}, // negative lower end likewise
+        {10, 10, {}, {}, 1, std::log10(10 * 1.0001)}, // collapsed range widens
+        {10, 2, {}, {}, 1, std::log10(10 * 1.0001)}, // backwards range too
+        {1, 1000, 10.0, 100000.0, 1, 5}, // overrides replace the range
+        {1, 1000, 0.0, std::nullopt, -10, 3}, // overrides take the same floor
+        {1, 1000, std::nullopt, 0.5, 0, std::log10(1.0001)}, // and the same minimum width
     };
     for (const Case &c : cases) {
         const PlotPoints line = powerLaw(c.xmin, c.xmax).fitLine(100, c.overrideMin, c.overrideMax);
@@ -97,12 +98,17 @@ TEST(FitResult, FitLineEdgeCounts)
 TEST(FitResult, FormattedValuesShowOnlyPositiveErrors)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
+    struct Case
+    {
         std::optional<double> error;
         const char *alpha;
     };
     const Case cases[] = {
-        {0.0123, "2.500 \u00B1 0.012"}, {std::nullopt, "2.500"}, {0.0, "2.500"}, {-0.1, "2.500"}, {nan, "2.500"},
+        {0.0123, "2.500 \u00B1 0.012"},
+        {std::nullopt, "2.500"},
+        {0.0, "2.500"},
+        {-0.1, "2.500"},
+        {nan, "2.500"},
     };
     for (const Case &c : cases) {
         FitResult fit;
@@ -162,11 +168,11 @@ TEST(ESScalingResult, FitLineInLogCoordinates)
 TEST(ESScalingResult, RawPointsPairAsManyAsBothArraysHave)
 {
     ESScalingResult result;
-    result.rawS = QList<double>{1, 2, 3, 4, 5};
-    result.rawE = QList<double>{10, 20, std::numeric_limits<double>::quiet_NaN()};
+    result.rawS = QList<double> {1, 2, 3, 4, 5};
+    result.rawE = QList<double> {10, 20, std::numeric_limits<double>::quiet_NaN()};
     const PlotPoints points = result.rawPoints();
     ASSERT_EQ(points.size(), 3);
-    EXPECT_EQ(points[1], (PlotPoint{2, 20}));
+    EXPECT_EQ(points[1], (PlotPoint {2, 20}));
     EXPECT_TRUE(std::isnan(points[2].y)) << "raw points are not filtered";
     result.rawE.reset();
     EXPECT_TRUE(result.rawPoints().isEmpty());
@@ -184,8 +190,8 @@ TEST(DistributionFitCoding, FixtureRoundTripsWithKeysInFieldOrder)
     EXPECT_EQ(fit.formattedAlpha(), QStringLiteral("2.500 \u00B1 0.012"));
     EXPECT_EQ(compact(toJson(fit)), compact(fixture["fit"]));
     EXPECT_EQ(keysOf(toJson(fit)),
-              (std::vector<std::string>{"id", "type", "variableName", "variableId", "alpha", "alphaErr", "A", "r2", "xmin",
-                                        "xmax", "centers", "densities", "edges", "createdAt"}));
+        (std::vector<std::string> {"id", "type", "variableName", "variableId", "alpha", "alphaErr", "A", "r2", "xmin",
+            "xmax", "centers", "densities", "edges", "createdAt"}));
 
     const auto truncated = fromJson<TruncatedFitResult>(fixture["truncated"]);
     EXPECT_FALSE(truncated.AErr.has_value());
@@ -193,7 +199,7 @@ TEST(DistributionFitCoding, FixtureRoundTripsWithKeysInFieldOrder)
 
     const auto scaling = fromJson<ESScalingResult>(fixture["scaling"]);
     ASSERT_TRUE(scaling.binnedData.has_value());
-    EXPECT_EQ(scaling.binnedData->binCounts, (QList<qint64>{120, 80, 50}));
+    EXPECT_EQ(scaling.binnedData->binCounts, (QList<qint64> {120, 80, 50}));
     EXPECT_EQ(compact(toJson(scaling)), compact(fixture["scaling"]));
 }
 

@@ -13,21 +13,25 @@
 #include <vector>
 
 using namespace korvane::model;
-using korvane::test::infinity;
 using korvane::test::near;
-using korvane::test::notANumber;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 namespace {
 
-
 constexpr HeatMapAggregationMode allModes[] = {
-    HeatMapAggregationMode::count, HeatMapAggregationMode::mean, HeatMapAggregationMode::median,
-    HeatMapAggregationMode::sum,   HeatMapAggregationMode::min,  HeatMapAggregationMode::max,
-    HeatMapAggregationMode::standardDeviation, HeatMapAggregationMode::sampleCount,
+    HeatMapAggregationMode::count,
+    HeatMapAggregationMode::mean,
+    HeatMapAggregationMode::median,
+    HeatMapAggregationMode::sum,
+    HeatMapAggregationMode::min,
+    HeatMapAggregationMode::max,
+    HeatMapAggregationMode::standardDeviation,
+    HeatMapAggregationMode::sampleCount,
 };
 
-HeatMapBinningInput input(QList<double> xs, QList<double> ys, QList<double> zs, double xMin, double xMax, double yMin,
-                          double yMax)
+HeatMapBinningInput input(
+    QList<double> xs, QList<double> ys, QList<double> zs, double xMin, double xMax, double yMin, double yMax)
 {
     return {std::move(xs), std::move(ys), std::move(zs), xMin, xMax, yMin, yMax};
 }
@@ -35,7 +39,7 @@ HeatMapBinningInput input(QList<double> xs, QList<double> ys, QList<double> zs, 
 HeatMapBinningInput randomInput(int count, double xSpan, double ySpan, quint32 seed)
 {
     QRandomGenerator random(seed);
-    HeatMapBinningInput in{{}, {}, {}, -1.0, -1.0 + xSpan, 2.0, 2.0 + ySpan};
+    HeatMapBinningInput in {{}, {}, {}, -1.0, -1.0 + xSpan, 2.0, 2.0 + ySpan};
     for (int i = 0; i < count; ++i) {
         in.xValues.push_back(in.xMin + random.generateDouble() * xSpan);
         in.yValues.push_back(in.yMin + random.generateDouble() * ySpan);
@@ -59,14 +63,21 @@ double hexRadius(const HeatMapBinnedCell &cell)
 
 TEST(HeatMapBinningPolicy, SnappedIntRoundsHalvesAwayFromZeroAndClamps)
 {
-    struct Case {
+    struct Case
+    {
         double value;
         int step, lower, upper, expected;
     };
     const Case cases[] = {
-        {35.36, 10, 80, 420, 80},    {267.26, 10, 80, 420, 270}, {25.0, 10, 0, 100, 30},
-        {-25.0, 10, -100, 100, -30}, {533.0, 10, 80, 420, 420}, {notANumber, 10, 80, 420, 80},
-        {infinity, 4, 80, 320, 80},  {1e300, 10, 80, 420, 420},  {-1e300, 10, 80, 420, 80},
+        {35.36, 10, 80, 420, 80},
+        {267.26, 10, 80, 420, 270},
+        {25.0, 10, 0, 100, 30},
+        {-25.0, 10, -100, 100, -30},
+        {533.0, 10, 80, 420, 420},
+        {notANumber, 10, 80, 420, 80},
+        {infinity, 4, 80, 320, 80},
+        {1e300, 10, 80, 420, 420},
+        {-1e300, 10, 80, 420, 80},
     };
     for (const Case &c : cases)
         EXPECT_EQ(HeatMapBinningPolicy::snappedInt(c.value, c.step, c.lower, c.upper), c.expected) << c.value;
@@ -74,16 +85,23 @@ TEST(HeatMapBinningPolicy, SnappedIntRoundsHalvesAwayFromZeroAndClamps)
 
 TEST(HeatMapBinningPolicy, AutomaticResolutionFollowsCountAndAspect)
 {
-    struct Case {
+    struct Case
+    {
         qint64 points;
         double aspect;
         HeatMapBinningResolution expected;
     };
     const Case cases[] = {
-        {5'000, 1, {80, 80, 80}},       {100'000, 1, {90, 90, 80}},     {1'000'000, 1, {270, 270, 220}},
-        {1'000'000, 4, {420, 130, 220}}, {10'000'000, 1, {420, 420, 320}}, {0, 1, {80, 80, 80}},
-        {-5, 1, {80, 80, 80}},          {1'000'000, notANumber, {270, 270, 220}},
-        {1'000'000, -4, {270, 270, 220}}, {1'000'000, infinity, {270, 270, 220}},
+        {5'000, 1, {80, 80, 80}},
+        {100'000, 1, {90, 90, 80}},
+        {1'000'000, 1, {270, 270, 220}},
+        {1'000'000, 4, {420, 130, 220}},
+        {10'000'000, 1, {420, 420, 320}},
+        {0, 1, {80, 80, 80}},
+        {-5, 1, {80, 80, 80}},
+        {1'000'000, notANumber, {270, 270, 220}},
+        {1'000'000, -4, {270, 270, 220}},
+        {1'000'000, infinity, {270, 270, 220}},
         // A y span far below the x span gives an aspect whose square roots no integer holds.
         {1'000'000, 1e300, {420, 80, 220}},
     };
@@ -100,7 +118,7 @@ TEST(HeatMapBinningPolicy, ManualResolutionIsClampedIntoWiderBounds)
     card.binsX = 5;
     card.binsY = 1000;
     card.hexDensity = 12;
-    EXPECT_EQ(HeatMapBinningPolicy::effectiveResolution(card, 1'000'000, 4), (HeatMapBinningResolution{10, 800, 12}));
+    EXPECT_EQ(HeatMapBinningPolicy::effectiveResolution(card, 1'000'000, 4), (HeatMapBinningResolution {10, 800, 12}));
     card.hexDensity = 7;
     EXPECT_EQ(HeatMapBinningPolicy::effectiveResolution(card, 0, 1).hexDensity, 12);
     card.hexDensity = 500;
@@ -108,13 +126,15 @@ TEST(HeatMapBinningPolicy, ManualResolutionIsClampedIntoWiderBounds)
     card.binsX = std::numeric_limits<qint64>::max();
     EXPECT_EQ(HeatMapBinningPolicy::effectiveResolution(card, 0, 1).binsX, 800);
     card.autoBinResolution = true;
-    EXPECT_EQ(HeatMapBinningPolicy::effectiveResolution(card, 1'000'000, 4), (HeatMapBinningResolution{420, 130, 220}));
+    EXPECT_EQ(
+        HeatMapBinningPolicy::effectiveResolution(card, 1'000'000, 4), (HeatMapBinningResolution {420, 130, 220}));
 }
 
 TEST(HeatMapBinning, AggregateDropsNonFiniteValues)
 {
     using Mode = HeatMapAggregationMode;
-    struct Case {
+    struct Case
+    {
         QList<double> values;
         Mode mode;
         double expected;
@@ -133,7 +153,8 @@ TEST(HeatMapBinning, AggregateDropsNonFiniteValues)
         {{4, -2, 6}, Mode::max, 6},
     };
     for (const Case &c : cases)
-        EXPECT_TRUE(sameValue(HeatMapBinning::aggregate(c.values, c.mode), c.expected)) << storedText(c.mode).toStdString();
+        EXPECT_TRUE(sameValue(HeatMapBinning::aggregate(c.values, c.mode), c.expected))
+            << storedText(c.mode).toStdString();
     for (const HeatMapAggregationMode mode : allModes) {
         EXPECT_TRUE(std::isnan(HeatMapBinning::aggregate({}, mode)));
         EXPECT_TRUE(std::isnan(HeatMapBinning::aggregate({notANumber, infinity}, mode)));
@@ -143,24 +164,24 @@ TEST(HeatMapBinning, AggregateDropsNonFiniteValues)
 TEST(HeatMapBinning, RectangularGridHasEveryCellRowByRowFromTheBottom)
 {
     // Range x 0...4, y 10...12 in 2 x 2 cells; points on the upper edges join the last cells.
-    const auto in = input({0, 4, 1, 3, 4, 5, notANumber, 1}, {10, 12, 10.5, 10.2, 10, 11, 11, 11},
-                          {1, 2, 3, 4, 5, 6, 7}, 0, 4, 10, 12);
+    const auto in = input(
+        {0, 4, 1, 3, 4, 5, notANumber, 1}, {10, 12, 10.5, 10.2, 10, 11, 11, 11}, {1, 2, 3, 4, 5, 6, 7}, 0, 4, 10, 12);
     const QList<HeatMapBinnedCell> cells = HeatMapBinning::rectangular(in, 1, 0, HeatMapAggregationMode::count);
     ASSERT_EQ(cells.size(), 4);
-    const HeatMapBinnedCell::Shape shape = HeatMapBinnedCell::Rectangle{2, 1};
+    const HeatMapBinnedCell::Shape shape = HeatMapBinnedCell::Rectangle {2, 1};
     // (0,10) (1,10.5) -> cell 0; (3,10.2) (4,10) -> cell 1; (4,12) -> cell 3; x 5 is outside,
     // NaN is skipped and the eighth point has no z.
-    EXPECT_EQ(cells[0], (HeatMapBinnedCell{1, 10.5, 2, 2, shape}));
-    EXPECT_EQ(cells[1], (HeatMapBinnedCell{3, 10.5, 2, 2, shape}));
+    EXPECT_EQ(cells[0], (HeatMapBinnedCell {1, 10.5, 2, 2, shape}));
+    EXPECT_EQ(cells[1], (HeatMapBinnedCell {3, 10.5, 2, 2, shape}));
     EXPECT_TRUE(std::isnan(cells[2].value)) << "an empty cell counts NaN, not 0";
     EXPECT_EQ(cells[2].sampleCount, 0);
     EXPECT_EQ(cells[2].xCenter, 1);
     EXPECT_EQ(cells[2].yCenter, 11.5);
-    EXPECT_EQ(cells[3], (HeatMapBinnedCell{3, 11.5, 1, 1, shape}));
+    EXPECT_EQ(cells[3], (HeatMapBinnedCell {3, 11.5, 1, 1, shape}));
 
     EXPECT_EQ(HeatMapBinning::rectangular(in, 7, 3, HeatMapAggregationMode::mean).size(), 21);
     for (const auto &bad : {input({1}, {1}, {1}, 2, 2, 0, 4), input({1}, {1}, {1}, 0, 4, notANumber, 4),
-                            input({1}, {1}, {1}, 0, 4, 4, 0), input({1}, {1}, {1}, -infinity, 4, 0, 4)}) {
+             input({1}, {1}, {1}, 0, 4, 4, 0), input({1}, {1}, {1}, -infinity, 4, 0, 4)}) {
         EXPECT_TRUE(HeatMapBinning::rectangular(bad, 10, 10, HeatMapAggregationMode::mean).isEmpty());
         EXPECT_TRUE(HeatMapBinning::hexagonal(bad, 10, HeatMapAggregationMode::mean).isEmpty());
     }
@@ -237,14 +258,15 @@ TEST(HeatMapBinning, CellsMatchTheirListsReducedForEveryMode)
                 EXPECT_EQ(cell.yCenter, centre.first);
                 EXPECT_EQ(cell.xCenter, centre.second);
                 EXPECT_EQ(cell.sampleCount, values.size());
-                EXPECT_TRUE(sameValue(cell.value, HeatMapBinning::aggregate(values, mode))) << storedText(mode).toStdString();
+                EXPECT_TRUE(sameValue(cell.value, HeatMapBinning::aggregate(values, mode)))
+                    << storedText(mode).toStdString();
             }
             const QList<HeatMapBinnedCell> rectangles = HeatMapBinning::rectangular(in, 5, 4, mode);
             ASSERT_EQ(rectangles.size(), 20);
             for (std::size_t slot = 0; slot < rectLists.size(); ++slot) {
                 EXPECT_EQ(rectangles[static_cast<qsizetype>(slot)].sampleCount, rectLists[slot].size());
-                EXPECT_TRUE(sameValue(rectangles[static_cast<qsizetype>(slot)].value,
-                                      HeatMapBinning::aggregate(rectLists[slot], mode)));
+                EXPECT_TRUE(sameValue(
+                    rectangles[static_cast<qsizetype>(slot)].value, HeatMapBinning::aggregate(rectLists[slot], mode)));
             }
         }
     }
@@ -262,5 +284,6 @@ TEST(HeatMapBinning, HexagonalRowsBeyondIntegerRangeAreSkipped)
     }
     EXPECT_EQ(total, 2);
     // A radius that is not a positive finite number gives no cells.
-    EXPECT_TRUE(HeatMapBinning::hexagonal(input({0}, {0}, {1}, 0, 5e-324, 0, 1), 420, HeatMapAggregationMode::sum).isEmpty());
+    EXPECT_TRUE(
+        HeatMapBinning::hexagonal(input({0}, {0}, {1}, 0, 5e-324, 0, 1), 420, HeatMapAggregationMode::sum).isEmpty());
 }

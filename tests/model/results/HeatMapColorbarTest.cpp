@@ -53,7 +53,7 @@ struct Scene
     HeatMapCustomFitCard &addCustomFit(HeatMapColorbarRange range = {0, 3})
     {
         HeatMapCustomFitCard fit;
-        customResults.insert(fit.id, HeatMapCustomFitResult{});
+        customResults.insert(fit.id, HeatMapCustomFitResult {});
         customRanges.insert(fit.id, range);
         customFits.push_back(fit);
         return customFits.last();
@@ -61,8 +61,8 @@ struct Scene
 
     QList<HeatMapColorbarDescriptor> bars() const
     {
-        return HeatMapColorbarPolicy::descriptors(card, grid, fits, customFits, gaussians, mixtures, customResults,
-                                                  customRanges, showColorbars, parentOrder);
+        return HeatMapColorbarPolicy::descriptors(
+            card, grid, fits, customFits, gaussians, mixtures, customResults, customRanges, showColorbars, parentOrder);
     }
 };
 
@@ -79,15 +79,15 @@ TEST(HeatMapColorbarPolicy, BaseBarAloneWithoutFits)
     scene.card.legendTitle = QStringLiteral("  Intensity ");
     QList<HeatMapColorbarDescriptor> bars = scene.bars();
     ASSERT_EQ(bars.size(), 1);
-    EXPECT_EQ(bars.first(), (HeatMapColorbarDescriptor{HeatMapColorbarSource::baseHeatMap(scene.card.id),
-                                                       QStringLiteral("  Intensity "), QStringLiteral("viridis"),
-                                                       {2, 8}, {0.84, 0.18}, false}));
+    EXPECT_EQ(bars.first(),
+        (HeatMapColorbarDescriptor {HeatMapColorbarSource::baseHeatMap(scene.card.id), QStringLiteral("  Intensity "),
+            QStringLiteral("viridis"), {2, 8}, {0.84, 0.18}, false}));
     EXPECT_EQ(bars.first().id(), QStringLiteral("base-") + uuidText(scene.card.id));
 
     scene.card.colorScaleMultiplier = 2;
-    EXPECT_EQ(scene.bars().first().valueRange, (HeatMapColorbarRange{4, 16}));
+    EXPECT_EQ(scene.bars().first().valueRange, (HeatMapColorbarRange {4, 16}));
     scene.card.useManualColorScale = true;
-    EXPECT_EQ(scene.bars().first().valueRange, (HeatMapColorbarRange{0, 2}));
+    EXPECT_EQ(scene.bars().first().valueRange, (HeatMapColorbarRange {0, 2}));
     scene.card.colorScaleMultiplier = -1;
     EXPECT_TRUE(scene.bars().isEmpty()) << "a negative multiplier turns the range around";
     scene.card.colorScaleMultiplier = 1;
@@ -122,7 +122,7 @@ TEST(HeatMapColorbarPolicy, FitBarsReplaceTheBaseBar)
     EXPECT_EQ(bars.first().source, sourceOf(scene.fits.first()));
     EXPECT_EQ(bars.first().title, QStringLiteral("Gaussian fit"));
     EXPECT_EQ(bars.first().colorSchemeName, QStringLiteral("magma"));
-    EXPECT_EQ(bars.first().placement, (HeatMapColorbarPlacement{0.84, 0.5}));
+    EXPECT_EQ(bars.first().placement, (HeatMapColorbarPlacement {0.84, 0.5}));
     // The 96 x 96 samples step by 10/95 and miss the centre, so the maximum stays just below
     // offset + amplitude.
     EXPECT_TRUE(near(bars.first().valueRange.min, 1.0, 1e-6));
@@ -189,7 +189,7 @@ TEST(HeatMapColorbarPolicy, PinnedBarsThenTheFrontMostFit)
 
     // The stored layer order (front first) decides which fit is in front.
     scene.fits[0].pinColorbar = false;
-    scene.parentOrder = QList<AnalysisCardRef>{{AnalysisCardKind::heatMapFit, scene.fits[0].id}};
+    scene.parentOrder = QList<AnalysisCardRef> {{AnalysisCardKind::heatMapFit, scene.fits[0].id}};
     bars = scene.bars();
     ASSERT_EQ(bars.size(), 1);
     EXPECT_EQ(bars.first().source, back);
@@ -238,14 +238,15 @@ TEST(HeatMapColorbarPolicy, MixtureRangeSamplesAtLeastEightPointsPerAxis)
     EXPECT_TRUE(near(HeatMapColorbarPolicy::gaussianMixtureSurfaceRange(mixture, 7, 0, 7, 0, 8)->max, 1.0))
         << "negative spans are allowed";
     EXPECT_FALSE(HeatMapColorbarPolicy::gaussianMixtureSurfaceRange(mixture, 3, 3, 0, 7, 96).has_value());
-    EXPECT_FALSE(HeatMapColorbarPolicy::gaussianMixtureSurfaceRange(mixture, 0, 7, 0, std::numeric_limits<double>::infinity(), 96));
+    EXPECT_FALSE(HeatMapColorbarPolicy::gaussianMixtureSurfaceRange(
+        mixture, 0, 7, 0, std::numeric_limits<double>::infinity(), 96));
     mixture.components.clear();
     EXPECT_FALSE(HeatMapColorbarPolicy::gaussianMixtureSurfaceRange(mixture, 0, 7, 0, 7, 96).has_value());
 }
 
 TEST(HeatMapColorbarLayout, MetricsAndPositions)
 {
-    const HeatMapColorbarResolvedGeometry geometry{1, 14, 180, 11, 6};
+    const HeatMapColorbarResolvedGeometry geometry {1, 14, 180, 11, 6};
     const HeatMapColorbarMetrics vertical = geometry.metrics(true);
     EXPECT_EQ(vertical.width, 96);
     EXPECT_EQ(vertical.height, 256);
@@ -255,7 +256,8 @@ TEST(HeatMapColorbarLayout, MetricsAndPositions)
     EXPECT_EQ(horizontal.height, 79);
     EXPECT_EQ(horizontal.padding, 6);
 
-    struct Case {
+    struct Case
+    {
         HeatMapColorbarPlacement placement;
         QSizeF plot;
         QPointF centre;
@@ -289,19 +291,20 @@ TEST(HeatMapOverlayLegendLayout, StoredCentreIsClampedAndScaled)
 
 TEST(HeatMapColorbarPlacement, StoredFormsNeedBothKeys)
 {
-    const ComposeHeatMapColorbarPlacement compose{QStringLiteral("base:ABC"), {0.25, -0.5}};
+    const ComposeHeatMapColorbarPlacement compose {QStringLiteral("base:ABC"), {0.25, -0.5}};
     const Json json = toJson(compose);
     EXPECT_EQ(compact(json), QByteArray(R"({"sourceKey":"base:ABC","placement":{"x":0.25,"y":-0.5}})"));
     EXPECT_EQ(fromJson<ComposeHeatMapColorbarPlacement>(json), compose);
     EXPECT_THROW(fromJson<ComposeHeatMapColorbarPlacement>(parseJson(R"({"sourceKey":"k"})")), CodingError);
     EXPECT_THROW(fromJson<HeatMapColorbarPlacement>(parseJson(R"({"x":1})")), CodingError);
     EXPECT_THROW(fromJson<HeatMapOverlayLegendPosition>(parseJson(R"({"x":1,"y":null})")), CodingError);
-    EXPECT_EQ(fromJson<HeatMapOverlayLegendPosition>(parseJson(R"({"y":2,"x":1})")), (HeatMapOverlayLegendPosition{1, 2}));
+    EXPECT_EQ(
+        fromJson<HeatMapOverlayLegendPosition>(parseJson(R"({"y":2,"x":1})")), (HeatMapOverlayLegendPosition {1, 2}));
 
-    EXPECT_EQ(qHash(HeatMapColorbarPlacement{0.0, 1}), qHash(HeatMapColorbarPlacement{-0.0, 1}));
+    EXPECT_EQ(qHash(HeatMapColorbarPlacement {0.0, 1}), qHash(HeatMapColorbarPlacement {-0.0, 1}));
     EXPECT_EQ(HeatMapColorbarSource::baseHeatMap(QUuid(QStringLiteral("{6f1e2d3c-0000-4000-8000-00000000000a}")))
                   .composeStableKey(),
-              QStringLiteral("base:6F1E2D3C-0000-4000-8000-00000000000A"));
+        QStringLiteral("base:6F1E2D3C-0000-4000-8000-00000000000A"));
     const QUuid id = QUuid::createUuid();
     EXPECT_NE(qHash(HeatMapColorbarSource::gaussianFit(id)), qHash(HeatMapColorbarSource::customFit(id)));
 }

@@ -19,7 +19,8 @@ TEST(GaussianFitResult, EquationOfOneGaussianOrAMixture)
     GaussianFitResult result;
     result.nComponents = 1;
     result.components = {{1.23456, 0.5, 1, 0, 0, 0}};
-    EXPECT_EQ(result.equation(), QStringLiteral("A\u00B7exp(-(x-\u03BC)\u00B2/(2\u03C3\u00B2))  \u03BC=1.23 \u03C3=0.5"));
+    EXPECT_EQ(
+        result.equation(), QStringLiteral("A\u00B7exp(-(x-\u03BC)\u00B2/(2\u03C3\u00B2))  \u03BC=1.23 \u03C3=0.5"));
     result.nComponents = 2;
     EXPECT_EQ(result.equation(), QStringLiteral("2-component Gaussian mixture"));
     result.nComponents = 1;
@@ -38,7 +39,7 @@ TEST(BinFitCustomResult, FitLineDropsNonFinitePairsAndMismatchedCurves)
     }
     const PlotPoints line = result.fitLine();
     ASSERT_EQ(line.size(), 99);
-    EXPECT_EQ(line[10], (PlotPoint{11, -11}));
+    EXPECT_EQ(line[10], (PlotPoint {11, -11}));
     result.fitY.removeLast();
     EXPECT_TRUE(result.fitLine().isEmpty());
     result.fitX.clear();
@@ -57,7 +58,7 @@ TEST(HistogramFitCoding, FixtureRoundTripsWithKeysInFieldOrder)
     EXPECT_EQ(compact(toJson(gaussian)), compact(fixture["gaussian"]));
 
     const auto custom = fromJson<CustomFitResult>(fixture["custom"]);
-    EXPECT_EQ(custom.paramNames, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(custom.paramNames, (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(compact(toJson(custom)), compact(fixture["custom"]));
 
     const auto binFit = fromJson<BinFitCustomResult>(fixture["binFit"]);
@@ -70,8 +71,9 @@ TEST(HistogramFitCoding, FixtureRoundTripsWithKeysInFieldOrder)
     EXPECT_EQ(histogram.nPoints, 40);
     EXPECT_EQ(compact(toJson(histogram)), compact(fixture["histogram"]));
     EXPECT_EQ(fromJson<HistogramBinnedData>(toJson(histogram)), histogram);
-    EXPECT_EQ(keysOf(toJson(histogram)), (std::vector<std::string>{"centers", "densities", "edges", "allCenters",
-                                                                   "allDensities", "dataMin", "dataMax", "nPoints"}));
+    EXPECT_EQ(keysOf(toJson(histogram)),
+        (std::vector<std::string> {
+            "centers", "densities", "edges", "allCenters", "allDensities", "dataMin", "dataMax", "nPoints"}));
 }
 
 TEST(HistogramFitCoding, RequiredKeysAndTheDefaultsOfBinFitCustomResult)
@@ -80,7 +82,8 @@ TEST(HistogramFitCoding, RequiredKeysAndTheDefaultsOfBinFitCustomResult)
 
     // The original curve and the date may be missing; reading fills them, writing puts them back.
     const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
-    const auto binFit = fromJson<BinFitCustomResult>(without(fixture["binFit"], {"originalFitX", "originalFitY", "createdAt"}));
+    const auto binFit
+        = fromJson<BinFitCustomResult>(without(fixture["binFit"], {"originalFitX", "originalFitY", "createdAt"}));
     EXPECT_EQ(binFit.originalFitX, binFit.fitX);
     EXPECT_EQ(compact(toJson(binFit.originalFitY)), compact(toJson(binFit.fitY)));
     EXPECT_GE(binFit.createdAt, before);

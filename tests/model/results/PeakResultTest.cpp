@@ -9,10 +9,10 @@
 
 using namespace korvane::model;
 using korvane::test::compact;
-using korvane::test::infinity;
 using korvane::test::keysOf;
-using korvane::test::notANumber;
 using korvane::test::without;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(PeakDeconvolutionResult, PointBuildersPairAndFilter)
     PeakDeconvolutionResult result;
     result.x = {1, 2, 3};
     result.residualY = {0.5, notANumber, -0.25};
-    EXPECT_EQ(result.residualPoints(0), (PlotPoints{{1, 0.5}, {3, -0.25}}));
+    EXPECT_EQ(result.residualPoints(0), (PlotPoints {{1, 0.5}, {3, -0.25}}));
     result.x = {1, 2};
     result.residualY = {0.5};
     EXPECT_TRUE(result.residualPoints(0).isEmpty());
@@ -36,7 +36,7 @@ TEST(PeakDeconvolutionResult, PointBuildersPairAndFilter)
     result.curveX = {0, infinity, 2};
     result.baselineY = {1, 2, 3};
     result.totalFitY = {4, 5};
-    EXPECT_EQ(result.baselinePoints(10), (PlotPoints{{0, 11}, {2, 13}}));
+    EXPECT_EQ(result.baselinePoints(10), (PlotPoints {{0, 11}, {2, 13}}));
     EXPECT_TRUE(result.totalFitPoints(0).isEmpty());
 }
 
@@ -45,7 +45,8 @@ TEST(PeakDeconvolutionResult, TsvTableIsExactUnderEveryLocale)
     const auto result = fromJson<PeakDeconvolutionResult>(fixture("deconvolution"));
     const QString header = QStringLiteral(
         "Peak\tShape\tCenter\tCenter Error\tHeight\tHeight Error\tFWHM\tFWHM Error\tArea\tArea Error\tArea %");
-    EXPECT_EQ(result.tsvTableString(), header + QStringLiteral("\nP1\tLorentzian\t12.3457\t\t100\t\t0.5\t0.01\t78.5398\t1.5\t12.50%"));
+    EXPECT_EQ(result.tsvTableString(),
+        header + QStringLiteral("\nP1\tLorentzian\t12.3457\t\t100\t\t0.5\t0.01\t78.5398\t1.5\t12.50%"));
 
     PeakDeconvolutionResult empty;
     EXPECT_EQ(empty.tsvTableString(), header);

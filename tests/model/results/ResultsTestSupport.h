@@ -25,8 +25,12 @@ inline void PrintTo(const PlotPoint &point, std::ostream *os)
 
 namespace korvane::test {
 
+/// Non-finite values for test tables (a namespace of their own, so that suites which use the
+/// whole test namespace keep their own names).
+namespace values {
 inline constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double infinity = std::numeric_limits<double>::infinity();
+} // namespace values
 
 /// The keys of a JSON object in their stored order.
 inline std::vector<std::string> keysOf(const model::Json &object)
@@ -61,8 +65,8 @@ inline model::Json resultsFixture(const char *name)
 }
 
 /// Compares two point lists with the shared tolerance.
-inline ::testing::AssertionResult pointsNear(const model::PlotPoints &actual, const model::PlotPoints &expected,
-                                             double tolerance = 1e-9)
+inline ::testing::AssertionResult pointsNear(
+    const model::PlotPoints &actual, const model::PlotPoints &expected, double tolerance = 1e-9)
 {
     if (actual.size() != expected.size())
         return ::testing::AssertionFailure() << actual.size() << " points, expected " << expected.size();

@@ -9,13 +9,12 @@
 #include <limits>
 
 using namespace korvane::model;
-using korvane::test::infinity;
 using korvane::test::near;
-using korvane::test::notANumber;
 using korvane::test::pointsNear;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 namespace {
-
 
 ESFitCard binnedCard()
 {
@@ -26,11 +25,11 @@ ESFitCard binnedCard()
     return card;
 }
 
-ESScalingResult binnedResult(QList<double> s, QList<double> mean, QList<double> deviation,
-                             std::optional<QList<qint64>> counts = std::nullopt)
+ESScalingResult binnedResult(
+    QList<double> s, QList<double> mean, QList<double> deviation, std::optional<QList<qint64>> counts = std::nullopt)
 {
     ESScalingResult result;
-    result.binnedData = BinnedData{std::move(s), std::move(mean), std::move(deviation), std::move(counts)};
+    result.binnedData = BinnedData {std::move(s), std::move(mean), std::move(deviation), std::move(counts)};
     return result;
 }
 
@@ -54,13 +53,20 @@ FSSCollapseResult collapse(std::optional<double> a, std::optional<double> lambda
 
 TEST(ScalingErrorBarGeometry, TypicalBinSpacingIsTheUpperMedianGap)
 {
-    struct Case {
+    struct Case
+    {
         QList<double> values;
         double spacing;
     };
     const Case cases[] = {
-        {{1, 1, 1}, 0.05},          {{0, 1, 3, 6}, 2},    {{0, 1, 3, 4, 10}, 2}, {{6, notANumber, 0, 3, 1}, 2},
-        {{}, 0.05},                 {{5}, 0.05},          {{2, 2 + 1e-13}, 0.05}, {{-infinity, 0, 4}, 4},
+        {{1, 1, 1}, 0.05},
+        {{0, 1, 3, 6}, 2},
+        {{0, 1, 3, 4, 10}, 2},
+        {{6, notANumber, 0, 3, 1}, 2},
+        {{}, 0.05},
+        {{5}, 0.05},
+        {{2, 2 + 1e-13}, 0.05},
+        {{-infinity, 0, 4}, 4},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ScalingErrorBarGeometry::typicalPositiveBinSpacing(c.values), c.spacing);
@@ -71,11 +77,11 @@ TEST(ScalingErrorBarGeometry, EnergySizeErrorBars)
     ESFitCard card = binnedCard();
     card.yOffset = 10;
     // Spacing of s is 1: the cap is the fraction itself.
-    const ESScalingResult result = binnedResult({1, 2, 3, 4, 5}, {1, 2, notANumber, 4, 5}, {0.4, 0, 0.1, 0.4, 0.4},
-                                                QList<qint64>{4, 9, 9, 1});
+    const ESScalingResult result
+        = binnedResult({1, 2, 3, 4, 5}, {1, 2, notANumber, 4, 5}, {0.4, 0, 0.1, 0.4, 0.4}, QList<qint64> {4, 9, 9, 1});
     QList<ScalingErrorBarSample> bars = ScalingErrorBarGeometry::esScalingErrorBars(card, result);
     ASSERT_EQ(bars.size(), 3);
-    EXPECT_EQ(bars[0], (ScalingErrorBarSample{1, 11, 0.4, 10.6, 11.4, 0.35}));
+    EXPECT_EQ(bars[0], (ScalingErrorBarSample {1, 11, 0.4, 10.6, 11.4, 0.35}));
     EXPECT_EQ(bars[1].x, 4);
     EXPECT_EQ(bars[2].x, 5);
 
@@ -85,7 +91,7 @@ TEST(ScalingErrorBarGeometry, EnergySizeErrorBars)
     EXPECT_EQ(bars[0].halfError, 0.2);
     EXPECT_EQ(bars[1].halfError, 0.4);
 
-    for (const auto &[fraction, cap] : {std::pair{5.0, 1.0}, {notANumber, 0.35}, {-0.2, 0.0}, {infinity, 0.35}}) {
+    for (const auto &[fraction, cap] : {std::pair {5.0, 1.0}, {notANumber, 0.35}, {-0.2, 0.0}, {infinity, 0.35}}) {
         card.errorBarCapFraction = fraction;
         EXPECT_EQ(ScalingErrorBarGeometry::esScalingErrorBars(card, result).first().capWidth, cap) << fraction;
     }
@@ -95,7 +101,7 @@ TEST(ScalingErrorBarGeometry, EnergySizeErrorBars)
         off.*flag = false;
         EXPECT_TRUE(ScalingErrorBarGeometry::esScalingErrorBars(off, result).isEmpty());
     }
-    EXPECT_TRUE(ScalingErrorBarGeometry::esScalingErrorBars(binnedCard(), ESScalingResult{}).isEmpty());
+    EXPECT_TRUE(ScalingErrorBarGeometry::esScalingErrorBars(binnedCard(), ESScalingResult {}).isEmpty());
 }
 
 TEST(ScalingErrorBarGeometry, CollapseErrorBarsAreLogPoissonErrors)
@@ -105,7 +111,7 @@ TEST(ScalingErrorBarGeometry, CollapseErrorBarsAreLogPoissonErrors)
     FSSCollapsedSeries series;
     series.logX = {0, 0.5, 1, notANumber};
     series.logY = {-1, -2, -3, -4};
-    series.binCounts = QList<int>{100, 0, 1, 5};
+    series.binCounts = QList<int> {100, 0, 1, 5};
     const QList<ScalingErrorBarSample> bars = ScalingErrorBarGeometry::fssCollapseErrorBars(card, series);
     ASSERT_EQ(bars.size(), 2);
     EXPECT_TRUE(near(bars[0].halfError, 1.0 / (10 * std::log(10.0))));
@@ -124,17 +130,17 @@ TEST(ScalingErrorBarGeometry, CollapseErrorBarsAreLogPoissonErrors)
 TEST(ScalingErrorBarGeometry, MasterCurveWithoutAUsableModelIsTheFilteredData)
 {
     FSSCollapseCard card;
-    const PlotPoints all{{0, 0}, {1, -1}, {2, -2}};
+    const PlotPoints all {{0, 0}, {1, -1}, {2, -2}};
     EXPECT_EQ(ScalingErrorBarGeometry::fssMasterCurvePoints(card, collapse(2.0, std::nullopt), 100), all);
     EXPECT_EQ(ScalingErrorBarGeometry::fssMasterCurvePoints(card, collapse(0.0, 1.0), 100), all);
     EXPECT_EQ(ScalingErrorBarGeometry::fssMasterCurvePoints(card, collapse(2.0, -1.0), 100), all);
     card.masterCurveXMin = QStringLiteral("  0,5 \n");
     card.masterCurveXMax = QStringLiteral("abc");
     EXPECT_EQ(ScalingErrorBarGeometry::fssMasterCurvePoints(card, collapse(2.0, std::nullopt), 100),
-              (PlotPoints{{1, -1}, {2, -2}}));
+        (PlotPoints {{1, -1}, {2, -2}}));
     card.masterCurveXMax = QStringLiteral("1.5");
-    EXPECT_EQ(ScalingErrorBarGeometry::fssMasterCurvePoints(card, collapse(2.0, std::nullopt), 100),
-              (PlotPoints{{1, -1}}));
+    EXPECT_EQ(
+        ScalingErrorBarGeometry::fssMasterCurvePoints(card, collapse(2.0, std::nullopt), 100), (PlotPoints {{1, -1}}));
 }
 
 TEST(ScalingErrorBarGeometry, MasterCurveFromTheModel)
@@ -161,11 +167,11 @@ TEST(ScalingErrorBarGeometry, MasterCurveFromTheModel)
     FSSCollapseResult covered = collapse(100.0, 0.0);
     covered.masterLogX = {-1, 3};
     covered.masterLogY = {1, -3};
-    EXPECT_EQ(ScalingErrorBarGeometry::fssMasterCurvePoints(card, covered, 5), (PlotPoints{{-1, 1}, {3, -3}}));
+    EXPECT_EQ(ScalingErrorBarGeometry::fssMasterCurvePoints(card, covered, 5), (PlotPoints {{-1, 1}, {3, -3}}));
     // Bounds in the wrong order give the data too.
     card.masterCurveXMin = QStringLiteral("2");
     card.masterCurveXMax = QStringLiteral("1");
-    EXPECT_EQ(ScalingErrorBarGeometry::fssMasterCurvePoints(card, covered, 5), (PlotPoints{{-1, 1}, {3, -3}}));
+    EXPECT_EQ(ScalingErrorBarGeometry::fssMasterCurvePoints(card, covered, 5), (PlotPoints {{-1, 1}, {3, -3}}));
     // Without series, the data give the range.
     card = FSSCollapseCard();
     card.masterCurveXMin = QStringLiteral("-2");
@@ -188,7 +194,8 @@ TEST(SteppedValueGrid, DecimalDigits)
 
 TEST(SteppedValueGrid, SnappedValues)
 {
-    struct Case {
+    struct Case
+    {
         double value, lower, upper;
         std::optional<double> step;
         double expected;

@@ -9,10 +9,10 @@
 
 using namespace korvane::model;
 using korvane::test::compact;
-using korvane::test::infinity;
 using korvane::test::keysOf;
-using korvane::test::notANumber;
 using korvane::test::without;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 TEST(PSDResult, TextsWithAndWithoutAFit)
 {
@@ -28,7 +28,8 @@ TEST(PSDResult, TextsWithAndWithoutAFit)
     result.alphaError = 0.0456;
     EXPECT_EQ(result.equation(), QStringLiteral("S(f) = A \u00B7 f^(-\u03B1)   \u03B1 = 1.235 \u00B1 0.046"));
     EXPECT_EQ(result.formattedAlpha(), QStringLiteral("1.235 \u00B1 0.046"));
-    for (const std::optional<double> error : {std::optional<double>(notANumber), std::optional<double>(infinity), std::optional<double>()}) {
+    for (const std::optional<double> error :
+        {std::optional<double>(notANumber), std::optional<double>(infinity), std::optional<double>()}) {
         result.alphaError = error;
         EXPECT_EQ(result.equation(), QStringLiteral("S(f) = A \u00B7 f^(-\u03B1)   \u03B1 = 1.235"));
         EXPECT_EQ(result.formattedAlpha(), QStringLiteral("1.235"));
@@ -61,23 +62,24 @@ TEST(PSDResult, PointsDropNonFiniteValuesAndMismatchedArrays)
     PSDResult result;
     result.frequencies = {0, 1, 2};
     result.power = {notANumber, 4, 5};
-    EXPECT_EQ(result.points(false, 0), (PlotPoints{{1, 4}, {2, 5}}));
-    EXPECT_EQ(result.points(false, 1), (PlotPoints{{1, 5}, {2, 6}}));
+    EXPECT_EQ(result.points(false, 0), (PlotPoints {{1, 4}, {2, 5}}));
+    EXPECT_EQ(result.points(false, 1), (PlotPoints {{1, 5}, {2, 6}}));
     result.power = {1, std::numeric_limits<double>::max(), 5};
     const double largest = std::numeric_limits<double>::max();
-    EXPECT_EQ(result.points(false, largest), (PlotPoints{{0, largest}, {2, largest}})) << "offsets pushed to infinity drop";
+    EXPECT_EQ(result.points(false, largest), (PlotPoints {{0, largest}, {2, largest}}))
+        << "offsets pushed to infinity drop";
 
     result.log10Frequencies = {0, 1};
     result.log10Power = {2};
     EXPECT_TRUE(result.points(true, 0).isEmpty());
     result.log10Power = {2, 3};
-    EXPECT_EQ(result.points(true, -1), (PlotPoints{{0, 1}, {1, 2}}));
+    EXPECT_EQ(result.points(true, -1), (PlotPoints {{0, 1}, {1, 2}}));
 
     result.fitFrequencies = {1, 2};
     result.fitPower = {7, 8};
     result.fitLog10Frequencies = {0};
     result.fitLog10Power = {};
-    EXPECT_EQ(result.fitPoints(false, 0), (PlotPoints{{1, 7}, {2, 8}}));
+    EXPECT_EQ(result.fitPoints(false, 0), (PlotPoints {{1, 7}, {2, 8}}));
     EXPECT_TRUE(result.fitPoints(true, 0).isEmpty());
 }
 
@@ -90,8 +92,8 @@ TEST(PSDResult, CodingOfTheFixtureAndTheOptionalFields)
     EXPECT_EQ(compact(toJson(psd)), compact(fixture["psd"]));
     EXPECT_EQ(keysOf(toJson(psd)).size(), 29u);
 
-    const char *optionalKeys[] = {"dcPower", "alpha", "alphaError", "log10A", "log10AError",
-                                  "rSquared", "fitFMin", "fitFMax", "fitWarning"};
+    const char *optionalKeys[]
+        = {"dcPower", "alpha", "alphaError", "log10A", "log10AError", "rSquared", "fitFMin", "fitFMax", "fitWarning"};
     Json bare = fixture["psd"];
     for (const char *key : optionalKeys)
         bare.erase(key);
@@ -140,10 +142,12 @@ TEST(SpectrogramResult, SignatureTokenNamesIdTimeSizeScaleAndRate)
     result.timeCenters = QList<double>(40, 0.5);
     result.scaleMode = QStringLiteral("decibels");
     result.samplingRate = 1000;
-    EXPECT_EQ(result.signatureToken(), QStringLiteral("22222222-3333-4444-8555-66666666660A:787924800.0:129x40:decibels:1000"));
+    EXPECT_EQ(result.signatureToken(),
+        QStringLiteral("22222222-3333-4444-8555-66666666660A:787924800.0:129x40:decibels:1000"));
     result.computedAt = dateFromReferenceSeconds(12.5);
     result.samplingRate = 44100.125;
-    EXPECT_EQ(result.signatureToken(), QStringLiteral("22222222-3333-4444-8555-66666666660A:12.5:129x40:decibels:44100.1"));
+    EXPECT_EQ(
+        result.signatureToken(), QStringLiteral("22222222-3333-4444-8555-66666666660A:12.5:129x40:decibels:44100.1"));
 
     SpectrogramResult other = result;
     other.gridValues = {{1.0}};

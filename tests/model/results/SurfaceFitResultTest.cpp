@@ -10,9 +10,9 @@
 
 using namespace korvane::model;
 using korvane::test::compact;
-using korvane::test::infinity;
-using korvane::test::notANumber;
 using korvane::test::without;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 namespace {
 
@@ -88,7 +88,8 @@ TEST(SurfaceFitResults, DisplayTexts)
 
 TEST(SurfaceFitResults, DetectedCentersFromParameterNames)
 {
-    struct Case {
+    struct Case
+    {
         QStringList names;
         QList<double> values;
         PlotPoints centers;
@@ -102,20 +103,21 @@ TEST(SurfaceFitResults, DetectedCentersFromParameterNames)
         {{"x1", "cx", "y1", "x", "y"}, {1, 2, 3, 4, 5}, {}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(parameters(c.names, c.values).detectedCenters(), c.centers) << c.names.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(parameters(c.names, c.values).detectedCenters(), c.centers)
+            << c.names.join(QLatin1Char(',')).toStdString();
 }
 
 TEST(HeatMapFitPaintOrder, StoredOrderPutsItsFirstInFront)
 {
     const AnalysisCardRef a = fit(1), b = fit(2), c = fit(3), d = fit(4);
-    const AnalysisCardRef custom{AnalysisCardKind::heatMapCustomFit, a.cardUUID};
+    const AnalysisCardRef custom {AnalysisCardKind::heatMapCustomFit, a.cardUUID};
     using Refs = QList<AnalysisCardRef>;
-    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, b, c}, Refs{c, a}), (Refs{b, a, c}));
-    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, b}, std::nullopt), (Refs{a, b}));
-    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, b}, Refs{}), (Refs{a, b}));
-    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, b}, Refs{d}), (Refs{a, b}));
-    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, a}, std::nullopt), (Refs{a, a}));
-    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, a}, Refs{a}), (Refs{a}));
+    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, b, c}, Refs {c, a}), (Refs {b, a, c}));
+    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, b}, std::nullopt), (Refs {a, b}));
+    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, b}, Refs {}), (Refs {a, b}));
+    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, b}, Refs {d}), (Refs {a, b}));
+    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, a}, std::nullopt), (Refs {a, a}));
+    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, a}, Refs {a}), (Refs {a}));
     // References compare by kind and UUID: a custom fit with a's UUID is another overlay.
-    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, custom}, Refs{a}), (Refs{custom, a}));
+    EXPECT_EQ(HeatMapFitPaintOrder::backToFront({a, custom}, Refs {a}), (Refs {custom, a}));
 }

@@ -9,10 +9,10 @@
 
 using namespace korvane::model;
 using namespace korvane::model::XYOperationSummaryCalculator;
-using korvane::test::infinity;
 using korvane::test::near;
-using korvane::test::notANumber;
 using korvane::test::pointsNear;
+using korvane::test::values::infinity;
+using korvane::test::values::notANumber;
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(XYOperationSummary, LinearTrendThroughExactPoints)
     const XYDataOperation operation(XYDataOperationKind::linearTrend);
     const auto output = linearRegressionOutput(cardId, operation, QStringLiteral("series"), {{2, 5}, {0, 1}, {1, 3}});
     ASSERT_TRUE(output.has_value());
-    EXPECT_EQ(output->points, (PlotPoints{{0, 1}, {2, 5}}));
+    EXPECT_EQ(output->points, (PlotPoints {{0, 1}, {2, 5}}));
     const XYOperationResultSummary &summary = output->summary;
     EXPECT_EQ(summary.id, operation.id);
     EXPECT_EQ(summary.operationId, operation.id);
@@ -61,7 +61,7 @@ TEST(XYOperationSummary, DegenerateSeriesHaveNoTrend)
 {
     const XYDataOperation linear(XYDataOperationKind::linearTrend);
     const XYDataOperation polynomial(XYDataOperationKind::polynomialTrend);
-    const PlotPoints sameX{{1, 1}, {1, 2}, {1, 3}};
+    const PlotPoints sameX {{1, 1}, {1, 2}, {1, 3}};
     EXPECT_FALSE(linearRegressionOutput(cardId, linear, {}, sameX));
     EXPECT_FALSE(polynomialRegressionOutput(cardId, polynomial, {}, sameX, 2));
     EXPECT_FALSE(linearRegressionOutput(cardId, linear, {}, {{1, 1}}));
@@ -77,29 +77,35 @@ TEST(XYOperationSummary, DegenerateSeriesHaveNoTrend)
 
 TEST(XYOperationSummary, FilteringSortsAndLimitsToTheInterval)
 {
-    const PlotPoints points{{5, 1}, {notANumber, 2}, {1, 3}, {3, infinity}, {3, 4}, {-2, 5}, {1, 6}};
-    EXPECT_EQ(filteredPoints(points, nullptr), (PlotPoints{{-2, 5}, {1, 3}, {1, 6}, {3, 4}, {5, 1}}));
+    const PlotPoints points {{5, 1}, {notANumber, 2}, {1, 3}, {3, infinity}, {3, 4}, {-2, 5}, {1, 6}};
+    EXPECT_EQ(filteredPoints(points, nullptr), (PlotPoints {{-2, 5}, {1, 3}, {1, 6}, {3, 4}, {5, 1}}));
     XYDataOperation operation(XYDataOperationKind::linearTrend);
     EXPECT_EQ(filteredPoints(points, &operation).size(), 5);
     operation.intervalXMin = 5;
     operation.intervalXMax = 1;
-    EXPECT_EQ(filteredPoints(points, &operation), (PlotPoints{{1, 3}, {1, 6}, {3, 4}, {5, 1}}));
+    EXPECT_EQ(filteredPoints(points, &operation), (PlotPoints {{1, 3}, {1, 6}, {3, 4}, {5, 1}}));
     operation.intervalXMax.reset();
     operation.intervalXMin = 3;
-    EXPECT_EQ(filteredPoints(points, &operation), (PlotPoints{{3, 4}, {5, 1}}));
+    EXPECT_EQ(filteredPoints(points, &operation), (PlotPoints {{3, 4}, {5, 1}}));
     operation.intervalXMin.reset();
     operation.intervalXMax = 0;
-    EXPECT_EQ(filteredPoints(points, &operation), (PlotPoints{{-2, 5}}));
+    EXPECT_EQ(filteredPoints(points, &operation), (PlotPoints {{-2, 5}}));
 }
 
 TEST(XYOperationSummary, PolynomialDegreeAndCurveSize)
 {
     const XYDataOperation operation(XYDataOperationKind::polynomialTrend);
-    struct Case {
+    struct Case
+    {
         int points, requested, degree, curve;
     };
     const Case cases[] = {
-        {10, 1, 2, 80}, {20, 12, 8, 80}, {4, 5, 3, 80}, {3, 2, 2, 80}, {1000, 3, 3, 240}, {150, 2, 2, 150},
+        {10, 1, 2, 80},
+        {20, 12, 8, 80},
+        {4, 5, 3, 80},
+        {3, 2, 2, 80},
+        {1000, 3, 3, 240},
+        {150, 2, 2, 150},
     };
     for (const Case &c : cases) {
         PlotPoints points;
@@ -120,7 +126,7 @@ TEST(XYOperationSummary, PolynomialDegreeAndCurveSize)
 TEST(XYOperationSummary, PolynomialCoefficientsAreReportedConstantFirst)
 {
     const XYDataOperation operation(XYDataOperationKind::polynomialTrend);
-    const PlotPoints square{{-1, 1}, {0, 0}, {1, 1}, {2, 4}, {3, 9}};
+    const PlotPoints square {{-1, 1}, {0, 0}, {1, 1}, {2, 4}, {3, 9}};
     const auto output = polynomialRegressionOutput(cardId, operation, {}, square, 2);
     ASSERT_TRUE(output.has_value());
     const QList<double> &a = output->summary.polynomialCoefficients;
@@ -149,13 +155,13 @@ TEST(XYOperationSummary, InternalSteps)
     EXPECT_EQ(polynomialEquation({}), QStringLiteral("y = n/a"));
     EXPECT_EQ(polynomialEquation({notANumber, -infinity}), QStringLiteral("y = nan + nan*x"));
 
-    EXPECT_EQ(solveLinearSystem({{2, 1}, {1, 3}}, {3, 5}), (QList<double>{0.8, 1.4}));
+    EXPECT_EQ(solveLinearSystem({{2, 1}, {1, 3}}, {3, 5}), (QList<double> {0.8, 1.4}));
     EXPECT_TRUE(solveLinearSystem({{1, 2}, {2, 4}}, {1, 2}).isEmpty()) << "singular";
     EXPECT_TRUE(solveLinearSystem({{1, 2}, {2}}, {1, 2}).isEmpty()) << "ragged";
     EXPECT_TRUE(solveLinearSystem({{1}}, {1, 2}).isEmpty());
     EXPECT_TRUE(solveLinearSystem({}, {}).isEmpty());
     // Partial pivoting handles a zero on the diagonal.
-    EXPECT_EQ(solveLinearSystem({{0, 1}, {1, 0}}, {2, 3}), (QList<double>{3, 2}));
+    EXPECT_EQ(solveLinearSystem({{0, 1}, {1, 0}}, {2, 3}), (QList<double> {3, 2}));
 
     EXPECT_FALSE(coefficientOfDetermination({1}, {1}).has_value());
     EXPECT_FALSE(coefficientOfDetermination({1, 2}, {1}).has_value());
