@@ -12,7 +12,7 @@
 
 using namespace korvane::model;
 using D = XYLiveDisplayDecimator;
-using korvane::test::notANumber;
+using korvane::test::values::notANumber;
 
 namespace {
 
