@@ -58,7 +58,13 @@ void BM_AssistantRequestPayload(benchmark::State &state)
     QList<double> values(state.range(0));
     for (qsizetype index = 0; index < values.size(); ++index)
         values[index] = double(index) * 0.001;
-    request.loadedFiles = {{QUuid::createUuid(), QStringLiteral("data.csv"), {{QStringLiteral("x"), values, {}}}, {}}};
+    korvane::model::DataColumn column;
+    column.name = QStringLiteral("x");
+    column.setValues(values);
+    korvane::model::DataFile file;
+    file.name = QStringLiteral("data.csv");
+    file.columns = {column};
+    request.loadedFiles = {file};
     for (auto _ : state)
         benchmark::DoNotOptimize(assistantRequestPayload(request));
     state.SetItemsProcessed(state.iterations() * state.range(0));
