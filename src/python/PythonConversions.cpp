@@ -242,6 +242,15 @@ std::optional<QStringList> textsFromPython(py::handle value)
     return QStringList(std::move(*texts));
 }
 
+QStringList parameterNamesFromPython(py::handle names)
+{
+    const qint64 count = pythonLength(names).value_or(0);
+    QStringList texts;
+    for (qint64 index = 0; index < count; ++index)
+        texts.append(textFromPython(resultItem(names, index)).value_or(QStringLiteral("p") + QString::number(index)));
+    return texts;
+}
+
 std::optional<qint64> pythonLength(py::handle value)
 {
     if (!value)

@@ -55,6 +55,10 @@ std::optional<QList<int>> int32sFromPython(pybind11::handle value);
 /// An iterable whose every element is a str.
 std::optional<QStringList> textsFromPython(pybind11::handle value);
 
+/// The parameter names of a formula fit: as many as Python's len() of @p names (none without a
+/// length), element i's text or "p<i>" when it is not a str.
+QStringList parameterNamesFromPython(pybind11::handle names);
+
 /// Python's len() of @p value, or none when it has no length.
 std::optional<qint64> pythonLength(pybind11::handle value);
 /// The elements of an iterable in order, or none when it is not iterable (None included).

@@ -68,15 +68,23 @@ Bins binningStep(const PythonModules &modules, const QList<double> &data, qint64
     return bins;
 }
 
-/// The parameter names of a formula fit: the module's texts, "p<i>" for an element that is none.
-QStringList parameterNames(const py::object &result)
+/// Calls the power-law fit @p function on the bins; a Python error (printed) or a None result
+/// fails the fit.
+py::object powerLawFit(const PythonModules &modules, const char *function, const Bins &bins, std::optional<double> xmin,
+    std::optional<double> xmax)
 {
-    const py::object names = resultValue(result, "param_names");
-    const qint64 count = pythonLength(names).value_or(0);
-    QStringList texts;
-    for (qint64 index = 0; index < count; ++index)
-        texts.append(textFromPython(resultItem(names, index)).value_or(QStringLiteral("p") + QString::number(index)));
-    return texts;
+    py::object result;
+    try {
+        result = modules.math_logic.attr(function)("centers"_a = numpyArray(bins.centers),
+            "densities"_a = numpyArray(bins.densities), "xmin_val"_a = pythonFloatOrNone(xmin),
+            "xmax_val"_a = pythonFloatOrNone(xmax));
+    } catch (py::error_already_set &error) {
+        printPythonFailure(QStringLiteral("❌ Python ") + QLatin1String(function) + QStringLiteral(" failed: "), error);
+        throw fail(PythonEngineError::Case::fittingFailed);
+    }
+    if (result.is_none())
+        throw fail(PythonEngineError::Case::fittingFailed);
+    return result;
 }
 
 /// The values every formula fit gives, in their reading order.
@@ -104,17 +112,7 @@ PythonCall PythonEngine::fitPowerLaw(const QList<double> &data, qint64 nBins, mo
         [=](const PythonModules &modules) {
             const Bins bins
                 = binningStep(modules, data, nBins, binningType, preBinnedCenters, preBinnedDensities, true);
-            py::object result;
-            try {
-                result = modules.math_logic.attr("fit_power_law")("centers"_a = numpyArray(bins.centers),
-                    "densities"_a = numpyArray(bins.densities), "xmin_val"_a = pythonFloatOrNone(xmin),
-                    "xmax_val"_a = pythonFloatOrNone(xmax));
-            } catch (py::error_already_set &error) {
-                printPythonFailure(QStringLiteral("❌ Python fit_power_law failed: "), error);
-                throw fail(PythonEngineError::Case::fittingFailed);
-            }
-            if (result.is_none())
-                throw fail(PythonEngineError::Case::fittingFailed);
+            const py::object result = powerLawFit(modules, "fit_power_law", bins, xmin, xmax);
 
             // Missing, None, not a number and not finite all read alike.
             auto requiredDouble
@@ -147,17 +145,7 @@ PythonCall PythonEngine::fitTruncatedPowerLaw(const QList<double> &data, qint64 
         [=](const PythonModules &modules) {
             const Bins bins
                 = binningStep(modules, data, nBins, binningType, preBinnedCenters, preBinnedDensities, true);
-            py::object result;
-            try {
-                result = modules.math_logic.attr("fit_truncated_power_law")("centers"_a = numpyArray(bins.centers),
-                    "densities"_a = numpyArray(bins.densities), "xmin_val"_a = pythonFloatOrNone(xmin),
-                    "xmax_val"_a = pythonFloatOrNone(xmax));
-            } catch (py::error_already_set &error) {
-                printPythonFailure(QStringLiteral("❌ Python fit_truncated_power_law failed: "), error);
-                throw fail(PythonEngineError::Case::fittingFailed);
-            }
-            if (result.is_none())
-                throw fail(PythonEngineError::Case::fittingFailed);
+            const py::object result = powerLawFit(modules, "fit_truncated_power_law", bins, xmin, xmax);
 
             // Non-finite values pass as they come.
             auto required
@@ -287,7 +275,7 @@ PythonCall PythonEngine::fitCustomFormula(const QList<double> &centers, const QL
 
             model::CustomFitResult fit;
             readFormulaFit(result, fit);
-            fit.paramNames = parameterNames(result);
+            fit.paramNames = parameterNamesFromPython(resultValue(result, "param_names"));
             fit.formula = formula;
             // The range of the bins given, whatever the limits.
             fit.xmin = smallestValue(centers).value_or(0.0);
@@ -329,7 +317,7 @@ PythonCall PythonEngine::fitCustomFormulaLogLog(const QList<double> &data, qint6
             fit.logFormulaStr = textFromPython(resultValue(result, "log_formula_str"))
                                     .value_or(QStringLiteral("log10(") + formula + QLatin1Char(')'));
             fit.isLinear = boolFromPython(resultValue(result, "is_linear")).value_or(false);
-            fit.paramNames = parameterNames(result);
+            fit.paramNames = parameterNamesFromPython(resultValue(result, "param_names"));
             fit.formula = formula;
             fit.xmin = xmin ? *xmin : smallestValue(bins.centers).value_or(0.0);
             fit.xmax = xmax ? *xmax : largestValue(bins.centers).value_or(1.0);

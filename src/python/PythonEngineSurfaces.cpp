@@ -160,11 +160,7 @@ PythonCall PythonEngine::fitCustomSurface2D(const QList<double> &x, const QList<
             fit.r2 = requireConverted(doubleFromPython(resultValue(result, "r2")));
             fit.paramValues = requireConverted(doublesFromPython(resultValue(result, "param_values")));
             fit.paramErrors = requireConverted(doublesFromPython(resultValue(result, "param_errors")));
-            const py::object names = resultValue(result, "param_names");
-            const qint64 count = pythonLength(names).value_or(0);
-            for (qint64 index = 0; index < count; ++index)
-                fit.paramNames.append(
-                    textFromPython(resultItem(names, index)).value_or(QStringLiteral("p") + QString::number(index)));
+            fit.paramNames = parameterNamesFromPython(resultValue(result, "param_names"));
             return fit;
         },
         std::move(done));
