@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 // What one engine call costs beyond its Python work (queue, worker hand-off, interpreter lock,
-// delivery to the engine's thread), and what preparing an assistant request costs.
+// delivery to the engine's thread), what preparing an assistant request costs, and what the
+// analyses cost with their arrays crossing into Python and back.
 #include "python/AssistantPayload.h"
 #include "python/PythonEngine.h"
 
@@ -10,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 
+#include <cmath>
 #include <optional>
 
 using namespace korvane::python;
@@ -58,11 +60,75 @@ void BM_AssistantRequestPayload(benchmark::State &state)
     QList<double> values(state.range(0));
     for (qsizetype index = 0; index < values.size(); ++index)
         values[index] = double(index) * 0.001;
-    request.loadedFiles = {{QUuid::createUuid(), QStringLiteral("data.csv"), {{QStringLiteral("x"), values, {}}}, {}}};
+    korvane::model::DataColumn column;
+    column.name = QStringLiteral("x");
+    column.setValues(values);
+    korvane::model::DataFile file;
+    file.name = QStringLiteral("data.csv");
+    file.columns = {column};
+    request.loadedFiles = {file};
     for (auto _ : state)
         benchmark::DoNotOptimize(assistantRequestPayload(request));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AssistantRequestPayload)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+/// Starts one operation through @p start(done) and runs the event loop until it has delivered.
+template <typename T, typename Start> bool awaitOperation(Start start)
+{
+    std::optional<PythonOutcome<T>> outcome;
+    start([&](PythonOutcome<T> result) { outcome = std::move(result); });
+    while (!outcome)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return outcome->isSuccess();
+}
+
+/// Evenly spaced quantiles of a Pareto sample with density exponent 2.5 above 1.
+QList<double> paretoSample(qsizetype count)
+{
+    QList<double> sample(count);
+    for (qsizetype index = 0; index < count; ++index)
+        sample[index] = std::pow(1.0 - (double(index) + 0.5) / double(count), -1.0 / 1.5);
+    return sample;
+}
+
+// A power-law CDF fit above a given xmin: the sample goes in as an array, and its distribution
+// function (one value per distinct sample value) comes back as two lists.
+void BM_ComputeCDF(benchmark::State &state)
+{
+    PythonEngine &python = engine();
+    const QList<double> sample = paretoSample(state.range(0));
+    for (auto _ : state) {
+        const bool succeeded = awaitOperation<korvane::model::CDFFitResult>([&](auto done) {
+            return python.computeCDF(QUuid(), QStringLiteral("x"), sample, 1.0, std::nullopt,
+                korvane::model::CDFCard::FitMode::powerLaw, &python, done);
+        });
+        if (!succeeded) {
+            state.SkipWithError("the fit failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ComputeCDF)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A formula at a million points: two lists of floats in, one back, and a trivial formula.
+void BM_EvaluateCustomSurfacePoints(benchmark::State &state)
+{
+    PythonEngine &python = engine();
+    const QList<double> x = paretoSample(state.range(0));
+    for (auto _ : state) {
+        const bool succeeded = awaitOperation<QList<double>>([&](auto done) {
+            return python.evaluateCustomSurface2DPoints(
+                QStringLiteral("a*x + y"), {QStringLiteral("a")}, {2.0}, x, x, &python, done);
+        });
+        if (!succeeded) {
+            state.SkipWithError("the evaluation failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EvaluateCustomSurfacePoints)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

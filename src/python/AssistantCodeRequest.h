@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/data/CategoricalVariable.h"
+#include "model/data/DataFile.h"
+#include "model/data/Variable.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -12,50 +16,16 @@
 
 namespace korvane::python {
 
-// What the assistant's request reads of the project's data records: only these fields are
-// handed to the child process. They mirror the data model's DataColumn, DataFile, Variable and
-// CategoricalVariable, which callers copy them from.
-
-/// One column of a loaded table; a column with text values is a text column.
-struct DataColumn
-{
-    QString name;
-    QList<double> values;
-    std::optional<QStringList> stringValues;
-};
-
-/// One loaded table: its parsed columns, then the columns merged into it.
-struct DataFile
-{
-    QUuid id;
-    QString name;
-    QList<DataColumn> columns;
-    QList<DataColumn> mergedColumns;
-};
-
-/// A numeric variable.
-struct Variable
-{
-    QUuid id;
-    QString name;
-    QList<double> values;
-};
-
-/// A text-category variable.
-struct CategoricalVariable
-{
-    QUuid id;
-    QString name;
-    QStringList values;
-};
-
 /// Everything one run of the assistant's Python code is given.
 struct AssistantCodeRequest
 {
     QString code;
-    QList<DataFile> loadedFiles;
-    QList<Variable> variables;
-    QList<CategoricalVariable> categoricalVariables;
+    /// Of each file the request reads its id, name and the name, values and texts of its
+    /// columns, then of its merged columns.
+    QList<model::DataFile> loadedFiles;
+    /// Of each variable: id, name and values.
+    QList<model::Variable> variables;
+    QList<model::CategoricalVariable> categoricalVariables;
     /// JSON (an object or an array) handed to the code as "assistant_context".
     std::optional<QByteArray> assistantContextData;
     std::optional<QString> workingFolder;

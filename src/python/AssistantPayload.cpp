@@ -95,21 +95,21 @@ public:
 /// once: a later column of the same name replaces an earlier one's values and type.
 struct FileColumns
 {
-    QList<const DataColumn *> all;
+    QList<const model::DataColumn *> all;
     QStringList names; // first appearance order
-    QHash<QString, const DataColumn *> last; // name -> the column that holds it
+    QHash<QString, const model::DataColumn *> last; // name -> the column that holds it
 };
 
-FileColumns columnsOf(const DataFile &file, qsizetype &count)
+FileColumns columnsOf(const model::DataFile &file, qsizetype &count)
 {
     FileColumns columns;
-    for (const QList<DataColumn> *group : {&file.columns, &file.mergedColumns}) {
-        for (const DataColumn &column : *group) {
+    for (const QList<model::DataColumn> *group : {&file.columns, &file.mergedColumns}) {
+        for (const model::DataColumn &column : *group) {
             columns.all.append(&column);
             if (!columns.last.contains(column.name))
                 columns.names.append(column.name);
             columns.last.insert(column.name, &column);
-            count += column.stringValues ? column.stringValues->size() : column.values.size();
+            count += column.stringValues ? column.stringValues->size() : column.values().size();
         }
     }
     return columns;
@@ -117,13 +117,13 @@ FileColumns columnsOf(const DataFile &file, qsizetype &count)
 
 /// The two forms of the loaded files: "loaded_files" (id, name, columns, data, column_types)
 /// and "files" (id, name, headers, columns).
-void assistantLoadedFilePayloads(RequestWriter &out, const QList<DataFile> &files)
+void assistantLoadedFilePayloads(RequestWriter &out, const QList<model::DataFile> &files)
 {
     std::string legacy = "[";
     std::string current = "[";
     qsizetype count = 0;
     for (qsizetype fileIndex = 0; fileIndex < files.size(); ++fileIndex) {
-        const DataFile &file = files[fileIndex];
+        const model::DataFile &file = files[fileIndex];
         const FileColumns columns = columnsOf(file, count);
         if (count > assistantLoadedFileValueLimit)
             throw PythonEngineError::assistantLoadedFileContextTooLarge(int(assistantLoadedFileValueLimit));
@@ -143,7 +143,7 @@ void assistantLoadedFilePayloads(RequestWriter &out, const QList<DataFile> &file
         values.raw("{");
         types.raw("{");
         for (qsizetype index = 0; index < columns.names.size(); ++index) {
-            const DataColumn &column = *columns.last.value(columns.names[index]);
+            const model::DataColumn &column = *columns.last.value(columns.names[index]);
             if (index > 0) {
                 values.raw(",");
                 types.raw(",");
@@ -155,7 +155,7 @@ void assistantLoadedFilePayloads(RequestWriter &out, const QList<DataFile> &file
                 values.strings(*column.stringValues);
                 types.raw(":\"string\"");
             } else {
-                values.assistantJSONNumberArray(column.values);
+                values.assistantJSONNumberArray(column.values());
                 types.raw(":\"numeric\"");
             }
         }
@@ -181,16 +181,16 @@ QByteArray assistantRequestPayload(const AssistantCodeRequest &request)
     out.key("code");
     out.string(request.code);
     out.raw(",");
-    assistantLoadedFilePayloads(out, request.injectLoadedFileData ? request.loadedFiles : QList<DataFile> {});
+    assistantLoadedFilePayloads(out, request.injectLoadedFileData ? request.loadedFiles : QList<model::DataFile> {});
     out.raw(",");
 
     out.key("variables");
     out.raw("[");
     for (qsizetype index = 0; index < request.variables.size(); ++index) {
-        const Variable &variable = request.variables[index];
+        const model::Variable &variable = request.variables[index];
         out.entry(index, variable.id, variable.name);
         out.key("data");
-        out.assistantJSONNumberArray(variable.values);
+        out.assistantJSONNumberArray(variable.data());
         out.raw("}");
     }
     out.raw("],");
@@ -198,7 +198,7 @@ QByteArray assistantRequestPayload(const AssistantCodeRequest &request)
     out.key("categorical_variables");
     out.raw("[");
     for (qsizetype index = 0; index < request.categoricalVariables.size(); ++index) {
-        const CategoricalVariable &variable = request.categoricalVariables[index];
+        const model::CategoricalVariable &variable = request.categoricalVariables[index];
         out.entry(index, variable.id, variable.name);
         out.key("data");
         out.strings(variable.values);

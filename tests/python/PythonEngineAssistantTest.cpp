@@ -31,14 +31,49 @@ using python::PythonOutcome;
 const QUuid fileId = QUuid::fromString(QStringLiteral("{6f1c2f4e-0b0a-4d8e-9a55-3c2b1a0f9e8d}"));
 const QUuid variableId = QUuid::fromString(QStringLiteral("{0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d}"));
 
-python::DataColumn numeric(const QString &name, QList<double> values)
+model::DataColumn numeric(const QString &name, QList<double> values)
 {
-    return {name, std::move(values), std::nullopt};
+    model::DataColumn column;
+    column.name = name;
+    column.setValues(std::move(values));
+    return column;
 }
 
-python::DataColumn text(const QString &name, QStringList values)
+model::DataColumn text(const QString &name, QStringList values)
 {
-    return {name, {}, std::move(values)};
+    model::DataColumn column;
+    column.name = name;
+    column.setValues(QList<double>(values.size(), std::numeric_limits<double>::quiet_NaN()));
+    column.stringValues = std::move(values);
+    return column;
+}
+
+model::DataFile file(const QString &name, QList<model::DataColumn> columns, QList<model::DataColumn> merged = {})
+{
+    model::DataFile made;
+    made.id = fileId;
+    made.name = name;
+    made.columns = std::move(columns);
+    made.mergedColumns = std::move(merged);
+    return made;
+}
+
+model::Variable variable(const QString &name, QList<double> values)
+{
+    model::Variable made;
+    made.id = variableId;
+    made.name = name;
+    made.setData(std::move(values));
+    return made;
+}
+
+model::CategoricalVariable categorical(const QString &name, QStringList values)
+{
+    model::CategoricalVariable made;
+    made.id = variableId;
+    made.name = name;
+    made.values = std::move(values);
+    return made;
 }
 
 Json parse(const QByteArray &bytes)
@@ -52,12 +87,12 @@ TEST(AssistantPayloadTest, RequestCarriesTheCodeAndTheWorkspaceData)
     const double infinity = std::numeric_limits<double>::infinity();
     AssistantCodeRequest request;
     request.code = QStringLiteral("print('ü')");
-    request.loadedFiles = {{fileId, QStringLiteral("run.csv"),
+    request.loadedFiles = {file(QStringLiteral("run.csv"),
         {numeric(QStringLiteral("t"), {1.5, nan, infinity, -infinity}),
             text(QStringLiteral("label"), {QStringLiteral("a"), QStringLiteral("b")})},
-        {numeric(QStringLiteral("label"), {7.0})}}};
-    request.variables = {{variableId, QStringLiteral("size"), {2.0, nan}}};
-    request.categoricalVariables = {{variableId, QStringLiteral("kind"), {QStringLiteral("x"), QStringLiteral("y")}}};
+        {numeric(QStringLiteral("label"), {7.0})})};
+    request.variables = {variable(QStringLiteral("size"), {2.0, nan})};
+    request.categoricalVariables = {categorical(QStringLiteral("kind"), {QStringLiteral("x"), QStringLiteral("y")})};
     request.assistantContextData = QByteArray("[1, {\"a\": 2}]");
     request.workingFolder = QStringLiteral("/work/folder");
     request.injectLoadedFileData = true;
@@ -100,7 +135,7 @@ TEST(AssistantPayloadTest, NoInjectionNoContextAndEmptyFiles)
 {
     AssistantCodeRequest request;
     request.loadedFiles
-        = {{fileId, QStringLiteral("big.csv"), {numeric(QStringLiteral("x"), QList<double>(2000000, 1.0))}, {}}};
+        = {file(QStringLiteral("big.csv"), {numeric(QStringLiteral("x"), QList<double>(2000000, 1.0))})};
     request.assistantContextData = QByteArray("not json");
     const Json payload = parse(python::assistantRequestPayload(request));
     EXPECT_EQ(payload["loaded_files"], Json::array());
@@ -110,7 +145,7 @@ TEST(AssistantPayloadTest, NoInjectionNoContextAndEmptyFiles)
     EXPECT_EQ(payload["workspace_writable"], false);
     EXPECT_EQ(payload.size(), 9u);
 
-    request.loadedFiles = {{fileId, QStringLiteral("empty"), {}, {}}};
+    request.loadedFiles = {file(QStringLiteral("empty"), {})};
     request.injectLoadedFileData = true;
     const Json withFile = parse(python::assistantRequestPayload(request));
     EXPECT_EQ(withFile["loaded_files"][0]["columns"], Json::array());
@@ -122,7 +157,7 @@ TEST(AssistantPayloadTest, NumbersAreWrittenExactlyWithoutTheLocale)
 {
     AssistantCodeRequest request;
     const QList<double> values {0.1, -0.0, 2.0, 1e-300, 123456789.125, -1.7976931348623157e308};
-    request.variables = {{variableId, QStringLiteral("v"), values}};
+    request.variables = {variable(QStringLiteral("v"), values)};
     const QByteArray text = python::assistantRequestPayload(request);
     EXPECT_TRUE(text.contains("\"data\":[0.1,-0.0,2.0,1e-300,123456789.125,-1.7976931348623157e+308]"))
         << text.toStdString();
@@ -133,11 +168,9 @@ TEST(AssistantPayloadTest, NumbersAreWrittenExactlyWithoutTheLocale)
 
 TEST(AssistantPayloadTest, LoadedFileValuesAreLimitedToAMillion)
 {
-    const python::DataFile half {
-        fileId, QStringLiteral("a"), {numeric(QStringLiteral("x"), QList<double>(500000, 0.5))}, {}};
-    const python::DataFile more {
-        fileId, QStringLiteral("b"), {numeric(QStringLiteral("x"), QList<double>(600000, 0.5))}, {}};
-    const python::DataFile texts {fileId, QStringLiteral("c"), {}, {text(QStringLiteral("t"), QStringList(500000))}};
+    const model::DataFile half = file(QStringLiteral("a"), {numeric(QStringLiteral("x"), QList<double>(500000, 0.5))});
+    const model::DataFile more = file(QStringLiteral("b"), {numeric(QStringLiteral("x"), QList<double>(600000, 0.5))});
+    const model::DataFile texts = file(QStringLiteral("c"), {}, {text(QStringLiteral("t"), QStringList(500000))});
     AssistantCodeRequest request;
     request.injectLoadedFileData = true;
 
@@ -186,7 +219,7 @@ TEST_F(PythonEngineAssistantTest, ChildReadsTheRequestAndRunsTheCodeWithItsData)
 {
     AssistantCodeRequest request;
     request.code = QStringLiteral("#test: echo-request");
-    request.variables = {{variableId, QStringLiteral("size"), {1.0, 2.0}}};
+    request.variables = {variable(QStringLiteral("size"), {1.0, 2.0})};
     const auto echoed = execute(request);
     ASSERT_TRUE(echoed.isSuccess()) << echoed.error().what();
     EXPECT_EQ(parse(echoed.value().output.toUtf8()), parse(python::assistantRequestPayload(request)));
@@ -198,7 +231,7 @@ TEST_F(PythonEngineAssistantTest, ChildReadsTheRequestAndRunsTheCodeWithItsData)
                                   "import os; os.write(1, b'not in the reply')\n"
                                   "1 / 0\n");
     request.variables
-        = {{variableId, QStringLiteral("size"), {1.5, std::nan(""), -std::numeric_limits<double>::infinity()}}};
+        = {variable(QStringLiteral("size"), {1.5, std::nan(""), -std::numeric_limits<double>::infinity()})};
     const auto ran = execute(request);
     ASSERT_TRUE(ran.isSuccess()) << ran.error().what();
     EXPECT_EQ(ran.value().output, QStringLiteral("size 1.5 True True\nFalse ''\n"));
@@ -252,8 +285,7 @@ TEST_F(PythonEngineAssistantTest, TooMuchLoadedDataFailsBeforeAnyChildStarts)
     AssistantCodeRequest request;
     request.code = QStringLiteral("open('must-not-exist', 'w')");
     request.injectLoadedFileData = true;
-    request.loadedFiles
-        = {{fileId, QStringLiteral("big"), {numeric(QStringLiteral("x"), QList<double>(1000001, 1.0))}, {}}};
+    request.loadedFiles = {file(QStringLiteral("big"), {numeric(QStringLiteral("x"), QList<double>(1000001, 1.0))})};
     const auto outcome = execute(request);
     ASSERT_FALSE(outcome.isSuccess());
     EXPECT_TRUE(outcome.error().isEngineError(PythonEngineError::Case::assistantLoadedFileContextTooLarge));

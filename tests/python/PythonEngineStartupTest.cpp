@@ -216,7 +216,7 @@ TEST(PythonEngineStartupTest, PythonSeesTheEnvironmentAndFoldersOfStartup)
         return values;
     });
     ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
-    const QString cacheRoot = pythonTestRoot() + QStringLiteral("/cache/Korvane/Python");
+    const QString cacheRoot = pythonTestCacheBase() + QStringLiteral("/Korvane/Python");
     const QStringList expected {QStringLiteral("Agg"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
         QStringLiteral("1"), QStringLiteral("1"), cacheRoot + QStringLiteral("/Matplotlib"),
         pythonTestRoot() + QStringLiteral("/tmp/Korvane-Python"), QStringLiteral("/usr"),

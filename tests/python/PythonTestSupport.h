@@ -29,6 +29,15 @@ inline QString pythonTestRoot()
     return root.path();
 }
 
+/// The user cache folder of the test engines: kept between test processes, so each one finds
+/// the bytecode of NumPy and SciPy compiled (a fresh one would compile them anew, seconds each).
+inline QString pythonTestCacheBase()
+{
+    // Taken once: start-up points TMPDIR elsewhere.
+    static const QString base = QDir::tempPath() + QStringLiteral("/korvane-python-tests-cache");
+    return base;
+}
+
 /// The folder of one set of fake analysis modules in tests/python/fixtures.
 inline QString pythonFixtureModules(const QString &name)
 {
@@ -40,7 +49,7 @@ inline python::PythonEngineSettings pythonTestSettings(const QString &modules)
 {
     python::PythonEngineSettings settings;
     settings.scriptsPath = pythonFixtureModules(modules);
-    settings.userCacheBase = pythonTestRoot() + QStringLiteral("/cache");
+    settings.userCacheBase = pythonTestCacheBase();
     settings.temporaryBase = pythonTestRoot() + QStringLiteral("/tmp");
     settings.operationTimeout = 10s;
     settings.assistantKillDelay = 300ms;
@@ -59,6 +68,9 @@ inline python::PythonEngine &sharedPythonEngine()
 {
     static python::PythonEngine *engine = [] {
         pythonTestRoot();
+        pythonTestCacheBase();
+        // The bytecode cache is what keeps each test process from compiling SciPy anew.
+        qunsetenv("PYTHONDONTWRITEBYTECODE");
         auto *made = new python::PythonEngine(pythonTestSettings(QStringLiteral("engine")));
         made->start();
         waitFor([made] { return made->isStartupFinished(); }, 60s);

@@ -133,8 +133,8 @@ TEST(AUCCard, IntegratesBetweenTheLimitsAboveTheBaseline)
         {"constant level, negative parts counted", {0, 1, 2}, {0, 2, 0}, "", "", constant, "1", true, 0.0, 3},
         {"level that is no number", {0, 1}, {3, 3}, "", "", constant, "hoch", false, 3.0, 2},
         {"endpoint line", {0, 1, 2}, {1, 3, 2}, "", "", endpoint, "7", false, 1.5, 3},
-        {"non-finite pairs dropped", {0, notANumber, 1, 2, 3}, {1, 5, 1, std::numeric_limits<double>::infinity(), 1},
-            "", "", zero, "0", false, 3.0, 3},
+        {"non-finite pairs dropped", {0, values::notANumber, 1, 2, 3},
+            {1, 5, 1, std::numeric_limits<double>::infinity(), 1}, "", "", zero, "0", false, 3.0, 3},
         {"unequal lengths pair up to the shorter", {0, 1, 2, 3}, {1, 1}, "", "", zero, "0", false, 1.0, 2},
     };
     for (const Case &c : cases) {
@@ -183,7 +183,7 @@ TEST(AUCCard, FailsWithItsThreeMessages)
     };
     const Case cases[] = {
         {{1}, {1}, "", "", 1, "Need at least two valid XY points to integrate."},
-        {{1, notANumber}, {1, 2}, "", "", 1, "Need at least two valid XY points to integrate."},
+        {{1, values::notANumber}, {1, 2}, "", "", 1, "Need at least two valid XY points to integrate."},
         {{0, 1}, {1, 2}, "1", "1", 2, "xmin must be smaller than xmax."},
         {{0, 1}, {1, 2}, "2", "", 2, "xmin must be smaller than xmax."},
         {{0, 1}, {1, 2}, "5", "6", 3, "No data intersects the requested integration range."},

@@ -176,8 +176,8 @@ TEST(PeakFitCard, ComponentColoursWrapAndGrow)
 
 TEST(PeakFitCard, InputPointsFollowTheData)
 {
-    const Variable x = variable({0.5, 1.5, notANumber, 3.5});
-    const Variable y = variable({1, 2, 3, notANumber});
+    const Variable x = variable({0.5, 1.5, values::notANumber, 3.5});
+    const Variable y = variable({1, 2, 3, values::notANumber});
     const Variable shortX = variable({0, 1, 2});
     const Variable empty = variable({});
     const QList<Variable> variables {x, y, shortX, empty};
@@ -208,7 +208,8 @@ TEST(PeakFitCard, DropPinsFromSeeds)
     card.xVariableId = x.id;
     card.yVariableId = y.id;
     card.yOffset = 1;
-    card.seeds = {seed(1.4, 2.0), seed(9.0, std::nullopt, false), seed(notANumber), seed(2.5), seed(3.2, notANumber)};
+    card.seeds = {seed(1.4, 2.0), seed(9.0, std::nullopt, false), seed(values::notANumber), seed(2.5),
+        seed(3.2, values::notANumber)};
 
     const QList<PeakDropPin> pins = card.resolvedDropPins({x, y}, nullptr);
     ASSERT_EQ(pins.size(), 3);
