@@ -7,29 +7,6 @@
 
 namespace korvane::model {
 
-namespace {
-
-constexpr EnumText<PlotAnnotationType> typeTexts[] = {
-    {PlotAnnotationType::horizontalLine, "Horizontal Line"},
-    {PlotAnnotationType::verticalLine, "Vertical Line"},
-    {PlotAnnotationType::lineSegment, "Line Segment"},
-    {PlotAnnotationType::rectangle, "Rectangle"},
-    {PlotAnnotationType::circle, "Circle"},
-    {PlotAnnotationType::textLabel, "Text Label"},
-};
-
-} // namespace
-
-QString storedText(PlotAnnotationType type)
-{
-    return enumText(typeTexts, type);
-}
-
-std::optional<PlotAnnotationType> plotAnnotationTypeFromText(const QString &text)
-{
-    return enumFromText(typeTexts, text);
-}
-
 PlotAnnotation::PlotAnnotation()
     : id(QUuid::createUuid())
     , colorData(namedColor(NamedColor::red))
@@ -48,16 +25,6 @@ size_t qHash(const PlotAnnotation &a, size_t seed) noexcept
     seed = qHash(a.colorData, seed);
     return qHashMulti(seed, a.lineWidth, static_cast<int>(a.lineStyle), a.opacity, a.rotation, a.fontSize,
         a.isLockedAspectRatio, a.isVisible);
-}
-
-void encode(Json &out, PlotAnnotationType value)
-{
-    encodeEnum(out, value, typeTexts);
-}
-
-void decode(const Json &in, PlotAnnotationType &value)
-{
-    decodeEnum(in, value, typeTexts, "PlotAnnotationType");
 }
 
 void encode(Json &out, const PlotAnnotation &value)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 
@@ -26,9 +27,18 @@ inline constexpr std::array<PlotAnnotationType, 6> allPlotAnnotationTypes {
     PlotAnnotationType::textLabel,
 };
 
-/// The stored text, e.g. "Horizontal Line".
-QString storedText(PlotAnnotationType type);
-std::optional<PlotAnnotationType> plotAnnotationTypeFromText(const QString &text);
+template <> struct StoredEnum<PlotAnnotationType>
+{
+    static constexpr const char *name = "PlotAnnotationType";
+    static constexpr EnumText<PlotAnnotationType> texts[] = {
+        {PlotAnnotationType::horizontalLine, "Horizontal Line"},
+        {PlotAnnotationType::verticalLine, "Vertical Line"},
+        {PlotAnnotationType::lineSegment, "Line Segment"},
+        {PlotAnnotationType::rectangle, "Rectangle"},
+        {PlotAnnotationType::circle, "Circle"},
+        {PlotAnnotationType::textLabel, "Text Label"},
+    };
+};
 
 /// One annotation drawn over a plot: a shape with two anchor points (in the plot's data
 /// coordinates) and its drawing style. Compared and hashed over all fields.
@@ -60,8 +70,6 @@ struct PlotAnnotation
 
 size_t qHash(const PlotAnnotation &annotation, size_t seed = 0) noexcept;
 
-void encode(Json &out, PlotAnnotationType value);
-void decode(const Json &in, PlotAnnotationType &value);
 void encode(Json &out, const PlotAnnotation &value);
 /// Every key is optional; a missing id gets a new random one.
 void decode(const Json &in, PlotAnnotation &value);

@@ -14,12 +14,6 @@ namespace korvane::model {
 
 namespace {
 
-constexpr EnumText<AUCBaselineMode> baselineModeTexts[] = {
-    {AUCBaselineMode::zero, "Zero"},
-    {AUCBaselineMode::constant, "Constant"},
-    {AUCBaselineMode::endpointLine, "Endpoint Line"},
-};
-
 // Points whose x differ by less than this count as one.
 constexpr double samePlace = 1e-12;
 
@@ -55,26 +49,6 @@ void appendDistinct(std::vector<Point> &window, const Point &point)
 }
 
 } // namespace
-
-QString storedText(AUCBaselineMode value)
-{
-    return enumText(baselineModeTexts, value);
-}
-
-std::optional<AUCBaselineMode> aucBaselineModeFromText(const QString &text)
-{
-    return enumFromText(baselineModeTexts, text);
-}
-
-void encode(Json &out, AUCBaselineMode value)
-{
-    encodeEnum(out, value, baselineModeTexts);
-}
-
-void decode(const Json &in, AUCBaselineMode &value)
-{
-    decodeEnum(in, value, baselineModeTexts, "AUCBaselineMode");
-}
 
 std::variant<AUCResult, AUCError> buildAUCResult(
     const AUCCard &card, const QList<double> &xData, const QList<double> &yData)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 #include "model/style/NamedColor.h"
@@ -23,9 +24,15 @@ enum class AUCBaselineMode { zero, constant, endpointLine };
 inline constexpr std::array<AUCBaselineMode, 3> allAUCBaselineModes {
     AUCBaselineMode::zero, AUCBaselineMode::constant, AUCBaselineMode::endpointLine};
 
-/// "Zero", "Constant" or "Endpoint Line".
-QString storedText(AUCBaselineMode value);
-std::optional<AUCBaselineMode> aucBaselineModeFromText(const QString &text);
+template <> struct StoredEnum<AUCBaselineMode>
+{
+    static constexpr const char *name = "AUCBaselineMode";
+    static constexpr EnumText<AUCBaselineMode> texts[] = {
+        {AUCBaselineMode::zero, "Zero"},
+        {AUCBaselineMode::constant, "Constant"},
+        {AUCBaselineMode::endpointLine, "Endpoint Line"},
+    };
+};
 
 /// Settings of one area-under-curve analysis. Unlike most cards, every key but the two
 /// variable ids is required on reading.
@@ -109,8 +116,6 @@ struct AUCError
 std::variant<AUCResult, AUCError> buildAUCResult(
     const AUCCard &card, const QList<double> &xData, const QList<double> &yData);
 
-void encode(Json &out, AUCBaselineMode value);
-void decode(const Json &in, AUCBaselineMode &value);
 void encode(Json &out, const AUCCard &value);
 void decode(const Json &in, AUCCard &value);
 void encode(Json &out, const AUCResult &value);

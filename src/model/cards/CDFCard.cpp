@@ -12,39 +12,12 @@ namespace korvane::model {
 
 namespace {
 
-constexpr EnumText<CDFCard::FitMode> fitModeTexts[] = {
-    {CDFCard::FitMode::powerLaw, "Power Law"},
-    {CDFCard::FitMode::truncated, "Truncated PL"},
-    {CDFCard::FitMode::logNormal, "Log-Normal"},
-    {CDFCard::FitMode::stretchedExponential, "Stretched Exponential"},
-};
-
 QString lambdaText(const std::optional<double> &lambda)
 {
     return lambda ? formatNumber(*lambda, 'e', 3) : QStringLiteral("N/A");
 }
 
 } // namespace
-
-QString storedText(CDFCard::FitMode mode)
-{
-    return enumText(fitModeTexts, mode);
-}
-
-std::optional<CDFCard::FitMode> cdfFitModeFromText(const QString &text)
-{
-    return enumFromText(fitModeTexts, text);
-}
-
-void encode(Json &out, CDFCard::FitMode value)
-{
-    encodeEnum(out, value, fitModeTexts);
-}
-
-void decode(const Json &in, CDFCard::FitMode &value)
-{
-    decodeEnum(in, value, fitModeTexts, "CDFCard.FitMode");
-}
 
 // ---- CDFCard ------------------------------------------------------------------------------
 

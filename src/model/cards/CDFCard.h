@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/results/PlotPoint.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
@@ -61,10 +62,16 @@ struct CDFCard
 inline constexpr std::array<CDFCard::FitMode, 4> allCDFFitModes {CDFCard::FitMode::powerLaw,
     CDFCard::FitMode::truncated, CDFCard::FitMode::logNormal, CDFCard::FitMode::stretchedExponential};
 
-/// "Power Law", "Truncated PL", "Log-Normal", "Stretched Exponential".
-QString storedText(CDFCard::FitMode mode);
-/// The mode whose stored text is exactly @p text, or none.
-std::optional<CDFCard::FitMode> cdfFitModeFromText(const QString &text);
+template <> struct StoredEnum<CDFCard::FitMode>
+{
+    static constexpr const char *name = "CDFCard.FitMode";
+    static constexpr EnumText<CDFCard::FitMode> texts[] = {
+        {CDFCard::FitMode::powerLaw, "Power Law"},
+        {CDFCard::FitMode::truncated, "Truncated PL"},
+        {CDFCard::FitMode::logNormal, "Log-Normal"},
+        {CDFCard::FitMode::stretchedExponential, "Stretched Exponential"},
+    };
+};
 
 /// The outcome of one CDF tail fit, with the texts of the card's result block and the fit line.
 struct CDFFitResult
@@ -102,8 +109,6 @@ struct CDFFitResult
     friend bool operator==(const CDFFitResult &, const CDFFitResult &) = default;
 };
 
-void encode(Json &out, CDFCard::FitMode value);
-void decode(const Json &in, CDFCard::FitMode &value);
 void encode(Json &out, const CDFCard &value);
 void decode(const Json &in, CDFCard &value);
 void encode(Json &out, const CDFFitResult &value);

@@ -9,35 +9,6 @@
 
 namespace korvane::model {
 
-namespace {
-
-constexpr EnumText<ESErrorBarMode> errorBarModeTexts[] = {
-    {ESErrorBarMode::standardDeviation, "SD"},
-    {ESErrorBarMode::standardError, "SEM"},
-};
-
-} // namespace
-
-QString storedText(ESErrorBarMode mode)
-{
-    return enumText(errorBarModeTexts, mode);
-}
-
-std::optional<ESErrorBarMode> esErrorBarModeFromText(const QString &text)
-{
-    return enumFromText(errorBarModeTexts, text);
-}
-
-void encode(Json &out, ESErrorBarMode value)
-{
-    encodeEnum(out, value, errorBarModeTexts);
-}
-
-void decode(const Json &in, ESErrorBarMode &value)
-{
-    decodeEnum(in, value, errorBarModeTexts, "ESErrorBarMode");
-}
-
 std::optional<PlotSymbolType> ESFitCard::cloudMarker() const
 {
     return showCloud ? std::optional(symbolType) : std::nullopt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 #include "model/style/NamedColor.h"
@@ -23,9 +24,14 @@ enum class ESErrorBarMode { standardDeviation, standardError };
 inline constexpr std::array<ESErrorBarMode, 2> allESErrorBarModes {
     ESErrorBarMode::standardDeviation, ESErrorBarMode::standardError};
 
-/// "SD" or "SEM".
-QString storedText(ESErrorBarMode mode);
-std::optional<ESErrorBarMode> esErrorBarModeFromText(const QString &text);
+template <> struct StoredEnum<ESErrorBarMode>
+{
+    static constexpr const char *name = "ESErrorBarMode";
+    static constexpr EnumText<ESErrorBarMode> texts[] = {
+        {ESErrorBarMode::standardDeviation, "SD"},
+        {ESErrorBarMode::standardError, "SEM"},
+    };
+};
 
 /// The marker of a card's data: symbol, size and colour.
 struct DataMarkerStyle
@@ -94,8 +100,6 @@ struct ESFitCard
     friend bool operator==(const ESFitCard &, const ESFitCard &) = default;
 };
 
-void encode(Json &out, ESErrorBarMode value);
-void decode(const Json &in, ESErrorBarMode &value);
 void encode(Json &out, const ESFitCard &value);
 void decode(const Json &in, ESFitCard &value);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/results/FitResult.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
@@ -26,11 +27,26 @@ inline constexpr std::array<PredefinedDist, 5> allPredefinedDists {PredefinedDis
     PredefinedDist::bimodalGaussian, PredefinedDist::lorentzian, PredefinedDist::exponential, PredefinedDist::uniform};
 inline constexpr std::array<CustomFitMode, 2> allCustomFitModes {CustomFitMode::predefined, CustomFitMode::formula};
 
-/// The stored text, which is also the title shown for the case ("Bimodal Gaussian", ...).
-QString storedText(PredefinedDist value);
-QString storedText(CustomFitMode value);
-std::optional<PredefinedDist> predefinedDistFromText(const QString &text);
-std::optional<CustomFitMode> customFitModeFromText(const QString &text);
+template <> struct StoredEnum<PredefinedDist>
+{
+    static constexpr const char *name = "PredefinedDist";
+    static constexpr EnumText<PredefinedDist> texts[] = {
+        {PredefinedDist::gaussian, "Gaussian"},
+        {PredefinedDist::bimodalGaussian, "Bimodal Gaussian"},
+        {PredefinedDist::lorentzian, "Lorentzian"},
+        {PredefinedDist::exponential, "Exponential"},
+        {PredefinedDist::uniform, "Uniform"},
+    };
+};
+
+template <> struct StoredEnum<CustomFitMode>
+{
+    static constexpr const char *name = "CustomFitMode";
+    static constexpr EnumText<CustomFitMode> texts[] = {
+        {CustomFitMode::predefined, "Predefined"},
+        {CustomFitMode::formula, "Formula"},
+    };
+};
 
 /// Settings of one probability-density fit of a variable on logarithmic axes. Typed bounds
 /// are base-10 exponents kept as typed; the formula and its start values are data, passed to
@@ -94,16 +110,16 @@ struct FitCard
 inline constexpr std::array<FitCard::FitMode, 3> allFitCardFitModes {
     FitCard::FitMode::powerLaw, FitCard::FitMode::truncated, FitCard::FitMode::customFormula};
 
-/// "Power Law", "Truncated PL" or "Custom Formula".
-QString storedText(FitCard::FitMode value);
-std::optional<FitCard::FitMode> fitCardFitModeFromText(const QString &text);
+template <> struct StoredEnum<FitCard::FitMode>
+{
+    static constexpr const char *name = "FitCard.FitMode";
+    static constexpr EnumText<FitCard::FitMode> texts[] = {
+        {FitCard::FitMode::powerLaw, "Power Law"},
+        {FitCard::FitMode::truncated, "Truncated PL"},
+        {FitCard::FitMode::customFormula, "Custom Formula"},
+    };
+};
 
-void encode(Json &out, PredefinedDist value);
-void decode(const Json &in, PredefinedDist &value);
-void encode(Json &out, CustomFitMode value);
-void decode(const Json &in, CustomFitMode &value);
-void encode(Json &out, FitCard::FitMode value);
-void decode(const Json &in, FitCard::FitMode &value);
 void encode(Json &out, const FitCard &value);
 void decode(const Json &in, FitCard &value);
 

@@ -8,61 +8,9 @@ namespace korvane::model {
 
 namespace {
 
-constexpr EnumText<HistogramVizStyle> vizStyleTexts[] = {
-    {HistogramVizStyle::bars, "Bars"},
-    {HistogramVizStyle::step, "Step"},
-    {HistogramVizStyle::line, "Line"},
-    {HistogramVizStyle::scatter, "Scatter"},
-};
-
-constexpr EnumText<HistogramFitType> fitTypeTexts[] = {
-    {HistogramFitType::gaussian, "Gaussian Fit"},
-    {HistogramFitType::custom, "Custom Fit"},
-};
-
 const QString defaultHistogramLabel = QStringLiteral("Histogram");
 
 } // namespace
-
-QString storedText(HistogramVizStyle value)
-{
-    return enumText(vizStyleTexts, value);
-}
-
-QString storedText(HistogramFitType value)
-{
-    return enumText(fitTypeTexts, value);
-}
-
-std::optional<HistogramVizStyle> histogramVizStyleFromText(const QString &text)
-{
-    return enumFromText(vizStyleTexts, text);
-}
-
-std::optional<HistogramFitType> histogramFitTypeFromText(const QString &text)
-{
-    return enumFromText(fitTypeTexts, text);
-}
-
-void encode(Json &out, HistogramVizStyle value)
-{
-    encodeEnum(out, value, vizStyleTexts);
-}
-
-void decode(const Json &in, HistogramVizStyle &value)
-{
-    decodeEnum(in, value, vizStyleTexts, "HistogramVizStyle");
-}
-
-void encode(Json &out, HistogramFitType value)
-{
-    encodeEnum(out, value, fitTypeTexts);
-}
-
-void decode(const Json &in, HistogramFitType &value)
-{
-    decodeEnum(in, value, fitTypeTexts, "HistogramFitType");
-}
 
 HistogramCard::HistogramCard(std::optional<QUuid> variableId)
     : id(QUuid::createUuid())

@@ -4,6 +4,7 @@
 
 #include "model/cards/FitCard.h"
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 #include "model/style/NamedColor.h"
@@ -26,12 +27,25 @@ inline constexpr std::array<HistogramVizStyle, 4> allHistogramVizStyles {
 inline constexpr std::array<HistogramFitType, 2> allHistogramFitTypes {
     HistogramFitType::gaussian, HistogramFitType::custom};
 
-/// The stored text, also the label the editor offers ("Bars", ...).
-QString storedText(HistogramVizStyle value);
-/// "Gaussian Fit" or "Custom Fit".
-QString storedText(HistogramFitType value);
-std::optional<HistogramVizStyle> histogramVizStyleFromText(const QString &text);
-std::optional<HistogramFitType> histogramFitTypeFromText(const QString &text);
+template <> struct StoredEnum<HistogramVizStyle>
+{
+    static constexpr const char *name = "HistogramVizStyle";
+    static constexpr EnumText<HistogramVizStyle> texts[] = {
+        {HistogramVizStyle::bars, "Bars"},
+        {HistogramVizStyle::step, "Step"},
+        {HistogramVizStyle::line, "Line"},
+        {HistogramVizStyle::scatter, "Scatter"},
+    };
+};
+
+template <> struct StoredEnum<HistogramFitType>
+{
+    static constexpr const char *name = "HistogramFitType";
+    static constexpr EnumText<HistogramFitType> texts[] = {
+        {HistogramFitType::gaussian, "Gaussian Fit"},
+        {HistogramFitType::custom, "Custom Fit"},
+    };
+};
 
 /// Settings of one histogram of a variable (or of data already binned) with its Gaussian or
 /// custom fit. Every key is optional on reading; range texts stay as typed.
@@ -82,10 +96,6 @@ struct HistogramCard
     friend bool operator==(const HistogramCard &, const HistogramCard &) = default;
 };
 
-void encode(Json &out, HistogramVizStyle value);
-void decode(const Json &in, HistogramVizStyle &value);
-void encode(Json &out, HistogramFitType value);
-void decode(const Json &in, HistogramFitType &value);
 void encode(Json &out, const HistogramCard &value);
 void decode(const Json &in, HistogramCard &value);
 

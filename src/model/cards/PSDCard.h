@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 #include "model/style/NamedColor.h"
@@ -34,17 +35,54 @@ inline constexpr std::array<PSDScaling, 2> allPSDScalings {PSDScaling::density, 
 inline constexpr std::array<PSDDisplaySpace, 2> allPSDDisplaySpaces {
     PSDDisplaySpace::log10Log10, PSDDisplaySpace::linear};
 
-QString storedText(PSDMethod value);
-QString storedText(SpectralWindow value);
-QString storedText(PSDDetrend value);
-QString storedText(PSDScaling value);
-/// "log₁₀–log₁₀" or "Linear".
-QString storedText(PSDDisplaySpace value);
-std::optional<PSDMethod> psdMethodFromText(const QString &text);
-std::optional<SpectralWindow> spectralWindowFromText(const QString &text);
-std::optional<PSDDetrend> psdDetrendFromText(const QString &text);
-std::optional<PSDScaling> psdScalingFromText(const QString &text);
-std::optional<PSDDisplaySpace> psdDisplaySpaceFromText(const QString &text);
+template <> struct StoredEnum<PSDMethod>
+{
+    static constexpr const char *name = "PSDMethod";
+    static constexpr EnumText<PSDMethod> texts[] = {
+        {PSDMethod::welch, "Welch"},
+        {PSDMethod::periodogram, "Periodogram"},
+    };
+};
+
+template <> struct StoredEnum<SpectralWindow>
+{
+    static constexpr const char *name = "SpectralWindow";
+    static constexpr EnumText<SpectralWindow> texts[] = {
+        {SpectralWindow::hann, "Hann"},
+        {SpectralWindow::hamming, "Hamming"},
+        {SpectralWindow::blackman, "Blackman"},
+        {SpectralWindow::flattop, "Flat-Top"},
+        {SpectralWindow::boxcar, "Boxcar"},
+    };
+};
+
+template <> struct StoredEnum<PSDDetrend>
+{
+    static constexpr const char *name = "PSDDetrend";
+    static constexpr EnumText<PSDDetrend> texts[] = {
+        {PSDDetrend::constant, "Constant"},
+        {PSDDetrend::linear, "Linear"},
+        {PSDDetrend::none, "None"},
+    };
+};
+
+template <> struct StoredEnum<PSDScaling>
+{
+    static constexpr const char *name = "PSDScaling";
+    static constexpr EnumText<PSDScaling> texts[] = {
+        {PSDScaling::density, "Density"},
+        {PSDScaling::spectrum, "Spectrum"},
+    };
+};
+
+template <> struct StoredEnum<PSDDisplaySpace>
+{
+    static constexpr const char *name = "PSDDisplaySpace";
+    static constexpr EnumText<PSDDisplaySpace> texts[] = {
+        {PSDDisplaySpace::log10Log10, "log\u2081\u2080\u2013log\u2081\u2080"},
+        {PSDDisplaySpace::linear, "Linear"},
+    };
+};
 
 /// Settings of one power-spectral-density analysis with its optional 1/f^α fit.
 struct PSDCard
@@ -112,16 +150,6 @@ struct PSDCard
     friend bool operator==(const PSDCard &, const PSDCard &) = default;
 };
 
-void encode(Json &out, PSDMethod value);
-void decode(const Json &in, PSDMethod &value);
-void encode(Json &out, SpectralWindow value);
-void decode(const Json &in, SpectralWindow &value);
-void encode(Json &out, PSDDetrend value);
-void decode(const Json &in, PSDDetrend &value);
-void encode(Json &out, PSDScaling value);
-void decode(const Json &in, PSDScaling &value);
-void encode(Json &out, PSDDisplaySpace value);
-void decode(const Json &in, PSDDisplaySpace &value);
 void encode(Json &out, const PSDCard &value);
 void decode(const Json &in, PSDCard &value);
 

@@ -17,30 +17,6 @@ namespace korvane::model {
 
 namespace {
 
-constexpr EnumText<PeakPolarity> polarityTexts[] = {
-    {PeakPolarity::positive, "Positive Peaks"},
-    {PeakPolarity::negative, "Negative Dips"},
-};
-
-constexpr EnumText<PeakBaselineMode> baselineModeTexts[] = {
-    {PeakBaselineMode::none, "None (0)"},
-    {PeakBaselineMode::constant, "Constant"},
-    {PeakBaselineMode::linear, "Linear"},
-};
-
-constexpr EnumText<PeakShapeMode> shapeModeTexts[] = {
-    {PeakShapeMode::gaussian, "Gaussian"},
-    {PeakShapeMode::lorentzian, "Lorentzian"},
-    {PeakShapeMode::voigt, "Voigt"},
-    {PeakShapeMode::mixed, "Mixed (Per Peak)"},
-};
-
-constexpr EnumText<PeakComponentShape> componentShapeTexts[] = {
-    {PeakComponentShape::gaussian, "Gaussian"},
-    {PeakComponentShape::lorentzian, "Lorentzian"},
-    {PeakComponentShape::voigt, "Voigt"},
-};
-
 constexpr CodableColor defaultPalette[] = {
     {0.9, 0.49, 0.13, 1.0},
     {0.15, 0.68, 0.38, 1.0},
@@ -54,86 +30,6 @@ constexpr CodableColor defaultPalette[] = {
 constexpr int defaultPaletteSize = int(std::size(defaultPalette));
 
 } // namespace
-
-QString storedText(PeakPolarity value)
-{
-    return enumText(polarityTexts, value);
-}
-
-QString storedText(PeakBaselineMode value)
-{
-    return enumText(baselineModeTexts, value);
-}
-
-QString storedText(PeakShapeMode value)
-{
-    return enumText(shapeModeTexts, value);
-}
-
-QString storedText(PeakComponentShape value)
-{
-    return enumText(componentShapeTexts, value);
-}
-
-std::optional<PeakPolarity> peakPolarityFromText(const QString &text)
-{
-    return enumFromText(polarityTexts, text);
-}
-
-std::optional<PeakBaselineMode> peakBaselineModeFromText(const QString &text)
-{
-    return enumFromText(baselineModeTexts, text);
-}
-
-std::optional<PeakShapeMode> peakShapeModeFromText(const QString &text)
-{
-    return enumFromText(shapeModeTexts, text);
-}
-
-std::optional<PeakComponentShape> peakComponentShapeFromText(const QString &text)
-{
-    return enumFromText(componentShapeTexts, text);
-}
-
-void encode(Json &out, PeakPolarity value)
-{
-    encodeEnum(out, value, polarityTexts);
-}
-
-void decode(const Json &in, PeakPolarity &value)
-{
-    decodeEnum(in, value, polarityTexts, "PeakPolarity");
-}
-
-void encode(Json &out, PeakBaselineMode value)
-{
-    encodeEnum(out, value, baselineModeTexts);
-}
-
-void decode(const Json &in, PeakBaselineMode &value)
-{
-    decodeEnum(in, value, baselineModeTexts, "PeakBaselineMode");
-}
-
-void encode(Json &out, PeakShapeMode value)
-{
-    encodeEnum(out, value, shapeModeTexts);
-}
-
-void decode(const Json &in, PeakShapeMode &value)
-{
-    decodeEnum(in, value, shapeModeTexts, "PeakShapeMode");
-}
-
-void encode(Json &out, PeakComponentShape value)
-{
-    encodeEnum(out, value, componentShapeTexts);
-}
-
-void decode(const Json &in, PeakComponentShape &value)
-{
-    decodeEnum(in, value, componentShapeTexts, "PeakComponentShape");
-}
 
 // ---- PeakSeed -------------------------------------------------------------------------------
 

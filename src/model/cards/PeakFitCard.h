@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/results/PlotPoint.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
@@ -38,18 +39,45 @@ inline constexpr std::array<PeakShapeMode, 4> allPeakShapeModes {
 inline constexpr std::array<PeakComponentShape, 3> allPeakComponentShapes {
     PeakComponentShape::gaussian, PeakComponentShape::lorentzian, PeakComponentShape::voigt};
 
-/// "Positive Peaks" or "Negative Dips".
-QString storedText(PeakPolarity value);
-/// "None (0)", "Constant" or "Linear".
-QString storedText(PeakBaselineMode value);
-/// "Gaussian", "Lorentzian", "Voigt" or "Mixed (Per Peak)".
-QString storedText(PeakShapeMode value);
-/// "Gaussian", "Lorentzian" or "Voigt".
-QString storedText(PeakComponentShape value);
-std::optional<PeakPolarity> peakPolarityFromText(const QString &text);
-std::optional<PeakBaselineMode> peakBaselineModeFromText(const QString &text);
-std::optional<PeakShapeMode> peakShapeModeFromText(const QString &text);
-std::optional<PeakComponentShape> peakComponentShapeFromText(const QString &text);
+template <> struct StoredEnum<PeakPolarity>
+{
+    static constexpr const char *name = "PeakPolarity";
+    static constexpr EnumText<PeakPolarity> texts[] = {
+        {PeakPolarity::positive, "Positive Peaks"},
+        {PeakPolarity::negative, "Negative Dips"},
+    };
+};
+
+template <> struct StoredEnum<PeakBaselineMode>
+{
+    static constexpr const char *name = "PeakBaselineMode";
+    static constexpr EnumText<PeakBaselineMode> texts[] = {
+        {PeakBaselineMode::none, "None (0)"},
+        {PeakBaselineMode::constant, "Constant"},
+        {PeakBaselineMode::linear, "Linear"},
+    };
+};
+
+template <> struct StoredEnum<PeakShapeMode>
+{
+    static constexpr const char *name = "PeakShapeMode";
+    static constexpr EnumText<PeakShapeMode> texts[] = {
+        {PeakShapeMode::gaussian, "Gaussian"},
+        {PeakShapeMode::lorentzian, "Lorentzian"},
+        {PeakShapeMode::voigt, "Voigt"},
+        {PeakShapeMode::mixed, "Mixed (Per Peak)"},
+    };
+};
+
+template <> struct StoredEnum<PeakComponentShape>
+{
+    static constexpr const char *name = "PeakComponentShape";
+    static constexpr EnumText<PeakComponentShape> texts[] = {
+        {PeakComponentShape::gaussian, "Gaussian"},
+        {PeakComponentShape::lorentzian, "Lorentzian"},
+        {PeakComponentShape::voigt, "Voigt"},
+    };
+};
 
 /// One user-placed starting guess for a peak.
 struct PeakSeed
@@ -195,14 +223,6 @@ struct PeakFitCard
     friend bool operator==(const PeakFitCard &, const PeakFitCard &) = default;
 };
 
-void encode(Json &out, PeakPolarity value);
-void decode(const Json &in, PeakPolarity &value);
-void encode(Json &out, PeakBaselineMode value);
-void decode(const Json &in, PeakBaselineMode &value);
-void encode(Json &out, PeakShapeMode value);
-void decode(const Json &in, PeakShapeMode &value);
-void encode(Json &out, PeakComponentShape value);
-void decode(const Json &in, PeakComponentShape &value);
 void encode(Json &out, const PeakSeed &value);
 void decode(const Json &in, PeakSeed &value);
 void encode(Json &out, const PeakFitCard &value);

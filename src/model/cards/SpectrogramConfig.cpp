@@ -7,36 +7,6 @@
 
 namespace korvane::model {
 
-namespace {
-
-constexpr EnumText<SpectrogramScaleMode> scaleModeTexts[] = {
-    {SpectrogramScaleMode::decibels, "dB"},
-    {SpectrogramScaleMode::log10Power, "log\u2081\u2080(PSD)"},
-    {SpectrogramScaleMode::linearPower, "Linear PSD"},
-};
-
-} // namespace
-
-QString storedText(SpectrogramScaleMode mode)
-{
-    return enumText(scaleModeTexts, mode);
-}
-
-std::optional<SpectrogramScaleMode> spectrogramScaleModeFromText(const QString &text)
-{
-    return enumFromText(scaleModeTexts, text);
-}
-
-void encode(Json &out, SpectrogramScaleMode value)
-{
-    encodeEnum(out, value, scaleModeTexts);
-}
-
-void decode(const Json &in, SpectrogramScaleMode &value)
-{
-    decodeEnum(in, value, scaleModeTexts, "SpectrogramScaleMode");
-}
-
 // A decimal comma is not read here (unlike the PSD card's fit bounds): these readers only
 // ever gave a number or nothing.
 std::optional<double> SpectrogramConfig::parsedSamplingRate() const

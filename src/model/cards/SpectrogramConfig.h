@@ -4,6 +4,7 @@
 
 #include "model/cards/PSDCard.h"
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -20,9 +21,15 @@ enum class SpectrogramScaleMode { decibels, log10Power, linearPower };
 inline constexpr std::array<SpectrogramScaleMode, 3> allSpectrogramScaleModes {
     SpectrogramScaleMode::decibels, SpectrogramScaleMode::log10Power, SpectrogramScaleMode::linearPower};
 
-/// "dB", "log₁₀(PSD)" or "Linear PSD".
-QString storedText(SpectrogramScaleMode mode);
-std::optional<SpectrogramScaleMode> spectrogramScaleModeFromText(const QString &text);
+template <> struct StoredEnum<SpectrogramScaleMode>
+{
+    static constexpr const char *name = "SpectrogramScaleMode";
+    static constexpr EnumText<SpectrogramScaleMode> texts[] = {
+        {SpectrogramScaleMode::decibels, "dB"},
+        {SpectrogramScaleMode::log10Power, "log\u2081\u2080(PSD)"},
+        {SpectrogramScaleMode::linearPower, "Linear PSD"},
+    };
+};
 
 /// Settings of one spectrogram (a time-frequency power map of a signal variable).
 struct SpectrogramConfig
@@ -54,8 +61,6 @@ struct SpectrogramConfig
 /// Covers every field in order (enumerations by their stored texts), so equal values hash alike.
 size_t qHash(const SpectrogramConfig &config, size_t seed = 0) noexcept;
 
-void encode(Json &out, SpectrogramScaleMode value);
-void decode(const Json &in, SpectrogramScaleMode &value);
 void encode(Json &out, const SpectrogramConfig &value);
 void decode(const Json &in, SpectrogramConfig &value);
 

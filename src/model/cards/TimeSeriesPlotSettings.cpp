@@ -6,25 +6,6 @@
 
 namespace korvane::model {
 
-namespace {
-
-constexpr EnumText<TimeSeriesPlotSettings::AxisSide> axisSideTexts[] = {
-    {TimeSeriesPlotSettings::AxisSide::left, "Left"},
-    {TimeSeriesPlotSettings::AxisSide::right, "Right"},
-};
-
-} // namespace
-
-QString storedText(TimeSeriesPlotSettings::AxisSide side)
-{
-    return enumText(axisSideTexts, side);
-}
-
-std::optional<TimeSeriesPlotSettings::AxisSide> axisSideFromText(const QString &text)
-{
-    return enumFromText(axisSideTexts, text);
-}
-
 size_t qHash(TimeSeriesPlotSettings::AxisSide side, size_t seed) noexcept
 {
     return qHash(storedText(side), seed);
@@ -36,16 +17,6 @@ size_t qHash(const TimeSeriesPlotSettings &settings, size_t seed) noexcept
     return qHashMulti(seed, settings.id, storedText(settings.axisSide), settings.showLine, settings.showSymbol, color.r,
         color.g, color.b, color.a, storedText(settings.symbolType), settings.symbolSize, settings.isVisible,
         settings.lineWidth, storedText(settings.lineStyle));
-}
-
-void encode(Json &out, TimeSeriesPlotSettings::AxisSide value)
-{
-    encodeEnum(out, value, axisSideTexts);
-}
-
-void decode(const Json &in, TimeSeriesPlotSettings::AxisSide &value)
-{
-    decodeEnum(in, value, axisSideTexts, "TimeSeriesPlotSettings.AxisSide");
 }
 
 void encode(Json &out, const TimeSeriesPlotSettings &value)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 #include "model/style/NamedColor.h"
@@ -39,17 +40,20 @@ struct TimeSeriesPlotSettings
 inline constexpr std::array<TimeSeriesPlotSettings::AxisSide, 2> allAxisSides {
     TimeSeriesPlotSettings::AxisSide::left, TimeSeriesPlotSettings::AxisSide::right};
 
-/// "Left" or "Right".
-QString storedText(TimeSeriesPlotSettings::AxisSide side);
-std::optional<TimeSeriesPlotSettings::AxisSide> axisSideFromText(const QString &text);
+template <> struct StoredEnum<TimeSeriesPlotSettings::AxisSide>
+{
+    static constexpr const char *name = "TimeSeriesPlotSettings.AxisSide";
+    static constexpr EnumText<TimeSeriesPlotSettings::AxisSide> texts[] = {
+        {TimeSeriesPlotSettings::AxisSide::left, "Left"},
+        {TimeSeriesPlotSettings::AxisSide::right, "Right"},
+    };
+};
 
 /// The hash of the stored text.
 size_t qHash(TimeSeriesPlotSettings::AxisSide side, size_t seed = 0) noexcept;
 /// Covers all ten fields in order (enumerations by their stored texts).
 size_t qHash(const TimeSeriesPlotSettings &settings, size_t seed = 0) noexcept;
 
-void encode(Json &out, TimeSeriesPlotSettings::AxisSide value);
-void decode(const Json &in, TimeSeriesPlotSettings::AxisSide &value);
 void encode(Json &out, const TimeSeriesPlotSettings &value);
 void decode(const Json &in, TimeSeriesPlotSettings &value);
 

@@ -7,64 +7,6 @@
 
 namespace korvane::model {
 
-namespace {
-
-constexpr EnumText<XYPlotErrorBarMode> errorBarModeTexts[] = {
-    {XYPlotErrorBarMode::constant, "Constant"},
-    {XYPlotErrorBarMode::variable, "Variable"},
-};
-
-constexpr EnumText<XYDataOperationKind> kindTexts[] = {
-    {XYDataOperationKind::errorBars, "Error Bars"},
-    {XYDataOperationKind::runningAverage, "Running Average"},
-    {XYDataOperationKind::smoothing, "Smoothing"},
-    {XYDataOperationKind::linearTrend, "Linear Trend"},
-    {XYDataOperationKind::polynomialTrend, "Polynomial Trend"},
-    {XYDataOperationKind::ensembleSummary, "Ensemble Summary"},
-};
-
-} // namespace
-
-QString storedText(XYPlotErrorBarMode mode)
-{
-    return enumText(errorBarModeTexts, mode);
-}
-
-std::optional<XYPlotErrorBarMode> xyPlotErrorBarModeFromText(const QString &text)
-{
-    return enumFromText(errorBarModeTexts, text);
-}
-
-void encode(Json &out, XYPlotErrorBarMode value)
-{
-    encodeEnum(out, value, errorBarModeTexts);
-}
-
-void decode(const Json &in, XYPlotErrorBarMode &value)
-{
-    decodeEnum(in, value, errorBarModeTexts, "XYPlotErrorBarMode");
-}
-
-QString storedText(XYDataOperationKind kind)
-{
-    return enumText(kindTexts, kind);
-}
-
-std::optional<XYDataOperationKind> xyDataOperationKindFromText(const QString &text)
-{
-    return enumFromText(kindTexts, text);
-}
-
-void encode(Json &out, XYDataOperationKind value)
-{
-    encodeEnum(out, value, kindTexts);
-}
-
-void decode(const Json &in, XYDataOperationKind &value)
-{
-    decodeEnum(in, value, kindTexts, "XYDataOperationKind");
-}
-
 CodableColor defaultColor(XYDataOperationKind kind)
 {
     switch (kind) {

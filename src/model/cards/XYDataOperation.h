@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 
@@ -20,9 +21,14 @@ enum class XYPlotErrorBarMode { constant, variable };
 inline constexpr std::array<XYPlotErrorBarMode, 2> allXYPlotErrorBarModes {
     XYPlotErrorBarMode::constant, XYPlotErrorBarMode::variable};
 
-/// "Constant" or "Variable".
-QString storedText(XYPlotErrorBarMode mode);
-std::optional<XYPlotErrorBarMode> xyPlotErrorBarModeFromText(const QString &text);
+template <> struct StoredEnum<XYPlotErrorBarMode>
+{
+    static constexpr const char *name = "XYPlotErrorBarMode";
+    static constexpr EnumText<XYPlotErrorBarMode> texts[] = {
+        {XYPlotErrorBarMode::constant, "Constant"},
+        {XYPlotErrorBarMode::variable, "Variable"},
+    };
+};
 
 /// What a data operation computes from its series.
 enum class XYDataOperationKind { errorBars, runningAverage, smoothing, linearTrend, polynomialTrend, ensembleSummary };
@@ -31,9 +37,19 @@ inline constexpr std::array<XYDataOperationKind, 6> allXYDataOperationKinds {XYD
     XYDataOperationKind::runningAverage, XYDataOperationKind::smoothing, XYDataOperationKind::linearTrend,
     XYDataOperationKind::polynomialTrend, XYDataOperationKind::ensembleSummary};
 
-/// The stored text, which is also the default label of a new operation ("Error Bars", ...).
-QString storedText(XYDataOperationKind kind);
-std::optional<XYDataOperationKind> xyDataOperationKindFromText(const QString &text);
+template <> struct StoredEnum<XYDataOperationKind>
+{
+    static constexpr const char *name = "XYDataOperationKind";
+    static constexpr EnumText<XYDataOperationKind> texts[] = {
+        {XYDataOperationKind::errorBars, "Error Bars"},
+        {XYDataOperationKind::runningAverage, "Running Average"},
+        {XYDataOperationKind::smoothing, "Smoothing"},
+        {XYDataOperationKind::linearTrend, "Linear Trend"},
+        {XYDataOperationKind::polynomialTrend, "Polynomial Trend"},
+        {XYDataOperationKind::ensembleSummary, "Ensemble Summary"},
+    };
+};
+
 /// The line colour a new operation of @p kind gets.
 CodableColor defaultColor(XYDataOperationKind kind);
 
@@ -71,10 +87,6 @@ struct XYDataOperation
     friend bool operator==(const XYDataOperation &, const XYDataOperation &) = default;
 };
 
-void encode(Json &out, XYPlotErrorBarMode value);
-void decode(const Json &in, XYPlotErrorBarMode &value);
-void encode(Json &out, XYDataOperationKind value);
-void decode(const Json &in, XYDataOperationKind &value);
 void encode(Json &out, const XYDataOperation &value);
 void decode(const Json &in, XYDataOperation &value);
 

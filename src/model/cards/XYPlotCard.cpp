@@ -12,27 +12,6 @@ namespace korvane::model {
 
 namespace {
 
-constexpr EnumText<XYPlotSeriesStyle> seriesStyleTexts[] = {
-    {XYPlotSeriesStyle::line, "Line"},
-    {XYPlotSeriesStyle::step, "Step"},
-    {XYPlotSeriesStyle::bars, "Bars"},
-    {XYPlotSeriesStyle::stem, "Stem"},
-    {XYPlotSeriesStyle::lollipop, "Lollipop"},
-    {XYPlotSeriesStyle::area, "Area"},
-    {XYPlotSeriesStyle::ribbon, "Ribbon"},
-};
-
-constexpr EnumText<XYPlotStepPosition> stepPositionTexts[] = {
-    {XYPlotStepPosition::start, "Start"},
-    {XYPlotStepPosition::center, "Center"},
-    {XYPlotStepPosition::end, "End"},
-};
-
-constexpr EnumText<XYPlotRibbonMode> ribbonModeTexts[] = {
-    {XYPlotRibbonMode::betweenVariables, "Between Variables"},
-    {XYPlotRibbonMode::aroundSeries, "Around Series"},
-};
-
 // Early versions kept error-bar settings on the card; they now live in an "Error Bars"
 // operation of the card's own series. An existing one (for this card or for no series in
 // particular) wins over the legacy settings.
@@ -58,66 +37,6 @@ void migrateLegacyErrorBars(XYPlotCard &card)
 }
 
 } // namespace
-
-QString storedText(XYPlotSeriesStyle value)
-{
-    return enumText(seriesStyleTexts, value);
-}
-
-QString storedText(XYPlotStepPosition value)
-{
-    return enumText(stepPositionTexts, value);
-}
-
-QString storedText(XYPlotRibbonMode value)
-{
-    return enumText(ribbonModeTexts, value);
-}
-
-std::optional<XYPlotSeriesStyle> xyPlotSeriesStyleFromText(const QString &text)
-{
-    return enumFromText(seriesStyleTexts, text);
-}
-
-std::optional<XYPlotStepPosition> xyPlotStepPositionFromText(const QString &text)
-{
-    return enumFromText(stepPositionTexts, text);
-}
-
-std::optional<XYPlotRibbonMode> xyPlotRibbonModeFromText(const QString &text)
-{
-    return enumFromText(ribbonModeTexts, text);
-}
-
-void encode(Json &out, XYPlotSeriesStyle value)
-{
-    encodeEnum(out, value, seriesStyleTexts);
-}
-
-void decode(const Json &in, XYPlotSeriesStyle &value)
-{
-    decodeEnum(in, value, seriesStyleTexts, "XYPlotSeriesStyle");
-}
-
-void encode(Json &out, XYPlotStepPosition value)
-{
-    encodeEnum(out, value, stepPositionTexts);
-}
-
-void decode(const Json &in, XYPlotStepPosition &value)
-{
-    decodeEnum(in, value, stepPositionTexts, "XYPlotStepPosition");
-}
-
-void encode(Json &out, XYPlotRibbonMode value)
-{
-    encodeEnum(out, value, ribbonModeTexts);
-}
-
-void decode(const Json &in, XYPlotRibbonMode &value)
-{
-    decodeEnum(in, value, ribbonModeTexts, "XYPlotRibbonMode");
-}
 
 XYPlotCard::XYPlotCard(std::optional<QUuid> xVariableId, std::optional<QUuid> yVariableId, const CodableColor &color,
     const CodableColor &symbolColor)

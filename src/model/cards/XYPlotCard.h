@@ -9,6 +9,7 @@
 #include "model/cards/XYDataOperation.h"
 #include "model/cards/XYFunctionOverlay.h"
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 #include "model/style/NamedColor.h"
@@ -39,13 +40,38 @@ inline constexpr std::array<XYPlotStepPosition, 3> allXYPlotStepPositions {
 inline constexpr std::array<XYPlotRibbonMode, 2> allXYPlotRibbonModes {
     XYPlotRibbonMode::betweenVariables, XYPlotRibbonMode::aroundSeries};
 
-QString storedText(XYPlotSeriesStyle value);
-QString storedText(XYPlotStepPosition value);
-/// "Between Variables" or "Around Series".
-QString storedText(XYPlotRibbonMode value);
-std::optional<XYPlotSeriesStyle> xyPlotSeriesStyleFromText(const QString &text);
-std::optional<XYPlotStepPosition> xyPlotStepPositionFromText(const QString &text);
-std::optional<XYPlotRibbonMode> xyPlotRibbonModeFromText(const QString &text);
+template <> struct StoredEnum<XYPlotSeriesStyle>
+{
+    static constexpr const char *name = "XYPlotSeriesStyle";
+    static constexpr EnumText<XYPlotSeriesStyle> texts[] = {
+        {XYPlotSeriesStyle::line, "Line"},
+        {XYPlotSeriesStyle::step, "Step"},
+        {XYPlotSeriesStyle::bars, "Bars"},
+        {XYPlotSeriesStyle::stem, "Stem"},
+        {XYPlotSeriesStyle::lollipop, "Lollipop"},
+        {XYPlotSeriesStyle::area, "Area"},
+        {XYPlotSeriesStyle::ribbon, "Ribbon"},
+    };
+};
+
+template <> struct StoredEnum<XYPlotStepPosition>
+{
+    static constexpr const char *name = "XYPlotStepPosition";
+    static constexpr EnumText<XYPlotStepPosition> texts[] = {
+        {XYPlotStepPosition::start, "Start"},
+        {XYPlotStepPosition::center, "Center"},
+        {XYPlotStepPosition::end, "End"},
+    };
+};
+
+template <> struct StoredEnum<XYPlotRibbonMode>
+{
+    static constexpr const char *name = "XYPlotRibbonMode";
+    static constexpr EnumText<XYPlotRibbonMode> texts[] = {
+        {XYPlotRibbonMode::betweenVariables, "Between Variables"},
+        {XYPlotRibbonMode::aroundSeries, "Around Series"},
+    };
+};
 
 /// One data layer of an XY figure: what is plotted, on which value axis and how, with the
 /// layers that hang off it. Every key but `id` is optional on reading.
@@ -132,12 +158,6 @@ struct XYPlotCard
     friend bool operator==(const XYPlotCard &, const XYPlotCard &) = default;
 };
 
-void encode(Json &out, XYPlotSeriesStyle value);
-void decode(const Json &in, XYPlotSeriesStyle &value);
-void encode(Json &out, XYPlotStepPosition value);
-void decode(const Json &in, XYPlotStepPosition &value);
-void encode(Json &out, XYPlotRibbonMode value);
-void decode(const Json &in, XYPlotRibbonMode &value);
 void encode(Json &out, const XYPlotCard &value);
 /// Reads a card, turning legacy error-bar settings into an "Error Bars" data operation.
 void decode(const Json &in, XYPlotCard &value);

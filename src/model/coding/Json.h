@@ -12,6 +12,7 @@
 // null read as absent, unknown keys ignored, a wrong JSON type failing the record.
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 
 #include <nlohmann/json.hpp>
 
@@ -113,8 +114,7 @@ QString describeJsonType(const Json &in);
 
 // ---- Containers -------------------------------------------------------------------------
 
-template <typename T>
-void encode(Json &out, const QList<T> &values)
+template <typename T> void encode(Json &out, const QList<T> &values)
 {
     out = Json::array();
     auto &array = out.template get_ref<Json::array_t &>();
@@ -126,8 +126,7 @@ void encode(Json &out, const QList<T> &values)
     }
 }
 
-template <typename T>
-void decode(const Json &in, QList<T> &values)
+template <typename T> void decode(const Json &in, QList<T> &values)
 {
     if (!in.is_array())
         throwTypeMismatch("an array", in);
@@ -136,7 +135,7 @@ void decode(const Json &in, QList<T> &values)
     std::size_t index = 0;
     for (const Json &element : in) {
         try {
-            T value{};
+            T value {};
             decode(element, value);
             result.push_back(std::move(value));
         } catch (CodingError &error) {
@@ -149,8 +148,7 @@ void decode(const Json &in, QList<T> &values)
 }
 
 /// An absent optional encodes as null; records leave absent optionals out through KeyedEncoder.
-template <typename T>
-void encode(Json &out, const std::optional<T> &value)
+template <typename T> void encode(Json &out, const std::optional<T> &value)
 {
     if (value)
         encode(out, *value);
@@ -158,22 +156,20 @@ void encode(Json &out, const std::optional<T> &value)
         out = nullptr;
 }
 
-template <typename T>
-void decode(const Json &in, std::optional<T> &value)
+template <typename T> void decode(const Json &in, std::optional<T> &value)
 {
     if (in.is_null()) {
         value.reset();
         return;
     }
-    T decoded{};
+    T decoded {};
     decode(in, decoded);
     value = std::move(decoded);
 }
 
 /// A map keyed by UUID: an array alternating key and value. An odd length fails the read; an
 /// id that occurs twice keeps the later value.
-template <typename T>
-void encode(Json &out, const QMap<QUuid, T> &map)
+template <typename T> void encode(Json &out, const QMap<QUuid, T> &map)
 {
     out = Json::array();
     auto &array = out.template get_ref<Json::array_t &>();
@@ -190,8 +186,7 @@ void encode(Json &out, const QMap<QUuid, T> &map)
 
 void throwOddIdMap(std::size_t size);
 
-template <typename T>
-void decode(const Json &in, QMap<QUuid, T> &map)
+template <typename T> void decode(const Json &in, QMap<QUuid, T> &map)
 {
     if (!in.is_array())
         throwTypeMismatch("an array of alternating ids and values", in);
@@ -200,7 +195,7 @@ void decode(const Json &in, QMap<QUuid, T> &map)
     QMap<QUuid, T> result;
     for (std::size_t index = 0; index < in.size(); index += 2) {
         QUuid key;
-        T value{};
+        T value {};
         std::size_t at = index;
         try {
             decode(in[index], key);
@@ -216,8 +211,7 @@ void decode(const Json &in, QMap<QUuid, T> &map)
 }
 
 /// A map keyed by text: a JSON object.
-template <typename T>
-void encode(Json &out, const QMap<QString, T> &map)
+template <typename T> void encode(Json &out, const QMap<QString, T> &map)
 {
     out = Json::object();
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -227,14 +221,13 @@ void encode(Json &out, const QMap<QString, T> &map)
     }
 }
 
-template <typename T>
-void decode(const Json &in, QMap<QString, T> &map)
+template <typename T> void decode(const Json &in, QMap<QString, T> &map)
 {
     if (!in.is_object())
         throwTypeMismatch("an object", in);
     QMap<QString, T> result;
     for (auto it = in.cbegin(); it != in.cend(); ++it) {
-        T value{};
+        T value {};
         try {
             decode(it.value(), value);
         } catch (CodingError &error) {
@@ -247,8 +240,7 @@ void decode(const Json &in, QMap<QString, T> &map)
 }
 
 /// A map keyed by integers: an object whose member names are the keys in decimal.
-template <typename T>
-void encode(Json &out, const QMap<int, T> &map)
+template <typename T> void encode(Json &out, const QMap<int, T> &map)
 {
     out = Json::object();
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -260,8 +252,7 @@ void encode(Json &out, const QMap<int, T> &map)
 
 int decodeIntegerKey(const std::string &key);
 
-template <typename T>
-void decode(const Json &in, QMap<int, T> &map)
+template <typename T> void decode(const Json &in, QMap<int, T> &map)
 {
     if (!in.is_object())
         throwTypeMismatch("an object", in);
@@ -269,7 +260,7 @@ void decode(const Json &in, QMap<int, T> &map)
     for (auto it = in.cbegin(); it != in.cend(); ++it) {
         try {
             const int key = decodeIntegerKey(it.key());
-            T value{};
+            T value {};
             decode(it.value(), value);
             result.insert(key, std::move(value));
         } catch (CodingError &error) {
@@ -282,50 +273,7 @@ void decode(const Json &in, QMap<int, T> &map)
 
 // ---- Enumerations -----------------------------------------------------------------------
 
-/// One row of an enumeration's table of stored texts.
-template <typename E>
-struct EnumText
-{
-    E value;
-    const char *text;
-};
-
-/// The stored text of @p value; an enumeration's table lists every case.
-template <typename E, std::size_t N>
-QString enumText(const EnumText<E> (&table)[N], E value)
-{
-    for (const EnumText<E> &row : table) {
-        if (row.value == value)
-            return QString::fromUtf8(row.text);
-    }
-    return {};
-}
-
-/// The case whose stored text equals @p text exactly, or none.
-template <typename E, std::size_t N>
-std::optional<E> enumFromText(const EnumText<E> (&table)[N], std::string_view text)
-{
-    for (const EnumText<E> &row : table) {
-        if (text == row.text)
-            return row.value;
-    }
-    return std::nullopt;
-}
-
-template <typename E, std::size_t N>
-std::optional<E> enumFromText(const EnumText<E> (&table)[N], const QString &text)
-{
-    return enumFromText(table, std::string_view(text.toStdString()));
-}
-
-template <typename E, std::size_t N>
-std::optional<E> enumFromText(const EnumText<E> (&table)[N], const char *text)
-{
-    return enumFromText(table, std::string_view(text));
-}
-
-template <typename E, std::size_t N>
-void encodeEnum(Json &out, E value, const EnumText<E> (&table)[N])
+template <typename E, std::size_t N> void encodeEnum(Json &out, E value, const EnumText<E> (&table)[N])
 {
     for (const EnumText<E> &row : table) {
         if (row.value == value) {
@@ -350,6 +298,17 @@ void decodeEnum(const Json &in, E &value, const EnumText<E> (&table)[N], const c
         throwUnknownEnumText(typeName, text);
 }
 
+/// Enumerations with a stored-text table are stored as their text.
+template <StoredEnumeration E> void encode(Json &out, E value)
+{
+    encodeEnum(out, value, StoredEnum<E>::texts);
+}
+
+template <StoredEnumeration E> void decode(const Json &in, E &value)
+{
+    decodeEnum(in, value, StoredEnum<E>::texts, StoredEnum<E>::name);
+}
+
 /// The case of a payload enumeration: the object must hold exactly one of @p caseNames (other
 /// keys are ignored); returns its position in @p caseNames and its payload object.
 std::pair<std::size_t, const Json *> decodeCase(const Json &in, std::initializer_list<std::string_view> caseNames);
@@ -371,8 +330,7 @@ public:
     bool has(std::string_view key) const { return find(key) != nullptr; }
 
     /// The member's value; a missing or null key fails the record.
-    template <typename T>
-    T required(std::string_view key) const
+    template <typename T> T required(std::string_view key) const
     {
         const Json *value = find(key);
         if (!value)
@@ -381,8 +339,7 @@ public:
     }
 
     /// The member's value, or none when missing or null; a wrong type fails the record.
-    template <typename T>
-    std::optional<T> optional(std::string_view key) const
+    template <typename T> std::optional<T> optional(std::string_view key) const
     {
         const Json *value = find(key);
         if (!value)
@@ -391,8 +348,7 @@ public:
     }
 
     /// The member's value, or @p fallback when missing or null; a wrong type fails the record.
-    template <typename T>
-    T value(std::string_view key, T fallback) const
+    template <typename T> T value(std::string_view key, T fallback) const
     {
         const Json *value = find(key);
         if (!value)
@@ -402,8 +358,7 @@ public:
 
     /// Overwrites @p target with the member's value when the key is present (and not null):
     /// the common reading of a record whose defaults stand for missing keys.
-    template <typename T>
-    void read(std::string_view key, T &target) const
+    template <typename T> void read(std::string_view key, T &target) const
     {
         if (const Json *value = find(key))
             target = decodeMember<T>(*value, key);
@@ -411,14 +366,13 @@ public:
 
     /// The member's value, or @p fallback when it is missing, null or unreadable: for the few
     /// keys whose errors are discarded.
-    template <typename T>
-    T tolerant(std::string_view key, T fallback) const
+    template <typename T> T tolerant(std::string_view key, T fallback) const
     {
         const Json *value = find(key);
         if (!value)
             return fallback;
         try {
-            T decoded{};
+            T decoded {};
             decode(*value, decoded);
             return decoded;
         } catch (const CodingError &) {
@@ -427,8 +381,7 @@ public:
     }
 
     /// Runs @p reader on a nested value with the key added to any error's path.
-    template <typename Reader>
-    auto withKey(std::string_view key, Reader &&reader) const
+    template <typename Reader> auto withKey(std::string_view key, Reader &&reader) const
     {
         try {
             return reader();
@@ -446,11 +399,10 @@ public:
     const char *recordName() const { return m_record; }
 
 private:
-    template <typename T>
-    T decodeMember(const Json &in, std::string_view key) const
+    template <typename T> T decodeMember(const Json &in, std::string_view key) const
     {
         try {
-            T decoded{};
+            T decoded {};
             decode(in, decoded);
             return decoded;
         } catch (CodingError &error) {
@@ -472,8 +424,7 @@ class KeyedEncoder
 public:
     KeyedEncoder();
 
-    template <typename T>
-    void put(std::string_view key, const T &value)
+    template <typename T> void put(std::string_view key, const T &value)
     {
         Json encoded;
         encode(encoded, value);
@@ -481,8 +432,7 @@ public:
     }
 
     /// Writes the key only when @p value holds something.
-    template <typename T>
-    void putIfPresent(std::string_view key, const std::optional<T> &value)
+    template <typename T> void putIfPresent(std::string_view key, const std::optional<T> &value)
     {
         if (value)
             put(key, *value);
@@ -509,8 +459,7 @@ Json parseJson(const QByteArray &text);
 QByteArray writeJson(const Json &value, JsonLayout layout = JsonLayout::pretty);
 
 /// Encodes any value with its overloads.
-template <typename T>
-Json toJson(const T &value)
+template <typename T> Json toJson(const T &value)
 {
     Json out;
     encode(out, value);
@@ -518,10 +467,9 @@ Json toJson(const T &value)
 }
 
 /// Decodes any value with its overloads; throws CodingError.
-template <typename T>
-T fromJson(const Json &in)
+template <typename T> T fromJson(const Json &in)
 {
-    T value{};
+    T value {};
     decode(in, value);
     return value;
 }

@@ -8,12 +8,6 @@ namespace korvane::model {
 
 namespace {
 
-constexpr EnumText<Variable::Role> roleTexts[] = {
-    {Variable::Role::imported, "imported"},
-    {Variable::Role::user, "user"},
-    {Variable::Role::derived, "derived"},
-};
-
 // The words that mark a source text as describing a derived series, in the order tried.
 constexpr const char *derivedKeywords[]
     = {"fit", "pdf", "xmin", "derived", "split", "aligned", "fss", "moment", "scaling", "auc", "cdf"};
@@ -98,21 +92,6 @@ std::optional<VariableProvenance> Variable::inferredProvenance(const QString &so
     provenance.outputKind = output;
     provenance.refreshable = false;
     return provenance;
-}
-
-QString storedText(Variable::Role role)
-{
-    return enumText(roleTexts, role);
-}
-
-void encode(Json &out, Variable::Role value)
-{
-    encodeEnum(out, value, roleTexts);
-}
-
-void decode(const Json &in, Variable::Role &value)
-{
-    decodeEnum(in, value, roleTexts, "Variable.Role");
 }
 
 void encode(Json &out, const Variable &value)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/data/ImportedMergeOrigin.h"
 #include "model/data/SeriesStatistics.h"
 #include "model/data/VariableProvenance.h"
@@ -74,10 +75,16 @@ inline size_t qHash(const Variable &variable, size_t seed = 0) noexcept
     return qHash(variable.id, seed);
 }
 
-QString storedText(Variable::Role role);
+template <> struct StoredEnum<Variable::Role>
+{
+    static constexpr const char *name = "Variable.Role";
+    static constexpr EnumText<Variable::Role> texts[] = {
+        {Variable::Role::imported, "imported"},
+        {Variable::Role::user, "user"},
+        {Variable::Role::derived, "derived"},
+    };
+};
 
-void encode(Json &out, Variable::Role value);
-void decode(const Json &in, Variable::Role &value);
 void encode(Json &out, const Variable &value);
 /// Every key is optional; a missing role and provenance are inferred from the other fields.
 void decode(const Json &in, Variable &value);

@@ -8,23 +8,6 @@ namespace korvane::model {
 
 namespace {
 
-constexpr EnumText<HeatMapCardPurpose> purposeTexts[] = {
-    {HeatMapCardPurpose::scalarField, "Scalar Field"},
-    {HeatMapCardPurpose::jointDensity, "Joint Density"},
-    {HeatMapCardPurpose::spectrogram, "Spectrogram"},
-};
-
-constexpr EnumText<HeatMapAggregationMode> aggregationTexts[] = {
-    {HeatMapAggregationMode::count, "Count"},
-    {HeatMapAggregationMode::mean, "Mean"},
-    {HeatMapAggregationMode::median, "Median"},
-    {HeatMapAggregationMode::sum, "Sum"},
-    {HeatMapAggregationMode::min, "Min"},
-    {HeatMapAggregationMode::max, "Max"},
-    {HeatMapAggregationMode::standardDeviation, "Std Dev"},
-    {HeatMapAggregationMode::sampleCount, "Sample Count"},
-};
-
 QString defaultLegendTitle(HeatMapCardPurpose purpose)
 {
     switch (purpose) {
@@ -39,46 +22,6 @@ QString defaultLegendTitle(HeatMapCardPurpose purpose)
 }
 
 } // namespace
-
-QString storedText(HeatMapCardPurpose purpose)
-{
-    return enumText(purposeTexts, purpose);
-}
-
-QString storedText(HeatMapAggregationMode mode)
-{
-    return enumText(aggregationTexts, mode);
-}
-
-std::optional<HeatMapCardPurpose> heatMapCardPurposeFromText(const QString &text)
-{
-    return enumFromText(purposeTexts, text);
-}
-
-std::optional<HeatMapAggregationMode> heatMapAggregationModeFromText(const QString &text)
-{
-    return enumFromText(aggregationTexts, text);
-}
-
-void encode(Json &out, HeatMapCardPurpose value)
-{
-    encodeEnum(out, value, purposeTexts);
-}
-
-void decode(const Json &in, HeatMapCardPurpose &value)
-{
-    decodeEnum(in, value, purposeTexts, "HeatMapCardPurpose");
-}
-
-void encode(Json &out, HeatMapAggregationMode value)
-{
-    encodeEnum(out, value, aggregationTexts);
-}
-
-void decode(const Json &in, HeatMapAggregationMode &value)
-{
-    decodeEnum(in, value, aggregationTexts, "HeatMapAggregationMode");
-}
 
 void encode(Json &out, const HeatMapCard &value)
 {

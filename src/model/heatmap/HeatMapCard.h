@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -18,17 +19,30 @@ enum class HeatMapCardPurpose { scalarField, jointDensity, spectrogram };
 /// old documents; the cards read it as `sampleCount`.
 enum class HeatMapAggregationMode { count, mean, median, sum, min, max, standardDeviation, sampleCount };
 
-/// "Scalar Field", "Joint Density", "Spectrogram".
-QString storedText(HeatMapCardPurpose purpose);
-/// "Count", "Mean", "Median", "Sum", "Min", "Max", "Std Dev", "Sample Count".
-QString storedText(HeatMapAggregationMode mode);
-std::optional<HeatMapCardPurpose> heatMapCardPurposeFromText(const QString &text);
-std::optional<HeatMapAggregationMode> heatMapAggregationModeFromText(const QString &text);
+template <> struct StoredEnum<HeatMapCardPurpose>
+{
+    static constexpr const char *name = "HeatMapCardPurpose";
+    static constexpr EnumText<HeatMapCardPurpose> texts[] = {
+        {HeatMapCardPurpose::scalarField, "Scalar Field"},
+        {HeatMapCardPurpose::jointDensity, "Joint Density"},
+        {HeatMapCardPurpose::spectrogram, "Spectrogram"},
+    };
+};
 
-void encode(Json &out, HeatMapCardPurpose value);
-void decode(const Json &in, HeatMapCardPurpose &value);
-void encode(Json &out, HeatMapAggregationMode value);
-void decode(const Json &in, HeatMapAggregationMode &value);
+template <> struct StoredEnum<HeatMapAggregationMode>
+{
+    static constexpr const char *name = "HeatMapAggregationMode";
+    static constexpr EnumText<HeatMapAggregationMode> texts[] = {
+        {HeatMapAggregationMode::count, "Count"},
+        {HeatMapAggregationMode::mean, "Mean"},
+        {HeatMapAggregationMode::median, "Median"},
+        {HeatMapAggregationMode::sum, "Sum"},
+        {HeatMapAggregationMode::min, "Min"},
+        {HeatMapAggregationMode::max, "Max"},
+        {HeatMapAggregationMode::standardDeviation, "Std Dev"},
+        {HeatMapAggregationMode::sampleCount, "Sample Count"},
+    };
+};
 
 /// The saved record of one heat-map plot. This holds the binning and colour-bar fields so far;
 /// the card's other fields join it with the rest of the heat-map card model.

@@ -6,60 +6,6 @@
 
 namespace korvane::model {
 
-namespace {
-
-constexpr EnumText<HeatMapFitDomain> domainTexts[] = {
-    {HeatMapFitDomain::density, "Density"},
-    {HeatMapFitDomain::surface, "Surface"},
-};
-
-constexpr EnumText<HeatMapFitModel> modelTexts[] = {
-    {HeatMapFitModel::gaussian2D, "2D Gaussian"},
-    {HeatMapFitModel::gaussian2DMixture, "2D Gaussian (Multi-Peak)"},
-};
-
-} // namespace
-
-QString storedText(HeatMapFitDomain domain)
-{
-    return enumText(domainTexts, domain);
-}
-
-QString storedText(HeatMapFitModel model)
-{
-    return enumText(modelTexts, model);
-}
-
-std::optional<HeatMapFitDomain> heatMapFitDomainFromText(const QString &text)
-{
-    return enumFromText(domainTexts, text);
-}
-
-std::optional<HeatMapFitModel> heatMapFitModelFromText(const QString &text)
-{
-    return enumFromText(modelTexts, text);
-}
-
-void encode(Json &out, HeatMapFitDomain value)
-{
-    encodeEnum(out, value, domainTexts);
-}
-
-void decode(const Json &in, HeatMapFitDomain &value)
-{
-    decodeEnum(in, value, domainTexts, "HeatMapFitDomain");
-}
-
-void encode(Json &out, HeatMapFitModel value)
-{
-    encodeEnum(out, value, modelTexts);
-}
-
-void decode(const Json &in, HeatMapFitModel &value)
-{
-    decodeEnum(in, value, modelTexts, "HeatMapFitModel");
-}
-
 void encode(Json &out, const HeatMapFitCard &value)
 {
     KeyedEncoder encoder;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -17,17 +18,23 @@ enum class HeatMapFitDomain { density, surface };
 /// The model of a heat-map Gaussian fit.
 enum class HeatMapFitModel { gaussian2D, gaussian2DMixture };
 
-/// "Density", "Surface".
-QString storedText(HeatMapFitDomain domain);
-/// "2D Gaussian", "2D Gaussian (Multi-Peak)".
-QString storedText(HeatMapFitModel model);
-std::optional<HeatMapFitDomain> heatMapFitDomainFromText(const QString &text);
-std::optional<HeatMapFitModel> heatMapFitModelFromText(const QString &text);
+template <> struct StoredEnum<HeatMapFitDomain>
+{
+    static constexpr const char *name = "HeatMapFitDomain";
+    static constexpr EnumText<HeatMapFitDomain> texts[] = {
+        {HeatMapFitDomain::density, "Density"},
+        {HeatMapFitDomain::surface, "Surface"},
+    };
+};
 
-void encode(Json &out, HeatMapFitDomain value);
-void decode(const Json &in, HeatMapFitDomain &value);
-void encode(Json &out, HeatMapFitModel value);
-void decode(const Json &in, HeatMapFitModel &value);
+template <> struct StoredEnum<HeatMapFitModel>
+{
+    static constexpr const char *name = "HeatMapFitModel";
+    static constexpr EnumText<HeatMapFitModel> texts[] = {
+        {HeatMapFitModel::gaussian2D, "2D Gaussian"},
+        {HeatMapFitModel::gaussian2DMixture, "2D Gaussian (Multi-Peak)"},
+    };
+};
 
 /// A fit of one 2-D Gaussian or a Gaussian mixture drawn over a heat map. This holds the
 /// fields the colour bars read so far; the card's other fields join it with the rest of the

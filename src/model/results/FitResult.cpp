@@ -11,16 +11,6 @@ namespace korvane::model {
 
 namespace {
 
-constexpr EnumText<FitType> fitTypeTexts[] = {
-    {FitType::powerLaw, "Power Law"},
-    {FitType::truncatedPowerLaw, "Truncated Power Law"},
-};
-
-constexpr EnumText<BinningType> binningTypeTexts[] = {
-    {BinningType::linear, "Linear"},
-    {BinningType::logarithmic, "Logarithmic"},
-};
-
 // Samples a density law equally spaced in log10(x) over the stored or overridden range. The
 // lower end never goes below 1e-10 and the range never collapses or runs backwards.
 template <typename Density> PlotPoints logSpaceLine(int points, double lower, double upper, Density density)
@@ -77,46 +67,6 @@ template <typename Fit> void readFitRangeAndBins(const KeyedDecoder &decoder, Fi
 }
 
 } // namespace
-
-QString storedText(FitType type)
-{
-    return enumText(fitTypeTexts, type);
-}
-
-QString storedText(BinningType type)
-{
-    return enumText(binningTypeTexts, type);
-}
-
-std::optional<FitType> fitTypeFromText(const QString &text)
-{
-    return enumFromText(fitTypeTexts, text);
-}
-
-std::optional<BinningType> binningTypeFromText(const QString &text)
-{
-    return enumFromText(binningTypeTexts, text);
-}
-
-void encode(Json &out, FitType value)
-{
-    encodeEnum(out, value, fitTypeTexts);
-}
-
-void decode(const Json &in, FitType &value)
-{
-    decodeEnum(in, value, fitTypeTexts, "FitType");
-}
-
-void encode(Json &out, BinningType value)
-{
-    encodeEnum(out, value, binningTypeTexts);
-}
-
-void decode(const Json &in, BinningType &value)
-{
-    decodeEnum(in, value, binningTypeTexts, "BinningType");
-}
 
 // ---- FitResult ----------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 #include "model/results/PlotPoint.h"
 
 #include <QtCore/QDateTime>
@@ -23,17 +24,23 @@ enum class BinningType { linear, logarithmic };
 
 inline constexpr std::array<BinningType, 2> allBinningTypes {BinningType::linear, BinningType::logarithmic};
 
-/// "Power Law", "Truncated Power Law".
-QString storedText(FitType type);
-/// "Linear", "Logarithmic".
-QString storedText(BinningType type);
-std::optional<FitType> fitTypeFromText(const QString &text);
-std::optional<BinningType> binningTypeFromText(const QString &text);
+template <> struct StoredEnum<FitType>
+{
+    static constexpr const char *name = "FitType";
+    static constexpr EnumText<FitType> texts[] = {
+        {FitType::powerLaw, "Power Law"},
+        {FitType::truncatedPowerLaw, "Truncated Power Law"},
+    };
+};
 
-void encode(Json &out, FitType value);
-void decode(const Json &in, FitType &value);
-void encode(Json &out, BinningType value);
-void decode(const Json &in, BinningType &value);
+template <> struct StoredEnum<BinningType>
+{
+    static constexpr const char *name = "BinningType";
+    static constexpr EnumText<BinningType> texts[] = {
+        {BinningType::linear, "Linear"},
+        {BinningType::logarithmic, "Logarithmic"},
+    };
+};
 
 /// A power law density(x) = A * x^(-alpha) fitted to the binned density of one variable.
 struct FitResult

@@ -6,31 +6,6 @@
 
 namespace korvane::model {
 
-namespace {
-
-constexpr EnumText<LineStyle> lineStyleTexts[] = {
-    {LineStyle::solid, "Solid"},
-    {LineStyle::dashed, "Dashed"},
-    {LineStyle::dotted, "Dotted"},
-};
-
-constexpr EnumText<PlotSymbolType> symbolTexts[] = {
-    {PlotSymbolType::circle, "Circle"},     {PlotSymbolType::square, "Square"}, {PlotSymbolType::diamond, "Diamond"},
-    {PlotSymbolType::triangle, "Triangle"}, {PlotSymbolType::plus, "Plus"},     {PlotSymbolType::cross, "Cross"},
-};
-
-} // namespace
-
-QString storedText(LineStyle style)
-{
-    return enumText(lineStyleTexts, style);
-}
-
-std::optional<LineStyle> lineStyleFromText(const QString &text)
-{
-    return enumFromText(lineStyleTexts, text);
-}
-
 StrokeStyle strokeStyle(LineStyle style, double lineWidth)
 {
     StrokeStyle stroke;
@@ -47,36 +22,6 @@ StrokeStyle strokeStyle(LineStyle style, double lineWidth)
         break;
     }
     return stroke;
-}
-
-QString storedText(PlotSymbolType symbol)
-{
-    return enumText(symbolTexts, symbol);
-}
-
-std::optional<PlotSymbolType> plotSymbolTypeFromText(const QString &text)
-{
-    return enumFromText(symbolTexts, text);
-}
-
-void encode(Json &out, LineStyle value)
-{
-    encodeEnum(out, value, lineStyleTexts);
-}
-
-void decode(const Json &in, LineStyle &value)
-{
-    decodeEnum(in, value, lineStyleTexts, "LineStyle");
-}
-
-void encode(Json &out, PlotSymbolType value)
-{
-    encodeEnum(out, value, symbolTexts);
-}
-
-void decode(const Json &in, PlotSymbolType &value)
-{
-    decodeEnum(in, value, symbolTexts, "PlotSymbolType");
 }
 
 } // namespace korvane::model

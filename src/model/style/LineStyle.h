@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -32,12 +33,20 @@ struct StrokeStyle
 enum class LineStyle { solid, dashed, dotted };
 
 /// All line styles in their declared order.
-inline constexpr std::array<LineStyle, 3> allLineStyles{LineStyle::solid, LineStyle::dashed, LineStyle::dotted};
+inline constexpr std::array<LineStyle, 3> allLineStyles {LineStyle::solid, LineStyle::dashed, LineStyle::dotted};
 /// The order pickers offer the styles in.
-inline constexpr std::array<LineStyle, 3> lineStyleMenuOrder{LineStyle::solid, LineStyle::dotted, LineStyle::dashed};
+inline constexpr std::array<LineStyle, 3> lineStyleMenuOrder {LineStyle::solid, LineStyle::dotted, LineStyle::dashed};
 
-QString storedText(LineStyle style);
-std::optional<LineStyle> lineStyleFromText(const QString &text);
+template <> struct StoredEnum<LineStyle>
+{
+    static constexpr const char *name = "LineStyle";
+    static constexpr EnumText<LineStyle> texts[] = {
+        {LineStyle::solid, "Solid"},
+        {LineStyle::dashed, "Dashed"},
+        {LineStyle::dotted, "Dotted"},
+    };
+};
+
 /// The stroke for a line of @p style and @p lineWidth points: dashed and dotted lines are
 /// rows of round dots (a drawn length of 0.01 with round caps).
 StrokeStyle strokeStyle(LineStyle style, double lineWidth);
@@ -45,16 +54,20 @@ StrokeStyle strokeStyle(LineStyle style, double lineWidth);
 /// The marker symbol of a data point.
 enum class PlotSymbolType { circle, square, diamond, triangle, plus, cross };
 
-inline constexpr std::array<PlotSymbolType, 6> allPlotSymbolTypes{PlotSymbolType::circle, PlotSymbolType::square,
-                                                                  PlotSymbolType::diamond, PlotSymbolType::triangle,
-                                                                  PlotSymbolType::plus, PlotSymbolType::cross};
+inline constexpr std::array<PlotSymbolType, 6> allPlotSymbolTypes {PlotSymbolType::circle, PlotSymbolType::square,
+    PlotSymbolType::diamond, PlotSymbolType::triangle, PlotSymbolType::plus, PlotSymbolType::cross};
 
-QString storedText(PlotSymbolType symbol);
-std::optional<PlotSymbolType> plotSymbolTypeFromText(const QString &text);
-
-void encode(Json &out, LineStyle value);
-void decode(const Json &in, LineStyle &value);
-void encode(Json &out, PlotSymbolType value);
-void decode(const Json &in, PlotSymbolType &value);
+template <> struct StoredEnum<PlotSymbolType>
+{
+    static constexpr const char *name = "PlotSymbolType";
+    static constexpr EnumText<PlotSymbolType> texts[] = {
+        {PlotSymbolType::circle, "Circle"},
+        {PlotSymbolType::square, "Square"},
+        {PlotSymbolType::diamond, "Diamond"},
+        {PlotSymbolType::triangle, "Triangle"},
+        {PlotSymbolType::plus, "Plus"},
+        {PlotSymbolType::cross, "Cross"},
+    };
+};
 
 } // namespace korvane::model

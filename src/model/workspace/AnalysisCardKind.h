@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
 
 #include <QtCore/QString>
 

@@ -105,8 +105,8 @@ TEST(FitCard, EnumerationTextsAreExact)
     }
     EXPECT_EQ(storedText(PredefinedDist::bimodalGaussian), QStringLiteral("Bimodal Gaussian"));
     EXPECT_EQ(storedText(CustomFitMode::formula), QStringLiteral("Formula"));
-    EXPECT_EQ(fitCardFitModeFromText(QStringLiteral("Power Law")), FitCard::FitMode::powerLaw);
-    EXPECT_EQ(predefinedDistFromText(QStringLiteral("uniform")), std::nullopt);
+    EXPECT_EQ(enumFromStoredText<FitCard::FitMode>(QStringLiteral("Power Law")), FitCard::FitMode::powerLaw);
+    EXPECT_EQ(enumFromStoredText<PredefinedDist>(QStringLiteral("uniform")), std::nullopt);
 }
 
 // ---- Energy-size scaling card -------------------------------------------------------------
@@ -263,8 +263,8 @@ TEST(CDFCard, ReadsDefaultsAndKeepsTypedBounds)
     EXPECT_EQ(fromJson<CDFCard>(withMember("fitType", "Stretched Exponential")).fitType,
         CDFCard::FitMode::stretchedExponential);
     EXPECT_TRUE(failsToRead<CDFCard>(withMember("fitType", "logNormal")));
-    EXPECT_EQ(cdfFitModeFromText(QStringLiteral("Truncated PL")), CDFCard::FitMode::truncated);
-    EXPECT_EQ(cdfFitModeFromText(QStringLiteral("Truncated PL ")), std::nullopt);
+    EXPECT_EQ(enumFromStoredText<CDFCard::FitMode>(QStringLiteral("Truncated PL")), CDFCard::FitMode::truncated);
+    EXPECT_EQ(enumFromStoredText<CDFCard::FitMode>(QStringLiteral("Truncated PL ")), std::nullopt);
 }
 
 namespace {

@@ -521,5 +521,5 @@ TEST(TimeSeriesPlotSettings, DefaultsStrictTextsAndHashing)
     EXPECT_EQ(a, b);
     EXPECT_EQ(qHash(a), qHash(b));
     EXPECT_EQ(qHash(TimeSeriesPlotSettings::AxisSide::right), qHash(QStringLiteral("Right")));
-    EXPECT_EQ(axisSideFromText(QStringLiteral("Left")), TimeSeriesPlotSettings::AxisSide::left);
+    EXPECT_EQ(enumFromStoredText<TimeSeriesPlotSettings::AxisSide>(QStringLiteral("Left")), TimeSeriesPlotSettings::AxisSide::left);
 }

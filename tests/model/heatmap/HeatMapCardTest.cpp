@@ -51,7 +51,7 @@ TEST(HeatMapCard, AggregationModeTexts)
 {
     EXPECT_EQ(storedText(HeatMapAggregationMode::standardDeviation), QStringLiteral("Std Dev"));
     EXPECT_EQ(fromJson<HeatMapAggregationMode>(parseJson(R"("Sample Count")")), HeatMapAggregationMode::sampleCount);
-    EXPECT_EQ(heatMapAggregationModeFromText(QStringLiteral("Count")), HeatMapAggregationMode::count);
+    EXPECT_EQ(enumFromStoredText<HeatMapAggregationMode>(QStringLiteral("Count")), HeatMapAggregationMode::count);
     EXPECT_THROW(fromJson<HeatMapAggregationMode>(parseJson(R"("count")")), CodingError);
 }
 

@@ -239,8 +239,8 @@ TEST(DistributionFitCoding, EnumerationTextsAreExact)
     EXPECT_EQ(fromJson<BinningType>(parseJson("\"Logarithmic\"")), BinningType::logarithmic);
     EXPECT_THROW(fromJson<BinningType>(parseJson("\"Log\"")), CodingError);
     EXPECT_EQ(storedText(allBinningTypes[0]), QStringLiteral("Linear"));
-    EXPECT_EQ(binningTypeFromText(QStringLiteral("Linear")), BinningType::linear);
-    EXPECT_EQ(fitTypeFromText(QStringLiteral("Power")), std::nullopt);
+    EXPECT_EQ(enumFromStoredText<BinningType>(QStringLiteral("Linear")), BinningType::linear);
+    EXPECT_EQ(enumFromStoredText<FitType>(QStringLiteral("Power")), std::nullopt);
 
     const Json fixture = korvane::test::resultsFixture("distribution-fit-results.json");
     Json fitJson = fixture["fit"];

@@ -58,13 +58,13 @@ TEST(LineStyle, StoredTextsAreExact)
     EXPECT_EQ(writeJson(toJson(LineStyle::dashed), JsonLayout::compact), QByteArray("\"Dashed\""));
     EXPECT_EQ(fromJson<LineStyle>(parseJson("\"Dotted\"")), LineStyle::dotted);
     EXPECT_THROW(fromJson<LineStyle>(parseJson("\"dashed\"")), CodingError);
-    EXPECT_EQ(lineStyleFromText(QStringLiteral("Solid")), LineStyle::solid);
-    EXPECT_EQ(lineStyleFromText(QStringLiteral("solid")), std::nullopt);
+    EXPECT_EQ(enumFromStoredText<LineStyle>(QStringLiteral("Solid")), LineStyle::solid);
+    EXPECT_EQ(enumFromStoredText<LineStyle>(QStringLiteral("solid")), std::nullopt);
 
     for (const PlotSymbolType symbol : allPlotSymbolTypes)
         EXPECT_EQ(fromJson<PlotSymbolType>(toJson(symbol)), symbol);
     EXPECT_EQ(storedText(PlotSymbolType::triangle), QStringLiteral("Triangle"));
-    EXPECT_EQ(plotSymbolTypeFromText(QStringLiteral("Star")), std::nullopt);
+    EXPECT_EQ(enumFromStoredText<PlotSymbolType>(QStringLiteral("Star")), std::nullopt);
 }
 
 TEST(LineStyle, StrokesDrawRowsOfRoundDots)
