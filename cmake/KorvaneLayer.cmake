@@ -40,9 +40,6 @@ function(korvane_add_test_executable name)
     target_link_libraries(${name} PRIVATE korvane_test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    KORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    KORVANE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 
   set(env "LC_ALL=C.UTF-8")
   if(arg_GUI)

@@ -30,10 +30,13 @@ inline ::testing::AssertionResult near(double actual, double expected, double to
     return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
 }
 
-/// Folder of committed test fixtures.
+/// A path inside the source tree the tests were built from, e.g. "resources/python".
+QString sourcePath(const QString &relativePath);
+
+/// A committed test fixture under tests/fixtures/.
 inline QString fixturePath(const QString &name)
 {
-    return QStringLiteral(KORVANE_FIXTURES_DIR "/") + name;
+    return sourcePath(QStringLiteral("tests/fixtures/") + name);
 }
 
 } // namespace korvane::test

@@ -74,7 +74,7 @@ inline void resetFakeModule(python::PythonEngine &engine)
 /// Hands every unscripted analysis function to the application's own math_logic.
 inline void useRealMathLogic(python::PythonEngine &engine)
 {
-    callFake(engine, "_use_real", QStringLiteral(KORVANE_SOURCE_DIR "/resources/python"));
+    callFake(engine, "_use_real", test::sourcePath(QStringLiteral("resources/python")));
 }
 
 /// Catches the lines written on standard output while it lives, the engine's debug-log lines left out.

@@ -152,8 +152,8 @@ TEST(PythonRuntimeTest, ModulesOfTheCheckoutAreFound)
 {
     // The test program is no installed application, so the checkout's folder is used.
     EXPECT_FALSE(python::applicationResourcesPath().has_value());
-    const QString modules = QStringLiteral(KORVANE_SOURCE_DIR "/resources/python");
-    EXPECT_EQ(python::appPythonScriptsPath(QStringLiteral(KORVANE_SOURCE_DIR "/tests/python")), modules);
+    const QString modules = test::sourcePath(QStringLiteral("resources/python"));
+    EXPECT_EQ(python::appPythonScriptsPath(test::sourcePath(QStringLiteral("tests/python"))), modules);
     // From elsewhere, the checkout the program was built from.
     EXPECT_EQ(python::appPythonScriptsPath(QStringLiteral("/")), modules);
 }

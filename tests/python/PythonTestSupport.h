@@ -41,7 +41,7 @@ inline QString pythonTestCacheBase()
 /// The folder of one set of fake analysis modules in tests/python/fixtures.
 inline QString pythonFixtureModules(const QString &name)
 {
-    return QStringLiteral(KORVANE_SOURCE_DIR "/tests/python/fixtures/") + name;
+    return sourcePath(QStringLiteral("tests/python/fixtures/") + name);
 }
 
 /// Settings of a test engine: fake modules, folders inside the test root.
