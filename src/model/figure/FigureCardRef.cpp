@@ -11,23 +11,6 @@ namespace {
 
 using K = FigureCardKind;
 
-constexpr EnumText<K> kindTexts[] = {
-    {K::xy, "xy"},
-    {K::animatedLine, "animatedLine"},
-    {K::histogram, "histogram"},
-    {K::histogramCustomFit, "histogramCustomFit"},
-    {K::analysis, "analysis"},
-    {K::auc, "auc"},
-    {K::cdf, "cdf"},
-    {K::xminDiagnostic, "xminDiagnostic"},
-    {K::fssCollapse, "fssCollapse"},
-    {K::esScaling, "esScaling"},
-    {K::psd, "psd"},
-    {K::peakFit, "peakFit"},
-    {K::dualAxis, "dualAxis"},
-    {K::plot3d, "plot3d"},
-};
-
 constexpr EnumText<K> idPrefixes[] = {
     {K::xy, "xy:"},
     {K::animatedLine, "animatedLine:"},
@@ -65,16 +48,6 @@ constexpr AnalysisCardKind analysisKinds[] = {
 
 } // namespace
 
-QString storedText(FigureCardKind kind)
-{
-    return enumText(kindTexts, kind);
-}
-
-std::optional<FigureCardKind> figureCardKindFromText(const QString &text)
-{
-    return enumFromText(kindTexts, text);
-}
-
 std::optional<FigureCardKind> figureCardKindOf(AnalysisCardKind kind)
 {
     for (std::size_t i = 0; i < std::size(analysisKinds); ++i) {
@@ -97,16 +70,6 @@ AnalysisCardRef FigureCardRef::analysisRef() const
 size_t qHash(const FigureCardRef &ref, size_t seed) noexcept
 {
     return qHashMulti(seed, static_cast<int>(ref.kind), ref.cardUUID);
-}
-
-void encode(Json &out, FigureCardKind value)
-{
-    encodeEnum(out, value, kindTexts);
-}
-
-void decode(const Json &in, FigureCardKind &value)
-{
-    decodeEnum(in, value, kindTexts, "FigureCardKind");
 }
 
 void encode(Json &out, const FigureCardRef &value)

@@ -34,8 +34,27 @@ enum class FigureCardKind {
     plot3d,
 };
 
-QString storedText(FigureCardKind kind);
-std::optional<FigureCardKind> figureCardKindFromText(const QString &text);
+template <> struct StoredEnum<FigureCardKind>
+{
+    static constexpr const char *name = "FigureCardKind";
+    static constexpr EnumText<FigureCardKind> texts[] = {
+        {FigureCardKind::xy, "xy"},
+        {FigureCardKind::animatedLine, "animatedLine"},
+        {FigureCardKind::histogram, "histogram"},
+        {FigureCardKind::histogramCustomFit, "histogramCustomFit"},
+        {FigureCardKind::analysis, "analysis"},
+        {FigureCardKind::auc, "auc"},
+        {FigureCardKind::cdf, "cdf"},
+        {FigureCardKind::xminDiagnostic, "xminDiagnostic"},
+        {FigureCardKind::fssCollapse, "fssCollapse"},
+        {FigureCardKind::esScaling, "esScaling"},
+        {FigureCardKind::psd, "psd"},
+        {FigureCardKind::peakFit, "peakFit"},
+        {FigureCardKind::dualAxis, "dualAxis"},
+        {FigureCardKind::plot3d, "plot3d"},
+    };
+};
+
 /// The figure kind of a general card kind, for the 14 kinds that can be primary entries.
 std::optional<FigureCardKind> figureCardKindOf(AnalysisCardKind kind);
 
@@ -56,8 +75,6 @@ struct FigureCardRef
 
 size_t qHash(const FigureCardRef &ref, size_t seed = 0) noexcept;
 
-void encode(Json &out, FigureCardKind value);
-void decode(const Json &in, FigureCardKind &value);
 /// `{"kind": ..., "cardId": ...}`; both keys required.
 void encode(Json &out, const FigureCardRef &value);
 void decode(const Json &in, FigureCardRef &value);

@@ -44,11 +44,36 @@ enum class AnalysisCardKind {
 /// Every kind in declaration order.
 extern const std::array<AnalysisCardKind, 25> allAnalysisCardKinds;
 
-QString storedText(AnalysisCardKind kind);
-/// The kind whose stored text equals @p text exactly, or none.
-std::optional<AnalysisCardKind> analysisCardKindFromText(const QString &text);
-
-void encode(Json &out, AnalysisCardKind value);
-void decode(const Json &in, AnalysisCardKind &value);
+template <> struct StoredEnum<AnalysisCardKind>
+{
+    static constexpr const char *name = "AnalysisCardKind";
+    static constexpr EnumText<AnalysisCardKind> texts[] = {
+        {AnalysisCardKind::xy, "xy"},
+        {AnalysisCardKind::animatedLine, "animatedLine"},
+        {AnalysisCardKind::animatedField, "animatedField"},
+        {AnalysisCardKind::histogram, "histogram"},
+        {AnalysisCardKind::histogramCustomFit, "histogramCustomFit"},
+        {AnalysisCardKind::analysis, "analysis"},
+        {AnalysisCardKind::auc, "auc"},
+        {AnalysisCardKind::cdf, "cdf"},
+        {AnalysisCardKind::xminDiagnostic, "xminDiagnostic"},
+        {AnalysisCardKind::fssCollapse, "fssCollapse"},
+        {AnalysisCardKind::esScaling, "esScaling"},
+        {AnalysisCardKind::psd, "psd"},
+        {AnalysisCardKind::peakFit, "peakFit"},
+        {AnalysisCardKind::dualAxis, "dualAxis"},
+        {AnalysisCardKind::heatMap, "heatMap"},
+        {AnalysisCardKind::heatMapFit, "heatMapFit"},
+        {AnalysisCardKind::heatMapCustomFit, "heatMapCustomFit"},
+        {AnalysisCardKind::plot3D, "plot3D"},
+        {AnalysisCardKind::plot3DScatter, "plot3DScatter"},
+        {AnalysisCardKind::plot3DLine, "plot3DLine"},
+        {AnalysisCardKind::plot3DFit, "plot3DFit"},
+        {AnalysisCardKind::plot3DCustomFit, "plot3DCustomFit"},
+        {AnalysisCardKind::correlationMatrix, "correlationMatrix"},
+        {AnalysisCardKind::pieDonutChart, "pieDonutChart"},
+        {AnalysisCardKind::distributionChart, "distributionChart"},
+    };
+};
 
 } // namespace korvane::model

@@ -30,7 +30,7 @@ TEST(AnalysisCardRef, EveryKindRoundTripsUnderItsCaseName)
         EXPECT_EQ(writeJson(json, JsonLayout::compact),
             QStringLiteral(R"({"kind":"%1","cardId":"%2"})").arg(storedText(kind), cardText).toUtf8());
         EXPECT_EQ(fromJson<AnalysisCardRef>(json), ref);
-        EXPECT_EQ(analysisCardKindFromText(storedText(kind)), kind);
+        EXPECT_EQ(enumFromStoredText<AnalysisCardKind>(storedText(kind)), kind);
         texts.insert(ref.id());
         EXPECT_TRUE(ref.id().endsWith(QLatin1Char(':') + cardText));
     }
