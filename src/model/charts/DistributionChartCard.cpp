@@ -16,8 +16,7 @@ namespace {
 
 const std::initializer_list<std::string_view> sourceCases {"numeric", "categorical"};
 
-template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&visit)
-{
+constexpr auto visitMembers = [](auto &card, auto &&visit) {
     visit("id", card.id);
     visit("title", card.title);
     visit("subtitle", card.subtitle);
@@ -101,7 +100,7 @@ template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&v
     visit("canvasHeight", card.canvasHeight);
     visit("zIndex", card.zIndex);
     visit("isVisible", card.isVisible);
-}
+};
 
 template <typename V> bool hasId(const QList<V> &variables, const QUuid &id)
 {
@@ -152,17 +151,12 @@ std::optional<DistributionValueDomain> DistributionChartCard::resolvedCustomValu
 
 void encode(Json &out, const DistributionChartCard &value)
 {
-    KeyedEncoder encoder;
-    visitMembers(value, [&](std::string_view key, const auto &member) { writeMember(encoder, key, member); });
-    out = encoder.take();
+    out = encodeMembers(value, visitMembers);
 }
 
 void decode(const Json &in, DistributionChartCard &value)
 {
-    const KeyedDecoder decoder(in, "DistributionChartCard");
-    DistributionChartCard card;
-    visitMembers(card, [&](std::string_view key, auto &member) { readMember(decoder, key, member); });
-    value = std::move(card);
+    value = decodeMembers<DistributionChartCard>(in, "DistributionChartCard", visitMembers);
 }
 
 DistributionChartCard sanitizedDistributionChartCard(DistributionChartCard card, const QList<Variable> &variables,

@@ -9,8 +9,7 @@ namespace korvane::model {
 
 namespace {
 
-template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&visit)
-{
+constexpr auto visitMembers = [](auto &card, auto &&visit) {
     visit("id", card.id);
     visit("title", card.title);
     visit("subtitle", card.subtitle);
@@ -51,7 +50,7 @@ template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&v
     visit("canvasHeight", card.canvasHeight);
     visit("zIndex", card.zIndex);
     visit("isVisible", card.isVisible);
-}
+};
 
 } // namespace
 
@@ -69,17 +68,12 @@ std::optional<PieDonutChartType> chartTypeFromAssistantValue(QStringView text)
 
 void encode(Json &out, const PieDonutChartCard &value)
 {
-    KeyedEncoder encoder;
-    visitMembers(value, [&](std::string_view key, const auto &member) { writeMember(encoder, key, member); });
-    out = encoder.take();
+    out = encodeMembers(value, visitMembers);
 }
 
 void decode(const Json &in, PieDonutChartCard &value)
 {
-    const KeyedDecoder decoder(in, "PieDonutChartCard");
-    PieDonutChartCard card;
-    visitMembers(card, [&](std::string_view key, auto &member) { readMember(decoder, key, member); });
-    value = std::move(card);
+    value = decodeMembers<PieDonutChartCard>(in, "PieDonutChartCard", visitMembers);
 }
 
 } // namespace korvane::model

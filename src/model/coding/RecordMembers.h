@@ -3,17 +3,17 @@
 #pragma once
 
 // Reading and writing a record through one list of its members. A record with many members
-// lists them once, in stored order, in a function that hands each key and member to a visitor:
+// lists them once, in stored order, in a generic function that hands each key and member to a
+// visitor:
 //
-//     template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&visit)
-//     {
+//     constexpr auto visitMembers = [](auto &card, auto &&visit) {
 //         visit("id", card.id);
 //         visit("title", card.title);
-//     }
+//     };
 //
-// and its encode and decode hand each member to writeMember and readMember (or to
-// KeyedDecoder::read for records whose every key is optional), so the keys and their order
-// cannot differ between writing and reading.
+// and writes and reads through that list (encodeMembers, decodeMembers, or KeyedDecoder::read
+// for records whose every key is optional), so the keys and their order cannot differ between
+// writing and reading.
 // Include only from .cpp files.
 
 #include "model/coding/Json.h"
@@ -49,6 +49,24 @@ template <typename T> void readMember(const KeyedDecoder &decoder, std::string_v
         member = decoder.optional<typename T::value_type>(key);
     else
         member = decoder.required<T>(key);
+}
+
+/// Writes every member @p visitMembers lists.
+template <typename T, typename Members> Json encodeMembers(const T &record, const Members &visitMembers)
+{
+    KeyedEncoder encoder;
+    visitMembers(record, [&](std::string_view key, const auto &member) { writeMember(encoder, key, member); });
+    return encoder.take();
+}
+
+/// Reads every member @p visitMembers lists strictly (readMember) into a new @p T.
+template <typename T, typename Members>
+T decodeMembers(const Json &in, const char *recordName, const Members &visitMembers)
+{
+    const KeyedDecoder decoder(in, recordName);
+    T record;
+    visitMembers(record, [&](std::string_view key, auto &member) { readMember(decoder, key, member); });
+    return record;
 }
 
 } // namespace korvane::model

@@ -8,8 +8,7 @@ namespace korvane::model {
 
 namespace {
 
-template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&visit)
-{
+constexpr auto visitMembers = [](auto &card, auto &&visit) {
     visit("id", card.id);
     visit("selectedVariableIds", card.selectedVariableIds);
     visit("displayMode", card.displayMode);
@@ -32,7 +31,7 @@ template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&v
     visit("labelFontSize", card.labelFontSize);
     visit("labelColorData", card.labelColorData);
     visit("isVisible", card.isVisible);
-}
+};
 
 } // namespace
 
@@ -57,17 +56,12 @@ void decode(const Json &in, CorrelationCanvasOffset &value)
 
 void encode(Json &out, const CorrelationMatrixCard &value)
 {
-    KeyedEncoder encoder;
-    visitMembers(value, [&](std::string_view key, const auto &member) { writeMember(encoder, key, member); });
-    out = encoder.take();
+    out = encodeMembers(value, visitMembers);
 }
 
 void decode(const Json &in, CorrelationMatrixCard &value)
 {
-    const KeyedDecoder decoder(in, "CorrelationMatrixCard");
-    CorrelationMatrixCard card;
-    visitMembers(card, [&](std::string_view key, auto &member) { readMember(decoder, key, member); });
-    value = std::move(card);
+    value = decodeMembers<CorrelationMatrixCard>(in, "CorrelationMatrixCard", visitMembers);
 }
 
 } // namespace korvane::model

@@ -28,8 +28,7 @@ QString defaultLegendTitle(HeatMapCardPurpose purpose)
 }
 
 // Every stored member but the legacy annotations, in stored order; the run token is never saved.
-template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&visit)
-{
+constexpr auto visitMembers = [](auto &card, auto &&visit) {
     visit("id", card.id);
     visit("purpose", card.purpose);
     visit("ownedByAnalysisCardId", card.ownedByAnalysisCardId);
@@ -114,7 +113,7 @@ template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&v
     visit("showGridX", card.showGridX);
     visit("showGridY", card.showGridY);
     visit("tickColorData", card.tickColorData);
-}
+};
 
 bool containsId(const QList<Variable> &variables, const std::optional<QUuid> &id)
 {
@@ -257,9 +256,7 @@ QString HeatMapCard::exportFilenameBase(const QList<Variable> &variables) const
 
 void encode(Json &out, const HeatMapCard &value)
 {
-    KeyedEncoder encoder;
-    visitMembers(value, [&](std::string_view key, const auto &member) { writeMember(encoder, key, member); });
-    out = encoder.take();
+    out = encodeMembers(value, visitMembers);
 }
 
 void decode(const Json &in, HeatMapCard &value)

@@ -9,8 +9,7 @@ namespace korvane::model {
 
 namespace {
 
-template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&visit)
-{
+constexpr auto visitMembers = [](auto &card, auto &&visit) {
     heatmapfit::visitCommonMembers(card, visit);
     visit("model", card.model);
     visit("peakCount", card.peakCount);
@@ -22,39 +21,16 @@ template <typename Card, typename Visit> void visitMembers(Card &card, Visit &&v
     visit("isVisible", card.isVisible);
     visit("showOverlay", card.showOverlay);
     visit("overlayColorData", card.overlayColorData);
-    visit("lineWidth", card.lineWidth);
-    visit("lineStyle", card.lineStyle);
-    visit("showSurface", card.showSurface);
-    visit("surfaceOpacity", card.surfaceOpacity);
-    visit("surfaceColorScheme", card.surfaceColorScheme);
-    visit("showColorbar", card.showColorbar);
-    visit("pinColorbar", card.pinColorbar);
-    visit("colorbarX", card.colorbarX);
-    visit("colorbarY", card.colorbarY);
-    visit("colorbarTitle", card.colorbarTitle);
-    visit("showCenter", card.showCenter);
-    visit("centerSymbolSize", card.centerSymbolSize);
-    visit("showContours", card.showContours);
-    visit("contourSigmaMax", card.contourSigmaMax);
-    visit("contourMode", card.contourMode);
-    visit("contourLevelsText", card.contourLevelsText);
-    visit("contourGridResolution", card.contourGridResolution);
-    visit("showContourValues", card.showContourValues);
+    heatmapfit::visitDrawingMembers(card, visit);
     visit("dataLabel", card.dataLabel);
-    visit("exportedZVariableId", card.exportedZVariableId);
-    visit("exportedSurfaceXVariableId", card.exportedSurfaceXVariableId);
-    visit("exportedSurfaceYVariableId", card.exportedSurfaceYVariableId);
-    visit("exportedSurfaceZVariableId", card.exportedSurfaceZVariableId);
-    visit("derivedFunctionId", card.derivedFunctionId);
-}
+    heatmapfit::visitExportMembers(card, visit);
+};
 
 } // namespace
 
 void encode(Json &out, const HeatMapFitCard &value)
 {
-    KeyedEncoder encoder;
-    visitMembers(value, [&](std::string_view key, const auto &member) { writeMember(encoder, key, member); });
-    out = encoder.take();
+    out = encodeMembers(value, visitMembers);
 }
 
 void decode(const Json &in, HeatMapFitCard &value)

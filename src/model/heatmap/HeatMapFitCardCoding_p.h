@@ -27,6 +27,39 @@ template <typename Card, typename Visit> void visitCommonMembers(Card &card, Vis
     visit("analysisAggregationMode", card.analysisAggregationMode);
 }
 
+/// The line, surface, colour-bar, centre and contour members, in the order both cards store them.
+template <typename Card, typename Visit> void visitDrawingMembers(Card &card, Visit &&visit)
+{
+    visit("lineWidth", card.lineWidth);
+    visit("lineStyle", card.lineStyle);
+    visit("showSurface", card.showSurface);
+    visit("surfaceOpacity", card.surfaceOpacity);
+    visit("surfaceColorScheme", card.surfaceColorScheme);
+    visit("showColorbar", card.showColorbar);
+    visit("pinColorbar", card.pinColorbar);
+    visit("colorbarX", card.colorbarX);
+    visit("colorbarY", card.colorbarY);
+    visit("colorbarTitle", card.colorbarTitle);
+    visit("showCenter", card.showCenter);
+    visit("centerSymbolSize", card.centerSymbolSize);
+    visit("showContours", card.showContours);
+    visit("contourSigmaMax", card.contourSigmaMax);
+    visit("contourMode", card.contourMode);
+    visit("contourLevelsText", card.contourLevelsText);
+    visit("contourGridResolution", card.contourGridResolution);
+    visit("showContourValues", card.showContourValues);
+}
+
+/// The ids of what was last exported from the fit, which both cards store last.
+template <typename Card, typename Visit> void visitExportMembers(Card &card, Visit &&visit)
+{
+    visit("exportedZVariableId", card.exportedZVariableId);
+    visit("exportedSurfaceXVariableId", card.exportedSurfaceXVariableId);
+    visit("exportedSurfaceYVariableId", card.exportedSurfaceYVariableId);
+    visit("exportedSurfaceZVariableId", card.exportedSurfaceZVariableId);
+    visit("derivedFunctionId", card.derivedFunctionId);
+}
+
 /// After every present key is read: older documents name only the source card, and the
 /// legacy "Count" aggregation is "Sample Count".
 inline void applyReadingRules(const KeyedDecoder &decoder, HeatMapFitCardCommon &card)

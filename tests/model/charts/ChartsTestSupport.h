@@ -7,6 +7,7 @@
 
 #include "common/ModelTestSupport.h"
 
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -20,6 +21,26 @@ inline void PrintTo(const CodableColor &color, std::ostream *os)
 } // namespace korvane::model
 
 namespace korvane::test {
+
+/// One change of a stored record: the JSON text @p value under @p key.
+struct MemberChange
+{
+    const char *key;
+    const char *value;
+};
+
+/// Whether reading @p stored as a T fails after each change of @p changes on its own.
+template <typename T>
+::testing::AssertionResult failsWithEach(const model::Json &stored, std::initializer_list<MemberChange> changes)
+{
+    for (const MemberChange &change : changes) {
+        model::Json changed = stored;
+        changed[change.key] = json(change.value);
+        if (!failsToRead<T>(changed))
+            return ::testing::AssertionFailure() << change.key << ": " << change.value << " reads";
+    }
+    return ::testing::AssertionSuccess();
+}
 
 /// One case of a stored enumeration as its definition gives it; a null title for none.
 template <typename E> struct StoredCase

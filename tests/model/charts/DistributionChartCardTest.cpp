@@ -103,15 +103,7 @@ TEST(DistributionChartCard, WritesEveryKeyInOrderAndReadsStrictly)
         stored["wideVariableDisplayLabels"], Json::array({uuidText(card.wideVariableIds[0]).toStdString(), "Länge"}));
     EXPECT_EQ(throughText(card), card);
 
-    const auto isOptional = [](const std::string &key) {
-        return std::find(std::begin(optionalKeys), std::end(optionalKeys), key) != std::end(optionalKeys);
-    };
-    for (const std::string &key : keysOf(stored)) {
-        EXPECT_EQ(failsToRead<DistributionChartCard>(without(stored, {key.c_str()})), !isOptional(key)) << key;
-        Json nulled = stored;
-        nulled[key] = nullptr;
-        EXPECT_EQ(failsToRead<DistributionChartCard>(nulled), !isOptional(key)) << key;
-    }
+    EXPECT_TRUE(requiresEveryKeyBut<DistributionChartCard>(stored, optionalKeys));
 
     const DistributionChartCard plain;
     const Json plainStored = toJson(plain);
@@ -119,28 +111,19 @@ TEST(DistributionChartCard, WritesEveryKeyInOrderAndReadsStrictly)
         EXPECT_FALSE(plainStored.contains(key)) << key;
     EXPECT_EQ(fromJson<DistributionChartCard>(plainStored), plain);
 
-    struct Case
-    {
-        const char *key;
-        const char *value;
-    };
-    const Case wrong[] = {
-        {"displayMode", R"("box")"},
-        {"densityNormalization", R"("per_group")"},
-        {"groupOrder", R"("Input Order")"},
-        {"titleTextWeight", R"("Medium")"},
-        {"referenceLineStyle", R"("Dashed")"},
-        {"palette", R"("Scientific")"},
-        {"wideVariableDisplayLabels", R"(["11111111-2222-3333-4444-555555555555"])"},
-        {"wideVariableDisplayLabels", R"({"11111111-2222-3333-4444-555555555555": "a"})"},
-        {"pointSize", R"("2")"},
-        {"referenceLineValue", "false"},
-    };
-    for (const Case &c : wrong) {
-        Json changed = stored;
-        changed[c.key] = json(c.value);
-        EXPECT_TRUE(failsToRead<DistributionChartCard>(changed)) << c.key << " " << c.value;
-    }
+    EXPECT_TRUE(failsWithEach<DistributionChartCard>(stored,
+        {
+            {"displayMode", R"("box")"},
+            {"densityNormalization", R"("per_group")"},
+            {"groupOrder", R"("Input Order")"},
+            {"titleTextWeight", R"("Medium")"},
+            {"referenceLineStyle", R"("Dashed")"},
+            {"palette", R"("Scientific")"},
+            {"wideVariableDisplayLabels", R"(["11111111-2222-3333-4444-555555555555"])"},
+            {"wideVariableDisplayLabels", R"({"11111111-2222-3333-4444-555555555555": "a"})"},
+            {"pointSize", R"("2")"},
+            {"referenceLineValue", "false"},
+        }));
 }
 
 TEST(DistributionChartCard, GroupSourcesNeedExactlyOneCase)

@@ -64,15 +64,7 @@ TEST(PieDonutChartCard, WritesEveryKeyInOrderAndReadsStrictly)
               "canvasX canvasY canvasWidth canvasHeight zIndex isVisible"));
     EXPECT_EQ(throughText(card), card);
 
-    const auto isOptional = [](const std::string &key) {
-        return std::find(std::begin(optionalKeys), std::end(optionalKeys), key) != std::end(optionalKeys);
-    };
-    for (const std::string &key : keysOf(stored)) {
-        EXPECT_EQ(failsToRead<PieDonutChartCard>(without(stored, {key.c_str()})), !isOptional(key)) << key;
-        Json nulled = stored;
-        nulled[key] = nullptr;
-        EXPECT_EQ(failsToRead<PieDonutChartCard>(nulled), !isOptional(key)) << key;
-    }
+    EXPECT_TRUE(requiresEveryKeyBut<PieDonutChartCard>(stored, optionalKeys));
 
     // Absent optionals are left out and read back absent.
     PieDonutChartCard plain;
@@ -89,29 +81,20 @@ TEST(PieDonutChartCard, WritesEveryKeyInOrderAndReadsStrictly)
 TEST(PieDonutChartCard, ReadingFailsOnUnknownTextsAndWrongTypes)
 {
     const Json stored = toJson(PieDonutChartCard {});
-    struct Case
-    {
-        const char *key;
-        const char *value;
-    };
-    const Case cases[] = {
-        {"chartType", R"("bar")"},
-        {"chartType", R"("Pie")"},
-        {"sortMode", R"("alphabetical")"},
-        {"stackedBarMode", R"("Long")"},
-        {"palette", R"("Modern")"},
-        {"categorySource", R"({"numericVariable": {"_0": "x"}})"},
-        {"categorySource", R"({})"},
-        {"holeRatio", R"("0.58")"},
-        {"showLegend", "1"},
-        {"stackedBarValueVariableIds", R"(["not an id"])"},
-        {"legendWidth", "true"},
-    };
-    for (const Case &c : cases) {
-        Json changed = stored;
-        changed[c.key] = json(c.value);
-        EXPECT_TRUE(failsToRead<PieDonutChartCard>(changed)) << c.key << " " << c.value;
-    }
+    EXPECT_TRUE(failsWithEach<PieDonutChartCard>(stored,
+        {
+            {"chartType", R"("bar")"},
+            {"chartType", R"("Pie")"},
+            {"sortMode", R"("alphabetical")"},
+            {"stackedBarMode", R"("Long")"},
+            {"palette", R"("Modern")"},
+            {"categorySource", R"({"numericVariable": {"_0": "x"}})"},
+            {"categorySource", R"({})"},
+            {"holeRatio", R"("0.58")"},
+            {"showLegend", "1"},
+            {"stackedBarValueVariableIds", R"(["not an id"])"},
+            {"legendWidth", "true"},
+        }));
 }
 
 TEST(PieDonutChartCard, EnumerationTexts)

@@ -57,41 +57,24 @@ TEST(CorrelationMatrixCard, WritesEveryKeyInOrderAndReadsStrictly)
     EXPECT_EQ(stored["legendPosition"], json(R"({"x": 300, "y": 20})"));
     EXPECT_EQ(compact(toJson(throughText(card))), compact(stored));
 
-    const auto isOptional = [](const std::string &key) {
-        return std::find(std::begin(optionalKeys), std::end(optionalKeys), key) != std::end(optionalKeys);
-    };
-    for (const std::string &key : keysOf(stored)) {
-        EXPECT_EQ(failsToRead<CorrelationMatrixCard>(without(stored, {key.c_str()})), !isOptional(key)) << key;
-        Json nulled = stored;
-        nulled[key] = nullptr;
-        EXPECT_EQ(failsToRead<CorrelationMatrixCard>(nulled), !isOptional(key)) << key;
-    }
+    EXPECT_TRUE(requiresEveryKeyBut<CorrelationMatrixCard>(stored, optionalKeys));
     const CorrelationMatrixCard automatic = fromJson<CorrelationMatrixCard>(without(stored, {"legendPosition"}));
     EXPECT_FALSE(automatic.legendPosition);
     EXPECT_FALSE(toJson(automatic).contains("legendPosition"));
 
-    struct Case
-    {
-        const char *key;
-        const char *value;
-    };
-    const Case wrong[] = {
-        {"displayMode", R"("matrix")"},
-        {"orderingMode", R"("Clustered")"},
-        {"colorScheme", R"("Balanced")"},
-        {"colorScheme", R"("turbo")"},
-        {"networkNodeOffsets", R"({"a": {"x": 3}})"},
-        {"legendPosition", R"({"y": 3})"},
-        {"displayLabelsByVariableID", R"({"a": 1})"},
-        {"displayLabelsByVariableID", R"([])"},
-        {"selectedVariableIds", R"(["nope"])"},
-        {"correlationThreshold", "true"},
-    };
-    for (const Case &c : wrong) {
-        Json changed = stored;
-        changed[c.key] = json(c.value);
-        EXPECT_TRUE(failsToRead<CorrelationMatrixCard>(changed)) << c.key << " " << c.value;
-    }
+    EXPECT_TRUE(failsWithEach<CorrelationMatrixCard>(stored,
+        {
+            {"displayMode", R"("matrix")"},
+            {"orderingMode", R"("Clustered")"},
+            {"colorScheme", R"("Balanced")"},
+            {"colorScheme", R"("turbo")"},
+            {"networkNodeOffsets", R"({"a": {"x": 3}})"},
+            {"legendPosition", R"({"y": 3})"},
+            {"displayLabelsByVariableID", R"({"a": 1})"},
+            {"displayLabelsByVariableID", R"([])"},
+            {"selectedVariableIds", R"(["nope"])"},
+            {"correlationThreshold", "true"},
+        }));
     Json emptyMaps = stored;
     emptyMaps["networkNodeOffsets"] = Json::object();
     emptyMaps["displayLabelsByVariableID"] = Json::object();

@@ -83,13 +83,8 @@ TEST(HeatMapOverlaySeries, EveryKeyButTheVariablesIsRequired)
         words("id xVariableId yVariableId label colorData symbolType symbolSize showSymbols showLine lineColorData "
               "lineWidth interpolate isVisible labelColorData lineStyle"));
 
-    for (const std::string &key : keysOf(stored)) {
-        const bool optional = key == "xVariableId" || key == "yVariableId";
-        EXPECT_EQ(failsToRead<HeatMapOverlaySeries>(without(stored, {key.c_str()})), !optional) << key;
-        Json nulled = stored;
-        nulled[key] = nullptr;
-        EXPECT_EQ(failsToRead<HeatMapOverlaySeries>(nulled), !optional) << key;
-    }
+    const char *const optionalKeys[] = {"xVariableId", "yVariableId"};
+    EXPECT_TRUE(requiresEveryKeyBut<HeatMapOverlaySeries>(stored, optionalKeys));
     EXPECT_FALSE(fromJson<HeatMapOverlaySeries>(without(stored, {"xVariableId"})).xVariableId);
 
     Json wrong = stored;
