@@ -34,8 +34,15 @@ def truncated_sample(rng, n, alpha, rate, xmin=1.0):
 # Slow references, written straight from the published definitions
 
 
+def reference_distance(tail, cdf):
+    """D: the largest |F(x) - (tail values strictly below x) / n_tail| over the tail values x."""
+    tail = np.sort(tail)
+    below = np.array([np.count_nonzero(tail < x) for x in tail])
+    return float(np.max(np.abs(cdf(tail) - below / tail.size)))
+
+
 def reference_power_law(tail, xmin, xmax=None):
-    """alpha by maximising the likelihood numerically; D from scipy's one-sample KS test."""
+    """alpha by maximising the likelihood numerically (in closed form without xmax)."""
     if xmax is None:
         alpha = 1.0 + tail.size / np.sum(np.log(tail / xmin))
 
@@ -54,7 +61,7 @@ def reference_power_law(tail, xmin, xmax=None):
         def cdf(x):
             u = alpha - 1.0
             return (xmin ** (-u) - x ** (-u)) / (xmin ** (-u) - xmax ** (-u))
-    return alpha, scipy.stats.kstest(tail, cdf).statistic
+    return alpha, reference_distance(tail, cdf)
 
 
 def reference_sweep(values, xmax=None):
@@ -183,9 +190,9 @@ def test_truncated_ks_distance_matches_a_quadrature_cdf():
         return t ** -alpha * math.exp(-rate * (t - 1.0))
 
     norm = scipy.integrate.quad(weight, 1.0, np.inf, epsrel=1e-13, limit=500)[0]
-    expected = scipy.stats.kstest(
+    expected = reference_distance(
         values, np.vectorize(lambda x: scipy.integrate.quad(weight, 1.0, x, epsrel=1e-13, limit=500)[0] / norm)
-    ).statistic
+    )
     assert result["sigma"] == pytest.approx(expected, abs=1e-10)
 
 
