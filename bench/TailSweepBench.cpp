@@ -7,8 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <random>
+#include <thread>
 
 using namespace korvane::python;
 
@@ -62,5 +66,27 @@ void BM_ExhaustiveSweepDistances(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(sweep.candidates.size()));
 }
 BENCHMARK(BM_ExhaustiveSweepDistances)->Arg(20000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// How long a running sweep of a million distinct values takes to stop once the flag is raised
+// (manual time: from raising the flag to the kernel's return).
+void BM_StopLatency(benchmark::State &state)
+{
+    const PlantedSweep sweep(1000000);
+    const TailSweepInput input {
+        sweep.logValues, sweep.countsBelow, double(sweep.logValues.size()), sweep.candidates, sweep.exponents, {}};
+    for (auto _ : state) {
+        std::atomic<bool> stop {false};
+        auto running = std::async(
+            std::launch::async, [&] { return powerLawKsDistances(input, [&](std::size_t) { return !stop.load(); }); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto raised = std::chrono::steady_clock::now();
+        stop.store(true);
+        const bool stopped = !running.get().has_value();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - raised).count());
+        if (!stopped)
+            state.SkipWithError("the sweep ended before the stop");
+    }
+}
+BENCHMARK(BM_StopLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

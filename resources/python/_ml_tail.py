@@ -27,6 +27,9 @@ MIN_TAIL = 10
 _BLOCK = 1 << 20  # tail values examined per vectorised step of the sweep without the kernel
 EXHAUSTIVE_CANDIDATES = 200_000
 """Most candidate xmins a detailed sweep tries; above this many, tail sizes are thinned."""
+_FALLBACK_BUDGET = 300_000_000
+"""Most (candidate, distinct tail value) pairs the sweep examines without the compiled kernel,
+about ten seconds of NumPy: all candidates of some 24,000 distinct values."""
 _COARSE_CANDIDATES = 200
 
 MODEL_NAMES = ("power_law", "truncated_power_law", "log_normal", "stretched_exponential")
@@ -600,8 +603,8 @@ def nested_likelihood_ratio(log_pdf_plain, log_pdf_truncated):
 # The xmin sweep
 
 
-def _candidates(distinct, below, n, xmin_range, detailed):
-    """Indices of the candidate xmins among the distinct values, and a note when thinned."""
+def _candidates(distinct, below, n, xmin_range):
+    """Indices of the candidate xmins among the distinct values."""
     keep = n - below >= MIN_TAIL
     keep[-1] = False  # the largest value leaves nothing to fit
     if xmin_range is not None:
@@ -614,20 +617,37 @@ def _candidates(distinct, below, n, xmin_range, detailed):
                 f"with at least {MIN_TAIL} values above it."
             )
         raise ValueError(f"The tail analysis needs at least {MIN_TAIL} positive values above the smallest xmin.")
-    limit = EXHAUSTIVE_CANDIDATES if detailed else _COARSE_CANDIDATES
+    return chosen
+
+
+def _thin(chosen, sizes, limit):
+    """At most `limit` of the candidates, at tail sizes spaced by a constant ratio: every
+    candidate with a small tail is still tried, and among large tails, where one value more or
+    less changes little, every few."""
     if chosen.size <= limit:
-        return chosen, None
-    # Tail sizes spaced by a constant ratio: every candidate with a small tail is still tried,
-    # and among large tails, where one value more or less changes little, every few.
-    sizes = n - below[chosen]  # descending
-    targets = np.geomspace(sizes[0], sizes[-1], limit)
+        return chosen
+    targets = np.geomspace(sizes[0], sizes[-1], limit)  # sizes is descending
     position = np.clip(np.searchsorted(-sizes, -targets, side="left"), 0, sizes.size - 1)
-    kept = np.unique(chosen[position])
-    note = None
-    if detailed:
-        note = (f"Testing {kept.size} of {chosen.size} candidate xmins: above {EXHAUSTIVE_CANDIDATES} the "
-                f"candidates are thinned to tail sizes spaced by a constant ratio.")
-    return kept, note
+    return np.unique(chosen[position])
+
+
+def _sweep_candidates(distinct, below, n, xmin_range, detailed, compiled):
+    """The candidates a sweep tries, and a note when a detailed sweep had to thin them."""
+    allowed = _candidates(distinct, below, n, xmin_range)
+    sizes = n - below[allowed]
+    if not detailed:
+        return _thin(allowed, sizes, _COARSE_CANDIDATES), None
+    chosen = _thin(allowed, sizes, EXHAUSTIVE_CANDIDATES)
+    reason = f"above {EXHAUSTIVE_CANDIDATES} candidates"
+    limit = min(allowed.size, EXHAUSTIVE_CANDIDATES)
+    while not compiled and np.sum(distinct.size - chosen, dtype=float) > _FALLBACK_BUDGET:
+        limit = int(limit * 0.8)
+        chosen = _thin(allowed, sizes, limit)
+        reason = "outside the application, to bound its time"
+    if chosen.size == allowed.size:
+        return chosen, None
+    return chosen, (f"Testing {chosen.size} of {allowed.size} candidate xmins: {reason}, the sweep thins them "
+                    f"to tail sizes spaced by a constant ratio.")
 
 
 def _tail_log_means(log_distinct, below, n, chosen):
@@ -680,7 +700,8 @@ def sweep_power_law(values, xmin_range=None, xmax=None, detailed=True, ticker=No
     """
     n = values.size
     distinct, below = np.unique(values, return_index=True)
-    chosen, note = _candidates(distinct, below, n, xmin_range, detailed)
+    kernel = _kernel()
+    chosen, note = _sweep_candidates(distinct, below, n, xmin_range, detailed, kernel is not None)
     if note is not None:
         report_progress(note)
     log_distinct = np.log(distinct)
@@ -692,7 +713,6 @@ def sweep_power_law(values, xmin_range=None, xmax=None, detailed=True, ticker=No
     information = _var_log(u, math.inf if spans is None else spans)
     with np.errstate(divide="ignore", invalid="ignore"):
         sigmas = 1.0 / np.sqrt(sizes * information)
-    kernel = _kernel()
     if kernel is not None:
         distances = kernel(log_distinct, below.astype(float), float(n), chosen.astype(np.int64), u, spans)
     else:

@@ -197,23 +197,32 @@ def test_sweep_honours_the_xmin_range_and_thins_a_coarse_sweep():
     assert set(coarse["xmins"]) <= set(np.unique(values).tolist())
 
 
-def test_a_detailed_sweep_above_its_limit_thins_the_candidates_and_says_so(monkeypatch):
+@pytest.mark.parametrize("limit, value, most_candidates, most_pairs, reason", [
+    ("EXHAUSTIVE_CANDIDATES", 300, 300, math.inf, "above 300 candidates"),
+    # pairs of a candidate and a distinct tail value that the NumPy sweep examines
+    ("_FALLBACK_BUDGET", 1_000_000, 2990, 1_000_000, "outside the application, to bound its time"),
+])
+def test_a_detailed_sweep_beyond_its_limits_thins_the_candidates_and_says_so(monkeypatch, limit, value,
+                                                                             most_candidates, most_pairs, reason):
     import _ml_tail
 
     progress = []
-    monkeypatch.setattr(_ml_tail, "EXHAUSTIVE_CANDIDATES", 300)
+    monkeypatch.setattr(_ml_tail, limit, value)
     monkeypatch.setattr(math_logic, "_report_progress", progress.append)
     values = np.sort(pareto(np.random.default_rng(27), 3000, 2.5))
     result = math_logic.compute_xmin_vs_ks(data=values, distribution_type="power_law", xmin_range=None, xmax=None,
                                            detailed_sweep=True)
     xmins = np.array(result["xmins"])
-    assert 200 <= xmins.size <= 300
+    indices = np.searchsorted(values, xmins)
+    assert 100 <= xmins.size <= most_candidates
+    assert np.sum(values.size - indices) <= most_pairs
     # every candidate with a small tail is kept; above, tail sizes grow by a constant ratio
-    assert set(values[-40:-MIN_TAIL + 1]) <= set(xmins)
-    sizes = values.size - np.searchsorted(values, xmins)
-    ratio = (3000 / MIN_TAIL) ** (1 / 299)
+    assert set(values[-30:-MIN_TAIL + 1]) <= set(xmins)
+    sizes = values.size - indices
+    ratio = (3000 / MIN_TAIL) ** (1 / (xmins.size - 1))
     assert np.all(sizes[:-1] <= np.maximum(sizes[1:] + 1, np.ceil(sizes[1:] * ratio**2)))
-    note = f"Testing {xmins.size} of 2991 candidate xmins: above 300 the candidates are thinned to tail sizes spaced by a constant ratio."
+    note = (f"Testing {xmins.size} of 2991 candidate xmins: {reason}, the sweep thins them to tail sizes "
+            "spaced by a constant ratio.")
     assert result["warnings"] == [note]
     assert note in progress
 
