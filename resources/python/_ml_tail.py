@@ -355,6 +355,8 @@ def fit_truncated_power_law(tail, ticker=None):
             return state_at(alpha, z).mean_v - tail.mean_v
 
         low, high = _bracket(excess, start, 1.0)
+        if low is None:
+            raise ValueError("The truncated power-law fit did not converge.")
         return scipy.optimize.brentq(excess, low, high, xtol=1e-14, rtol=1e-15)
 
     start = [boundary[0] if boundary is not None else 1.0]
@@ -382,24 +384,25 @@ def fit_truncated_power_law(tail, ticker=None):
 
 
 def _bracket(falling, start, step, lowest=-math.inf):
-    """An interval [low, high] on which the falling function changes sign, found by widening
-    steps from start; (None, None) when it stays negative down to `lowest`."""
+    """An interval [low, high] on which the falling function changes sign, found by doubling
+    steps from start; (None, None) when it stays negative down to `lowest` or no sign change
+    turns up (a function that is no number there, say)."""
     value = falling(start)
-    if value > 0.0:
-        low = start
-        high = start + step
-        while falling(high) > 0.0:
+    low, high = (start, start + step) if value > 0.0 else (start - step, start)
+    for _ in range(64):
+        if value > 0.0:
+            if not falling(high) > 0.0:
+                return low, high
             low, step = high, 2.0 * step
             high = low + step
-        return low, high
-    high = start
-    low = start - step
-    while not falling(low) > 0.0:
-        if low <= lowest:
-            return None, None
-        high, step = low, 2.0 * step
-        low = max(high - step, lowest)
-    return low, high
+        else:
+            if falling(low) > 0.0:
+                return low, high
+            if low <= lowest:
+                break
+            high, step = low, 2.0 * step
+            low = max(high - step, lowest)
+    return None, None
 
 
 def _truncated_result(tail, alpha, z, state=None, ticker=None):
