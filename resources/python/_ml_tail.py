@@ -8,8 +8,9 @@ likelihood (alpha = 1 + n / sum(ln(x / xmin)), standard error (alpha - 1) / sqrt
 the candidate that minimises the Kolmogorov-Smirnov distance D between the empirical and the
 fitted tail distribution, and the power law is compared with its truncated form (which nests
 it) by the likelihood-ratio test. D is the largest |F(x) - (tail values below x) / n_tail| over
-the tail values x, so tied values count once, below themselves. Every model is normalised on the tail [xmin, xmax] (xmax infinite unless
-the caller gives a hard upper limit, in which case the data above it are left out first).
+the tail values x, so tied values count once, below themselves. Every model is normalised on
+the tail [xmin, xmax] (xmax infinite unless the caller gives a hard upper limit, in which case
+the data above it are left out first).
 
 All fits work in t = x / xmin (and v = ln t), where the tail starts at t = 1.
 """

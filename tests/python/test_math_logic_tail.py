@@ -92,7 +92,8 @@ def truncated_negative_log_likelihood(tail, xmin):
         if rate <= 0:
             return 1e300
         with mpmath.workdps(30):
-            log_norm = float(rate * xmin + (alpha - 1) * mpmath.log(rate) + mpmath.log(mpmath.gammainc(1 - alpha, rate * xmin)))
+            gamma = mpmath.gammainc(1 - alpha, rate * xmin)
+            log_norm = float(rate * xmin + (alpha - 1) * mpmath.log(rate) + mpmath.log(gamma))
         return -(-alpha * sum_log - rate * sum_excess - tail.size * log_norm)
 
     return negative
