@@ -284,26 +284,6 @@ void decodePayload(const KeyedDecoder &d, AnimatedFieldSource::LoadedColumnWideI
     value.frames = d.required<QList<ColumnFieldFrameReference>>("frames");
 }
 
-void encodePayload(KeyedEncoder &e, const VariableAnimatedFieldLongTableSource &value)
-{
-    e.put("_0", value);
-}
-
-void decodePayload(const KeyedDecoder &d, VariableAnimatedFieldLongTableSource &value)
-{
-    value = d.required<VariableAnimatedFieldLongTableSource>("_0");
-}
-
-void encodePayload(KeyedEncoder &e, const LoadedColumnAnimatedFieldLongTableSource &value)
-{
-    e.put("_0", value);
-}
-
-void decodePayload(const KeyedDecoder &d, LoadedColumnAnimatedFieldLongTableSource &value)
-{
-    value = d.required<LoadedColumnAnimatedFieldLongTableSource>("_0");
-}
-
 namespace {
 
 const std::initializer_list<std::string_view> fieldSourceCases

@@ -183,26 +183,6 @@ void decodePayload(const KeyedDecoder &d, AnimatedLineSource::LoadedFileColumns 
     value.frames = d.required<QList<ColumnFrameReference>>("frames");
 }
 
-void encodePayload(KeyedEncoder &e, const VariableAnimatedLineLongTableSource &value)
-{
-    e.put("_0", value);
-}
-
-void decodePayload(const KeyedDecoder &d, VariableAnimatedLineLongTableSource &value)
-{
-    value = d.required<VariableAnimatedLineLongTableSource>("_0");
-}
-
-void encodePayload(KeyedEncoder &e, const LoadedColumnAnimatedLineLongTableSource &value)
-{
-    e.put("_0", value);
-}
-
-void decodePayload(const KeyedDecoder &d, LoadedColumnAnimatedLineLongTableSource &value)
-{
-    value = d.required<LoadedColumnAnimatedLineLongTableSource>("_0");
-}
-
 namespace {
 
 const std::initializer_list<std::string_view> lineSourceCases

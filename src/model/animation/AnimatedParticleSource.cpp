@@ -258,26 +258,6 @@ void decode(const Json &in, ColumnParticleSnapshotReference &value)
 
 // ---- the source's cases -------------------------------------------------------------------
 
-void encodePayload(KeyedEncoder &e, const VariableParticleLongTableSource &value)
-{
-    e.put("_0", value);
-}
-
-void decodePayload(const KeyedDecoder &d, VariableParticleLongTableSource &value)
-{
-    value = d.required<VariableParticleLongTableSource>("_0");
-}
-
-void encodePayload(KeyedEncoder &e, const LoadedColumnParticleLongTableSource &value)
-{
-    e.put("_0", value);
-}
-
-void decodePayload(const KeyedDecoder &d, LoadedColumnParticleLongTableSource &value)
-{
-    value = d.required<LoadedColumnParticleLongTableSource>("_0");
-}
-
 void encodePayload(KeyedEncoder &e, const AnimatedParticleSource::VariableSnapshots &value)
 {
     e.put("_0", value.snapshots);
@@ -298,16 +278,6 @@ void decodePayload(const KeyedDecoder &d, AnimatedParticleSource::LoadedColumnSn
 {
     value.fileId = d.required<QUuid>("fileId");
     value.frames = d.required<QList<ColumnParticleSnapshotReference>>("frames");
-}
-
-void encodePayload(KeyedEncoder &e, const PackageBackedAnimatedParticleSource &value)
-{
-    e.put("_0", value);
-}
-
-void decodePayload(const KeyedDecoder &d, PackageBackedAnimatedParticleSource &value)
-{
-    value = d.required<PackageBackedAnimatedParticleSource>("_0");
 }
 
 namespace {

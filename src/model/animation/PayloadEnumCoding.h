@@ -5,10 +5,12 @@
 // Coding and hashing of the animation model's payload enumerations (std::variant members).
 // Include only from .cpp files.
 //
-// A payload enumeration is stored as {"<case>": {<payload keys>}}. Each alternative A offers
+// A payload enumeration is stored as {"<case>": {<payload keys>}}. An alternative A with
+// payload keys of its own offers
 //     void encodePayload(KeyedEncoder &, const A &);
 //     void decodePayload(const KeyedDecoder &, A &);
-// found by argument-dependent lookup; an unlabelled payload stands under "_0".
+// found by argument-dependent lookup. Any other alternative is an unlabelled payload: a record
+// with its own encode/decode, stored whole under "_0".
 
 #include "model/coding/Json.h"
 
@@ -23,10 +25,22 @@
 
 namespace korvane::model {
 
+template <typename Alternative> void encodeAlternative(KeyedEncoder &payload, const Alternative &alternative)
+{
+    if constexpr (requires { encodePayload(payload, alternative); })
+        encodePayload(payload, alternative);
+    else
+        payload.put("_0", alternative);
+}
+
 template <typename Variant, std::size_t Index> Variant decodeAlternativeAt(const KeyedDecoder &decoder)
 {
-    std::variant_alternative_t<Index, Variant> alternative {};
-    decodePayload(decoder, alternative);
+    using Alternative = std::variant_alternative_t<Index, Variant>;
+    Alternative alternative {};
+    if constexpr (requires { decodePayload(decoder, alternative); })
+        decodePayload(decoder, alternative);
+    else
+        alternative = decoder.required<Alternative>("_0");
     return alternative;
 }
 
@@ -62,7 +76,7 @@ template <typename... Alternatives>
 Json encodePayloadEnum(const std::variant<Alternatives...> &value, std::initializer_list<std::string_view> caseNames)
 {
     KeyedEncoder payload;
-    std::visit([&](const auto &alternative) { encodePayload(payload, alternative); }, value);
+    std::visit([&](const auto &alternative) { encodeAlternative(payload, alternative); }, value);
     return encodeCase(*(caseNames.begin() + static_cast<std::ptrdiff_t>(value.index())), payload.take());
 }
 
