@@ -174,11 +174,11 @@ CodableColor interpolatedColor(std::span<const ColorStop> stops, double t)
 
 QList<double> normalizedGradientStops(int sampleCount, bool highValueFirst)
 {
-    const int n = sampleCount < 2 ? 1 : sampleCount;
+    const qsizetype n = sampleCount < 2 ? 1 : sampleCount;
     QList<double> positions;
     positions.reserve(n + 1);
-    for (int i = 0; i <= n; ++i)
-        positions.push_back(static_cast<double>(i) / n);
+    for (qsizetype i = 0; i <= n; ++i)
+        positions.push_back(static_cast<double>(i) / static_cast<double>(n));
     if (highValueFirst)
         std::reverse(positions.begin(), positions.end());
     return positions;
