@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "model/data/BatchFilterConfig.h"
+
+#include "model/data/DataFile.h"
+
+namespace korvane::model {
+
+namespace {
+
+// Blanks, tabs and the other space separators; line breaks are part of the name.
+bool isTrimmedSpace(QChar c)
+{
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
+
+QString normalizedColumnName(const QString &name)
+{
+    qsizetype begin = 0;
+    qsizetype end = name.size();
+    while (begin < end && isTrimmedSpace(name[begin]))
+        ++begin;
+    while (end > begin && isTrimmedSpace(name[end - 1]))
+        --end;
+    return name.mid(begin, end - begin).toLower();
+}
+
+// The first of the file's columns, then its merged columns, with the name; null when none.
+const DataColumn *findColumn(const DataFile &file, const QString &name)
+{
+    const QString wanted = normalizedColumnName(name);
+    for (const QList<DataColumn> *columns : {&file.columns, &file.mergedColumns}) {
+        for (const DataColumn &column : *columns) {
+            if (normalizedColumnName(column.name) == wanted)
+                return &column;
+        }
+    }
+    return nullptr;
+}
+
+template <typename Keep> QList<qsizetype> keepRows(const QList<qsizetype> &rows, Keep keep)
+{
+    QList<qsizetype> kept;
+    kept.reserve(rows.size());
+    for (const qsizetype row : rows) {
+        if (keep(row))
+            kept.append(row);
+    }
+    return kept;
+}
+
+} // namespace
+
+QList<qsizetype> getFilteredIndices(const QString &columnName, const DataFile &file, const BatchFilterConfig &config)
+{
+    const DataColumn *column = findColumn(file, columnName);
+    if (!column)
+        return {};
+    const QList<double> &values = column->values();
+    QList<qsizetype> rows(values.size());
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        rows[row] = row;
+
+    // Comparisons with NaN are false, so a NaN value fails each of these tests.
+    if (config.positiveOnly)
+        rows = keepRows(rows, [&](qsizetype row) { return values[row] > 0.0; });
+    if (const std::optional<double> bound = config.minVal)
+        rows = keepRows(rows, [&](qsizetype row) { return values[row] >= *bound; });
+    if (const std::optional<double> bound = config.maxVal)
+        rows = keepRows(rows, [&](qsizetype row) { return values[row] <= *bound; });
+
+    if (!config.enableForeignFilter || !config.foreignColName)
+        return rows;
+    const DataColumn *foreign = findColumn(file, *config.foreignColName);
+    if (!foreign)
+        return rows;
+    const QList<double> &foreignValues = foreign->values();
+    // Written as "not below" and "not above", so a NaN foreign value passes.
+    return keepRows(rows, [&](qsizetype row) {
+        if (row >= foreignValues.size())
+            return false;
+        const double value = foreignValues[row];
+        return !(config.foreignMin && value < *config.foreignMin) && !(config.foreignMax && value > *config.foreignMax);
+    });
+}
+
+} // namespace korvane::model
