@@ -38,15 +38,10 @@ const DataColumn *findColumn(const DataFile &file, const QString &name)
     return nullptr;
 }
 
-template <typename Keep> QList<qsizetype> keepRows(const QList<qsizetype> &rows, Keep keep)
+// One pass over the rows still left, keeping their order.
+template <typename Keep> void keepRows(QList<qsizetype> &rows, Keep keep)
 {
-    QList<qsizetype> kept;
-    kept.reserve(rows.size());
-    for (const qsizetype row : rows) {
-        if (keep(row))
-            kept.append(row);
-    }
-    return kept;
+    rows.removeIf([&](qsizetype row) { return !keep(row); });
 }
 
 } // namespace
@@ -63,11 +58,11 @@ QList<qsizetype> getFilteredIndices(const QString &columnName, const DataFile &f
 
     // Comparisons with NaN are false, so a NaN value fails each of these tests.
     if (config.positiveOnly)
-        rows = keepRows(rows, [&](qsizetype row) { return values[row] > 0.0; });
+        keepRows(rows, [&](qsizetype row) { return values[row] > 0.0; });
     if (const std::optional<double> bound = config.minVal)
-        rows = keepRows(rows, [&](qsizetype row) { return values[row] >= *bound; });
+        keepRows(rows, [&](qsizetype row) { return values[row] >= *bound; });
     if (const std::optional<double> bound = config.maxVal)
-        rows = keepRows(rows, [&](qsizetype row) { return values[row] <= *bound; });
+        keepRows(rows, [&](qsizetype row) { return values[row] <= *bound; });
 
     if (!config.enableForeignFilter || !config.foreignColName)
         return rows;
@@ -76,12 +71,13 @@ QList<qsizetype> getFilteredIndices(const QString &columnName, const DataFile &f
         return rows;
     const QList<double> &foreignValues = foreign->values();
     // Written as "not below" and "not above", so a NaN foreign value passes.
-    return keepRows(rows, [&](qsizetype row) {
+    keepRows(rows, [&](qsizetype row) {
         if (row >= foreignValues.size())
             return false;
         const double value = foreignValues[row];
         return !(config.foreignMin && value < *config.foreignMin) && !(config.foreignMax && value > *config.foreignMax);
     });
+    return rows;
 }
 
 } // namespace korvane::model

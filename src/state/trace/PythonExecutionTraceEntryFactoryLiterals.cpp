@@ -76,7 +76,10 @@ QString pythonDouble(double value)
 
 QString pythonNumericArray(const QList<double> &values)
 {
-    QString out = QStringLiteral("np.array([");
+    QString out;
+    // About 21 characters a number, so a million values grow the text only once or twice.
+    out.reserve(32 + values.size() * 21);
+    out += QLatin1String("np.array([");
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
             out += QLatin1String(", ");
