@@ -2,27 +2,17 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/data/BatchFilterConfig.h"
 
+#include "model/cards/TypedNumber.h"
 #include "model/data/DataFile.h"
 
 namespace korvane::model {
 
 namespace {
 
-// Blanks, tabs and the other space separators; line breaks are part of the name.
-bool isTrimmedSpace(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
-
+// Blanks, tabs and the other space separators go; line breaks are part of the name.
 QString normalizedColumnName(const QString &name)
 {
-    qsizetype begin = 0;
-    qsizetype end = name.size();
-    while (begin < end && isTrimmedSpace(name[begin]))
-        ++begin;
-    while (end > begin && isTrimmedSpace(name[end - 1]))
-        --end;
-    return name.mid(begin, end - begin).toLower();
+    return trimmedTypedText(name, TypedTextTrim::blanks).toString().toLower();
 }
 
 // The first of the file's columns, then its merged columns, with the name; null when none.

@@ -122,42 +122,9 @@ QString filteredColumnCode(const VariableSource &source, const std::optional<mod
         + QLatin1Char('\n') + target + QLatin1String(" = ") + columnExpression;
 }
 
-void transformLiterals(const model::ColumnTransform &transform, QString &text, QString &formula)
-{
-    using TransformKind = model::ColumnTransform::Kind;
-    formula = QStringLiteral("None");
-    switch (transform.kind) {
-    case TransformKind::custom:
-        text = QStringLiteral("custom");
-        formula = pythonString(transform.formula);
-        break;
-    case TransformKind::absolute:
-        text = QStringLiteral("absolute");
-        break;
-    case TransformKind::negate:
-        text = QStringLiteral("negate");
-        break;
-    case TransformKind::log:
-        text = QStringLiteral("log");
-        break;
-    case TransformKind::log10:
-        text = QStringLiteral("log10");
-        break;
-    case TransformKind::log2:
-        text = QStringLiteral("log2");
-        break;
-    case TransformKind::sqrt:
-        text = QStringLiteral("sqrt");
-        break;
-    case TransformKind::square:
-        text = QStringLiteral("square");
-        break;
-    case TransformKind::reciprocal:
-        text = QStringLiteral("reciprocal");
-        break;
-    }
-    text = pythonString(text);
-}
+// The transform's name in the script: the ColumnTransform::Kind cases in declaration order.
+constexpr const char *transformTexts[]
+    = {"custom", "absolute", "negate", "log", "log10", "log2", "sqrt", "square", "reciprocal"};
 
 } // namespace
 
@@ -330,10 +297,10 @@ PythonExecutionTraceEntry transformColumn(const model::DataFile &file, const QSt
         QStringLiteral("Transform ") + columnName + QLatin1String(" with ") + transform.actionName(), file.name,
         "Apply the same deterministic column transform used in Korvane.");
     entry.inputSummaries = {inputSummary(file, {columnName}, {})};
-    QString text;
-    QString formula;
-    transformLiterals(transform, text, formula);
-    const QString arguments = QLatin1String(", ") + text + QLatin1String(", formula=") + formula + QLatin1Char(')');
+    const QString formula = transform.kind == model::ColumnTransform::Kind::custom ? pythonString(transform.formula)
+                                                                                   : QStringLiteral("None");
+    const QString arguments = QLatin1String(", ") + pythonString(QLatin1String(transformTexts[int(transform.kind)]))
+        + QLatin1String(", formula=") + formula + QLatin1Char(')');
 
     QStringList names {columnName};
     QStringList blocks;

@@ -343,3 +343,23 @@ TEST(PythonExecutionTraceDataOperations, ColumnEditSummaries)
     EXPECT_EQ(exotic.embeddedInputs[0].name, text("fill_values_aaaa0001_m___x_____µ٣"));
     EXPECT_TRUE(exotic.pythonCode.contains(text("[\"m²½ x\u20DD \u037A\uFC5E µ٣\"] = _filled")));
 }
+
+TEST(PythonExecutionTraceDataOperations, TransformNamesInTheScript)
+{
+    using TransformKind = ColumnTransform::Kind;
+    const std::pair<TransformKind, const char *> cases[] = {
+        {TransformKind::absolute, "absolute"},
+        {TransformKind::negate, "negate"},
+        {TransformKind::log, "log"},
+        {TransformKind::log10, "log10"},
+        {TransformKind::log2, "log2"},
+        {TransformKind::sqrt, "sqrt"},
+        {TransformKind::square, "square"},
+        {TransformKind::reciprocal, "reciprocal"},
+    };
+    for (const auto &[kind, name] : cases) {
+        const QString code = transformColumn(fileA(), text("t"), {kind, {}}, {}).pythonCode;
+        EXPECT_TRUE(code.contains(text(".to_numpy(dtype=float), \"") + text(name) + text("\", formula=None)\n")))
+            << code.toStdString();
+    }
+}
