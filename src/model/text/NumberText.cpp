@@ -19,7 +19,12 @@ QString formatNumber(double value, char form, int precision)
     else if (form == 'e')
         format = std::chars_format::scientific;
     // std::to_chars with a precision is defined as printf in the C locale and never reads
-    // the process locale. The buffer fits "%.17f" of the largest double; a longer text grows.
+    // the process locale. Most texts fit a small buffer on the stack; the heap one fits "%.17f"
+    // of the largest double, and a longer text grows it.
+    char small[64];
+    if (const auto [end, error] = std::to_chars(small, small + sizeof small, value, format, precision);
+        error == std::errc())
+        return QString::fromLatin1(small, end - small);
     std::string buffer(400, '\0');
     for (;;) {
         const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
