@@ -45,6 +45,16 @@ void FigureState::checkThread() const
 
 // ---- Properties -------------------------------------------------------------------------
 
+template <typename T> void FigureState::assign(T &member, const T &value, void (FigureState::*changed)())
+{
+    checkThread();
+    // An equal value is stored silently, so views and loaders may assign freely.
+    if (value == member)
+        return;
+    member = value;
+    Q_EMIT(this->*changed)();
+}
+
 const QList<Figure> &FigureState::figures() const
 {
     return m_figures;
@@ -52,11 +62,7 @@ const QList<Figure> &FigureState::figures() const
 
 void FigureState::setFigures(const QList<Figure> &figures)
 {
-    checkThread();
-    if (figures == m_figures)
-        return;
-    m_figures = figures;
-    Q_EMIT figuresChanged();
+    assign(m_figures, figures, &FigureState::figuresChanged);
 }
 
 const QUuid &FigureState::activeFigureId() const
@@ -66,11 +72,7 @@ const QUuid &FigureState::activeFigureId() const
 
 void FigureState::setActiveFigureId(const QUuid &id)
 {
-    checkThread();
-    if (id == m_activeFigureId)
-        return;
-    m_activeFigureId = id;
-    Q_EMIT activeFigureIdChanged();
+    assign(m_activeFigureId, id, &FigureState::activeFigureIdChanged);
 }
 
 const std::optional<QUuid> &FigureState::figurePresentationRequestId() const
@@ -80,11 +82,7 @@ const std::optional<QUuid> &FigureState::figurePresentationRequestId() const
 
 void FigureState::setFigurePresentationRequestId(const std::optional<QUuid> &id)
 {
-    checkThread();
-    if (id == m_figurePresentationRequestId)
-        return;
-    m_figurePresentationRequestId = id;
-    Q_EMIT figurePresentationRequestIdChanged();
+    assign(m_figurePresentationRequestId, id, &FigureState::figurePresentationRequestIdChanged);
 }
 
 const FigureState::Selections &FigureState::figureSelections() const
@@ -94,11 +92,7 @@ const FigureState::Selections &FigureState::figureSelections() const
 
 void FigureState::setFigureSelections(const Selections &selections)
 {
-    checkThread();
-    if (selections == m_figureSelections)
-        return;
-    m_figureSelections = selections;
-    Q_EMIT figureSelectionsChanged();
+    assign(m_figureSelections, selections, &FigureState::figureSelectionsChanged);
 }
 
 void FigureState::editFigureSelections(const std::function<void(Selections &)> &edit)
@@ -115,11 +109,7 @@ const FigureState::FocusedCards &FigureState::figureFocusedCards() const
 
 void FigureState::setFigureFocusedCards(const FocusedCards &cards)
 {
-    checkThread();
-    if (cards == m_figureFocusedCards)
-        return;
-    m_figureFocusedCards = cards;
-    Q_EMIT figureFocusedCardsChanged();
+    assign(m_figureFocusedCards, cards, &FigureState::figureFocusedCardsChanged);
 }
 
 const FigureState::FocusedLayers &FigureState::figureFocusedLayers() const
@@ -129,11 +119,7 @@ const FigureState::FocusedLayers &FigureState::figureFocusedLayers() const
 
 void FigureState::setFigureFocusedLayers(const FocusedLayers &layers)
 {
-    checkThread();
-    if (layers == m_figureFocusedLayers)
-        return;
-    m_figureFocusedLayers = layers;
-    Q_EMIT figureFocusedLayersChanged();
+    assign(m_figureFocusedLayers, layers, &FigureState::figureFocusedLayersChanged);
 }
 
 const FigureState::PanelLayouts &FigureState::panelLayouts() const
@@ -143,11 +129,7 @@ const FigureState::PanelLayouts &FigureState::panelLayouts() const
 
 void FigureState::setPanelLayouts(const PanelLayouts &layouts)
 {
-    checkThread();
-    if (layouts == m_panelLayouts)
-        return;
-    m_panelLayouts = layouts;
-    Q_EMIT panelLayoutsChanged();
+    assign(m_panelLayouts, layouts, &FigureState::panelLayoutsChanged);
 }
 
 const FigureState::PanelLayouts &FigureState::panelRestoreLayouts() const
@@ -157,11 +139,7 @@ const FigureState::PanelLayouts &FigureState::panelRestoreLayouts() const
 
 void FigureState::setPanelRestoreLayouts(const PanelLayouts &layouts)
 {
-    checkThread();
-    if (layouts == m_panelRestoreLayouts)
-        return;
-    m_panelRestoreLayouts = layouts;
-    Q_EMIT panelRestoreLayoutsChanged();
+    assign(m_panelRestoreLayouts, layouts, &FigureState::panelRestoreLayoutsChanged);
 }
 
 // ---- Figures ----------------------------------------------------------------------------

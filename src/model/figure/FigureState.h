@@ -107,6 +107,8 @@ Q_SIGNALS:
 
 private:
     void checkThread() const;
+    /// Stores @p value and signals @p changed, unless it equals the stored value.
+    template <typename T> void assign(T &member, const T &value, void (FigureState::*changed)());
     void editFigureAt(qsizetype index, const std::function<void(Figure &)> &edit);
     void insertPanelLayout(const QUuid &figureId, const FigurePanelLayout &layout);
     /// @p figure without the card's entries, presentation and focused layers (also the store's).
