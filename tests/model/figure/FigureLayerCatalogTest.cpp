@@ -164,6 +164,9 @@ TEST(FigureLayerCatalog, RowsAreOrderedByPaintPositionWithoutAStoredOrder)
     EXPECT_EQ(numbers(refsOf(FigureLayerCatalog::rows(fixture.chartsFigure, fixture.state))), "53 52 51 54");
     fixture.state.pieDonutChartCards[0].zIndex = 9.0;
     EXPECT_EQ(numbers(refsOf(FigureLayerCatalog::rows(fixture.chartsFigure, fixture.state))), "51 53 52 54");
+    // A stacking value that is no number (a document can hold one) stands below every number.
+    fixture.state.pieDonutChartCards[0].zIndex = qQNaN();
+    EXPECT_EQ(numbers(refsOf(FigureLayerCatalog::rows(fixture.chartsFigure, fixture.state))), "53 52 54 51");
 }
 
 TEST(FigureLayerCatalog, AStoredOrderDecidesAndTheRestFollowInMemberOrder)
