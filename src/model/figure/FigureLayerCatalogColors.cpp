@@ -49,6 +49,8 @@ CodableColor fromHsb(double hue, double saturation, double brightness)
     }
 }
 
+constexpr int maxReplacementTries = 4096;
+
 // Colour number n steps around the hue circle by the golden ratio.
 CodableColor generatedColor(qint64 n)
 {
@@ -132,7 +134,9 @@ FigureLayerCatalog::ResolvedSeriesColors FigureLayerCatalog::resolvedSeriesColor
                 continue;
             CodableColor color = output.color;
             if (output.allocation == SeriesColorAllocation::allocate) {
-                while (taken.contains(color.toHex()))
+                // The generated colours repeat after about 834 distinct "#RRGGBB" keys, so a
+                // figure with more clashing layers than that keeps a clash instead of looping.
+                for (int tries = 0; taken.contains(color.toHex()) && tries < maxReplacementTries; ++tries)
                     color = replacementColor(replacement++);
             }
             taken.insert(color.toHex());

@@ -106,6 +106,34 @@ TEST(FigureSeriesColors, ReplacementsContinueWithGeneratedColours)
             hexOf(N::indigo), hexOf(N::brown), "#C73C6A", "#3C93C7"}));
 }
 
+TEST(FigureSeriesColors, MoreClashingLayersThanColoursKeepAClash)
+{
+    // 1,200 red overlays exceed the distinct generated colours: the resolution still ends, and
+    // every overlay gets a colour.
+    FigureCatalogInput state;
+    state.figures = {figureWith(testId(1), {})};
+    state.analysisWorkspaceModes.insert(testId(1), AnalysisWorkspaceMode::heatMap);
+    HeatMapWorkspace workspace;
+    workspace.id = testId(1);
+    HeatMapCard card;
+    card.id = testId(2);
+    for (int i = 0; i < 1200; ++i) {
+        HeatMapOverlaySeries overlay;
+        overlay.id = testId(100 + i);
+        card.overlaySeries.push_back(overlay);
+    }
+    state.heatMapCards.push_back(card);
+    workspace.plotRefs.push_back({HeatMapPlotRef::Kind::staticHeatMap, card.id});
+    state.heatMapWorkspaces = {workspace};
+    const auto colors = FigureLayerCatalog::resolvedSeriesColors(testId(1), state);
+    QSet<QString> distinct;
+    for (auto it = colors.cbegin(); it != colors.cend(); ++it)
+        distinct.insert(it.value().toHex());
+    EXPECT_EQ(colors.size(), 1200);
+    EXPECT_GT(distinct.size(), 800);
+    EXPECT_LT(distinct.size(), 1200);
+}
+
 TEST(FigureSeriesColors, ReservingOutputsKeepTheirColour)
 {
     // Two XY cards stored in the same blue both show it.
