@@ -99,8 +99,8 @@ std::optional<std::vector<Token>> tokenize(const QString &text)
                 {'(', Token::Kind::lparen},
                 {')', Token::Kind::rparen},
             }};
-            const auto known = std::find_if(operators.begin(), operators.end(),
-                [&](const auto &entry) { return c == QLatin1Char(entry.first); });
+            const auto known = std::find_if(
+                operators.begin(), operators.end(), [&](const auto &entry) { return c == QLatin1Char(entry.first); });
             if (known == operators.end())
                 return std::nullopt;
             tokens.push_back({known->second, 0.0, {}});
