@@ -207,21 +207,20 @@ def _korvane_formula_tree(tokens):
     def call(name, argument):
         return ast.Call(func=ast.Name(id=name, ctx=ast.Load()), args=[argument], keywords=[])
 
-    def expression():
-        node = term()
-        while at("+") or at("-"):
-            operator = ast.Add() if at("+") else ast.Sub()
+    def chain(operand, operators):
+        # Left-associative: 1-2-3 is (1-2)-3.
+        node = operand()
+        while position < len(tokens) and tokens[position][0] in operators:
+            operator = operators[tokens[position][0]]
             take(tokens[position][0])
-            node = binary(node, operator, term())
+            node = binary(node, operator(), operand())
         return node
 
+    def expression():
+        return chain(term, {"+": ast.Add, "-": ast.Sub})
+
     def term():
-        node = power()
-        while at("*") or at("/"):
-            operator = ast.Mult() if at("*") else ast.Div()
-            take(tokens[position][0])
-            node = binary(node, operator, power())
-        return node
+        return chain(power, {"*": ast.Mult, "/": ast.Div})
 
     def power():
         base = unary()
