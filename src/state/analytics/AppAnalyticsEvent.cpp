@@ -50,19 +50,21 @@ AppAnalyticsCreationSourceContext::Binding::~Binding()
 
 QString rawValue(AppAnalyticsFigureFamily family)
 {
+    // A family is written as the workspace mode of the same name.
+    using model::AnalysisWorkspaceMode;
     switch (family) {
-    case AppAnalyticsFigureFamily::xy:
-        return QStringLiteral("xy");
     case AppAnalyticsFigureFamily::heatMap:
-        return QStringLiteral("heat_map");
+        return analyticsName(AnalysisWorkspaceMode::heatMap);
     case AppAnalyticsFigureFamily::plot3D:
-        return QStringLiteral("plot_3d");
+        return analyticsName(AnalysisWorkspaceMode::plot3D);
     case AppAnalyticsFigureFamily::correlations:
-        return QStringLiteral("correlations");
+        return analyticsName(AnalysisWorkspaceMode::correlations);
     case AppAnalyticsFigureFamily::charts:
-        return QStringLiteral("charts");
+        return analyticsName(AnalysisWorkspaceMode::charts);
+    case AppAnalyticsFigureFamily::xy:
+        break;
     }
-    return {};
+    return analyticsName(AnalysisWorkspaceMode::xy);
 }
 
 QString analyticsName(model::AnalysisWorkspaceMode mode)

@@ -510,7 +510,6 @@ public:
     /// Opens a project document in place of the workspace.
     void loadProject(const QUrl &url, bool asAnonymousRecovery);
 
-    // ---- Layers (layers/): operations to come ---------------------------------------------------
     // ---- Imports (imports/): operations to come -------------------------------------------------
     // ---- Column edits (edits/): operations to come ----------------------------------------------
     // ---- Derived outputs (derived/): operations to come -----------------------------------------
