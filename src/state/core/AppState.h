@@ -73,6 +73,7 @@ class AnimatedFieldPlaybackRegistry;
 class AnimatedSurfaceFrameCoordinatorRegistry;
 class AppAnalyticsTracking;
 enum class AppAnalyticsFigureFamily;
+class UndoManager;
 
 /// What the application hands the state when it builds it; the state keeps these objects for
 /// its whole life and owns none of them. Every pointer but the three last is required.
@@ -514,7 +515,11 @@ public:
     // ---- Column edits (edits/): operations to come ----------------------------------------------
     // ---- Derived outputs (derived/): operations to come -----------------------------------------
     // ---- Analysis runs (runs/): operations to come ----------------------------------------------
-    // ---- Undo (undo/): operations to come -------------------------------------------------------
+    // ---- Undo (undo/) ---------------------------------------------------------------------------
+
+    /// The application's one undo history; undoable operations take it as their optional
+    /// `UndoManager *` (see state/undo/UndoManager.h).
+    UndoManager &undoManager() const { return *m_undoManager; }
 
 Q_SIGNALS:
     /// An observable field changed (or was written in place, or has no equality).
@@ -555,6 +560,7 @@ private:
     std::unique_ptr<model::AnnotationManager> m_annotationManager;
     std::unique_ptr<AnimatedFieldPlaybackRegistry> m_animatedSurfacePlaybackRegistry;
     std::unique_ptr<AnimatedSurfaceFrameCoordinatorRegistry> m_animatedSurfaceFrameCoordinatorRegistry;
+    std::unique_ptr<UndoManager> m_undoManager;
 };
 
 } // namespace korvane::state
