@@ -114,6 +114,21 @@ void AppState::fieldStored(Field field, bool told)
         if (!isSwitchingFigure)
             m_figure->persistUI(figureUI());
         break;
+    case Field::xyPlotUI:
+        syncFigureUIFromChild(xyPlotUI());
+        break;
+    case Field::analysisUI:
+        syncFigureUIFromChild(analysisUI());
+        break;
+    case Field::cdfUI:
+        syncFigureUIFromChild(cdfUI());
+        break;
+    case Field::esScalingUI:
+        syncFigureUIFromChild(esScalingUI());
+        break;
+    case Field::histogramUI:
+        syncFigureUIFromChild(histogramUI());
+        break;
     default:
         break;
     }
