@@ -64,24 +64,29 @@ QAccessibleInterface *korvaneAccessibleFactory(const QString &, QObject *object)
     return new KorvaneAccessibleWidget(widget);
 }
 
-void installFactoryOnce()
+// Installs the factory, and replaces an interface Qt made for @p widget before it carried
+// these texts (Qt keeps the first interface it makes for a widget).
+void useKorvaneInterface(QWidget *widget)
 {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(korvaneAccessibleFactory); });
+    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(widget);
+    if (existing && !dynamic_cast<KorvaneAccessibleWidget *>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
 } // namespace
 
 void setKorvaneAccessibilityValue(QWidget *widget, const QString &value)
 {
-    installFactoryOnce();
     widget->setProperty(valueProperty, value);
+    useKorvaneInterface(widget);
 }
 
 void setKorvaneAccessibilitySelected(QWidget *widget, bool selected)
 {
-    installFactoryOnce();
     widget->setProperty(selectedProperty, selected);
+    useKorvaneInterface(widget);
 }
 
 void setKorvaneAutomationIdentifier(QWidget *widget, const QString &identifier)
