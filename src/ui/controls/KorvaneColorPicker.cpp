@@ -22,6 +22,23 @@ namespace korvane::ui {
 
 namespace {
 
+// An inspector control in @p field holding a 26 × 18 well, its text and an optional trailing
+// button, 6 points apart.
+void layOutWellField(QWidget *field, KorvaneNativeColorWell *well, KorvaneTextLabel *text, QWidget *trailing)
+{
+    auto *control = new KorvaneInspectorControl;
+    control->row()->setSpacing(6);
+    well->setFixedSize(26, 18);
+    control->addWidget(well);
+    control->addWidget(text);
+    control->addStretch();
+    if (trailing)
+        control->addWidget(trailing);
+    auto *layout = new QHBoxLayout(field);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(control);
+}
+
 int hexComponent(double component)
 {
     if (std::isnan(component) || component < 0.0)
@@ -35,11 +52,8 @@ KorvaneColorValue KorvaneColorValue::of(const QColor &color)
 {
     if (!color.isValid())
         return {};
-    // Extended-range colours keep components beyond 0...1.
-    const QColor rgb = color.spec() == QColor::ExtendedRgb ? color : color.toRgb();
-    if (!rgb.isValid())
-        return {};
-    return {rgb.redF(), rgb.greenF(), rgb.blueF(), rgb.alphaF()};
+    const model::CodableColor components = render::codableColor(color);
+    return {components.r, components.g, components.b, components.a};
 }
 
 QString korvaneHexText(const QColor &color)
@@ -208,15 +222,7 @@ KorvaneInspectorColorField::KorvaneInspectorColorField(
     , m_well(new KorvaneNativeColorWell(title, color, supportsOpacity))
     , m_text(new KorvaneTextLabel(QString(), KorvaneFont::monoValue(), KorvaneColor::text()))
 {
-    auto *control = new KorvaneInspectorControl;
-    control->row()->setSpacing(6);
-    m_well->setFixedSize(26, 18);
-    control->addWidget(m_well);
-    control->addWidget(m_text);
-    control->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(control);
+    layOutWellField(this, m_well, m_text, nullptr);
     connect(m_well, &KorvaneNativeColorWell::picked, this, &KorvaneInspectorColorField::refresh);
     refresh();
 }
@@ -246,16 +252,7 @@ KorvaneInspectorOptionalColorField::KorvaneInspectorOptionalColorField(const QSt
                refresh();
            }}))
 {
-    auto *control = new KorvaneInspectorControl;
-    control->row()->setSpacing(6);
-    m_well->setFixedSize(26, 18);
-    control->addWidget(m_well);
-    control->addWidget(m_text);
-    control->addStretch();
-    control->addWidget(m_reset);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(control);
+    layOutWellField(this, m_well, m_text, m_reset);
     connect(m_well, &KorvaneNativeColorWell::picked, this, &KorvaneInspectorOptionalColorField::refresh);
     refresh();
 }

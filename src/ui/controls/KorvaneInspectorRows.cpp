@@ -30,13 +30,26 @@ void KorvaneInspectorStepperControlBase::setReadout(const QString &readout)
     m_readout->setText(readout);
 }
 
+namespace {
+
+// The row's slider: announced by the accessibility title, tinted with the accent, its help
+// left to the row.
+KorvaneSlider::Configuration sliderConfiguration(const QString &title, const KorvaneInspectorSlider::Configuration &row)
+{
+    KorvaneSlider::Configuration slider;
+    static_cast<KorvaneSliderValue &>(slider) = row;
+    slider.accessibilityLabel = row.accessibilityTitle.value_or(title);
+    slider.automationIdentifier = row.automationIdentifier;
+    slider.tint = &KorvaneColor::accentNSColor();
+    return slider;
+}
+
+} // namespace
+
 KorvaneInspectorSlider::KorvaneInspectorSlider(
     const QString &title, Configuration configuration, ContextualHelpScheduling &scheduler, QWidget *parent)
     : KorvaneInspectorField(title, new QWidget, configuration.help.value_or(QString()), {}, std::nullopt, parent)
-    , m_slider(new KorvaneSlider({configuration.value, configuration.lower, configuration.upper, configuration.step,
-                                     configuration.accessibilityTitle.value_or(title), std::nullopt, std::nullopt,
-                                     configuration.automationIdentifier, &KorvaneColor::accentNSColor(), false},
-          scheduler))
+    , m_slider(new KorvaneSlider(sliderConfiguration(title, configuration), scheduler))
     , m_readout(new KorvaneTextLabel(configuration.readout, KorvaneFont::monoValue(), KorvaneColor::textSecondary()))
 {
     // The help belongs to the row; the slider itself shows no tooltip.

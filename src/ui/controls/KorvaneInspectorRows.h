@@ -75,12 +75,8 @@ class KorvaneInspectorSlider : public KorvaneInspectorField
     Q_OBJECT
 
 public:
-    struct Configuration
+    struct Configuration : KorvaneSliderValue
     {
-        KorvaneBinding<double> value;
-        double lower = 0.0;
-        double upper = 1.0;
-        std::optional<double> step;
         QString readout;
         std::optional<QString> accessibilityTitle;
         std::optional<QString> help;

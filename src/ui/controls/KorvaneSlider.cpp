@@ -249,9 +249,7 @@ KorvaneSlider::KorvaneSlider(Configuration configuration, ContextualHelpScheduli
     : QWidget(parent)
     , m_configuration(std::move(configuration))
     , m_slider(new KorvaneNativeSlider)
-    , m_coordinator({m_configuration.value, m_configuration.lower, m_configuration.upper, m_configuration.step,
-                        m_configuration.appliesAsynchronously},
-          scheduler)
+    , m_coordinator(coordinatorParent(), scheduler)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -301,10 +299,14 @@ void KorvaneSlider::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+KorvaneSliderCoordinator::Parent KorvaneSlider::coordinatorParent() const
+{
+    return {m_configuration, m_configuration.appliesAsynchronously};
+}
+
 void KorvaneSlider::apply()
 {
-    m_coordinator.apply({m_configuration.value, m_configuration.lower, m_configuration.upper, m_configuration.step,
-        m_configuration.appliesAsynchronously});
+    m_coordinator.apply(coordinatorParent());
     const QString tooltip = m_configuration.help.value_or(QString());
     if (m_slider->toolTip() != tooltip)
         m_slider->setToolTip(tooltip);

@@ -18,6 +18,15 @@ namespace korvane::ui {
 class ContextualHelpScheduling;
 struct ContextualHelpScheduledAction;
 
+/// A slider's model value with its range and its grid step (none: continuous).
+struct KorvaneSliderValue
+{
+    KorvaneBinding<double> value;
+    double lower = 0.0;
+    double upper = 1.0;
+    std::optional<double> step;
+};
+
 /// A horizontal slider over a double range. The knob sits on a fine integer grid, but the
 /// value set on the slider is kept exactly. Drags set `isTracking`; their end calls
 /// `onTrackingEnded` once.
@@ -75,12 +84,8 @@ class KorvaneSliderCoordinator
 {
 public:
     /// The newest values of the view that hosts the slider.
-    struct Parent
+    struct Parent : KorvaneSliderValue
     {
-        KorvaneBinding<double> value;
-        double lower = 0.0;
-        double upper = 1.0;
-        std::optional<double> step;
         bool appliesAsynchronously = false;
     };
 
@@ -129,12 +134,8 @@ class KorvaneSlider : public QWidget
     Q_OBJECT
 
 public:
-    struct Configuration
+    struct Configuration : KorvaneSliderValue
     {
-        KorvaneBinding<double> value;
-        double lower = 0.0;
-        double upper = 1.0;
-        std::optional<double> step;
         std::optional<QString> accessibilityLabel;
         std::optional<QString> accessibilityValueText;
         std::optional<QString> help;
@@ -166,6 +167,7 @@ protected:
 
 private:
     void apply();
+    KorvaneSliderCoordinator::Parent coordinatorParent() const;
 
     Configuration m_configuration;
     KorvaneNativeSlider *m_slider;

@@ -110,6 +110,18 @@ QFont titleFont(const KorvaneTabOptionLook &option)
 
 } // namespace
 
+void applyKorvaneTabOptionAnnotations(
+    QWidget *control, const KorvaneTabOptionLook &option, const std::optional<QString> &help)
+{
+    setKorvaneAutomationIdentifier(control, option.automationIdentifier);
+    control->setAccessibleName(option.spokenLabel());
+    setKorvaneAccessibilitySelected(control, false);
+    if (option.accessibilityValue)
+        setKorvaneAccessibilityValue(control, *option.accessibilityValue);
+    if (help)
+        control->setToolTip(*help);
+}
+
 bool isIconGlyph(const std::optional<KorvaneTabGlyph> &glyph)
 {
     return glyph && !std::holds_alternative<QFont::Weight>(*glyph);
@@ -328,16 +340,11 @@ KorvaneTabSelectorCell::KorvaneTabSelectorCell(const KorvaneTabOptionLook &optio
     setFont(KorvaneFont::monoValue());
     setFixedHeight(static_cast<int>(rowHeight));
     setText(option.title);
-    setKorvaneAutomationIdentifier(this, option.automationIdentifier);
-    setAccessibleName(option.spokenLabel());
-    if (option.accessibilityValue)
-        setKorvaneAccessibilityValue(this, *option.accessibilityValue);
-    setKorvaneAccessibilitySelected(this, false);
     // An icon shows its title as the tooltip when it has no help of its own.
-    if (option.help)
-        setToolTip(*option.help);
-    else if (option.isIcon())
-        setToolTip(option.title);
+    applyKorvaneTabOptionAnnotations(this, option,
+        option.help           ? option.help
+            : option.isIcon() ? std::optional<QString>(option.title)
+                              : std::nullopt);
 }
 
 void KorvaneTabSelectorCell::setSelected(bool selected)

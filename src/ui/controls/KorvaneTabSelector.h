@@ -93,6 +93,52 @@ QList<KorvaneTabOption<std::optional<model::PlotSymbolType>>> optionalMarkers();
 
 } // namespace KorvaneTabOptions
 
+/// Gives the control of @p option its automation identifier, spoken label and accessibility
+/// value, unselected, with @p help as its tooltip.
+void applyKorvaneTabOptionAnnotations(
+    QWidget *control, const KorvaneTabOptionLook &option, const std::optional<QString> &help);
+
+/// The value side of a segmented choice (the tab selector's and the view switch's): which
+/// options are selected and usable, and what choosing one does.
+template <typename Value> class KorvaneTabChoice
+{
+public:
+    KorvaneTabChoice(const KorvaneBinding<Value> &selection, const QList<KorvaneTabOption<Value>> &options,
+        std::function<bool(const Value &)> isEnabled, std::function<void(const Value &)> onSelect)
+        : m_selection(selection)
+        , m_options(options)
+        , m_isEnabled(std::move(isEnabled))
+        , m_onSelect(std::move(onSelect))
+    { }
+
+    /// Every option whose value is the selection's.
+    QList<bool> selected() const
+    {
+        const Value current = m_selection();
+        QList<bool> flags;
+        for (const KorvaneTabOption<Value> &option : m_options)
+            flags.append(option.value == current);
+        return flags;
+    }
+    bool isEnabled(qsizetype index) const { return !m_isEnabled || m_isEnabled(m_options[index].value); }
+    /// Hands the option's value to onSelect when there is one, else writes it to the selection.
+    void choose(qsizetype index) const
+    {
+        const Value value = m_options[index].value;
+        if (m_onSelect)
+            m_onSelect(value);
+        else
+            m_selection.set(value);
+    }
+    qsizetype size() const { return m_options.size(); }
+
+private:
+    KorvaneBinding<Value> m_selection;
+    QList<KorvaneTabOption<Value>> m_options;
+    std::function<bool(const Value &)> m_isEnabled;
+    std::function<void(const Value &)> m_onSelect;
+};
+
 /// Which options go into which row, and how wide each cell is (points, by option index).
 struct KorvaneTabSelectorArrangement
 {
@@ -234,18 +280,11 @@ public:
         const QList<KorvaneTabOption<Value>> &options, const QString &automationIdentifier = {}, int maximumRows = 1,
         std::function<bool(const Value &)> isEnabled = {}, std::function<void(const Value &)> onSelect = {},
         QWidget *parent = nullptr)
-        : KorvaneTabSelectorView(title, looks(options), automationIdentifier, maximumRows, parent)
-        , m_selection(selection)
-        , m_options(options)
-        , m_isEnabled(std::move(isEnabled))
-        , m_onSelect(std::move(onSelect))
+        : KorvaneTabSelectorView(title, {options.begin(), options.end()}, automationIdentifier, maximumRows, parent)
+        , m_choice(selection, options, std::move(isEnabled), std::move(onSelect))
     {
         QObject::connect(this, &KorvaneTabSelectorView::optionClicked, this, [this](int index) {
-            const Value value = m_options[index].value;
-            if (m_onSelect)
-                m_onSelect(value);
-            else
-                m_selection.set(value);
+            m_choice.choose(index);
             refresh();
         });
         refresh();
@@ -254,28 +293,13 @@ public:
     /// Reads the selection and the options' enabled state again.
     void refresh()
     {
-        const Value selected = m_selection();
-        QList<bool> flags;
-        for (qsizetype i = 0; i < m_options.size(); ++i) {
-            flags.append(m_options[i].value == selected);
-            setOptionEnabled(static_cast<int>(i), !m_isEnabled || m_isEnabled(m_options[i].value));
-        }
-        setSelectedOptions(flags);
+        for (qsizetype i = 0; i < m_choice.size(); ++i)
+            setOptionEnabled(static_cast<int>(i), m_choice.isEnabled(i));
+        setSelectedOptions(m_choice.selected());
     }
 
 private:
-    static QList<KorvaneTabOptionLook> looks(const QList<KorvaneTabOption<Value>> &options)
-    {
-        QList<KorvaneTabOptionLook> result;
-        for (const KorvaneTabOption<Value> &option : options)
-            result.append(option);
-        return result;
-    }
-
-    KorvaneBinding<Value> m_selection;
-    QList<KorvaneTabOption<Value>> m_options;
-    std::function<bool(const Value &)> m_isEnabled;
-    std::function<void(const Value &)> m_onSelect;
+    KorvaneTabChoice<Value> m_choice;
 };
 
 } // namespace korvane::ui

@@ -26,13 +26,7 @@ KorvaneViewSwitchButton::KorvaneViewSwitchButton(const KorvaneTabOptionLook &opt
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setFixedHeight(22);
-    setKorvaneAutomationIdentifier(this, option.automationIdentifier);
-    setAccessibleName(option.spokenLabel());
-    setKorvaneAccessibilitySelected(this, false);
-    if (option.accessibilityValue)
-        setKorvaneAccessibilityValue(this, *option.accessibilityValue);
-    if (option.help)
-        setToolTip(*option.help);
+    applyKorvaneTabOptionAnnotations(this, option, option.help);
 }
 
 void KorvaneViewSwitchButton::setSelected(bool selected)

@@ -66,18 +66,11 @@ public:
     KorvaneViewSwitch(const QList<KorvaneTabOption<Value>> &options, const KorvaneBinding<Value> &selection,
         std::function<bool(const Value &)> optionEnabled = {}, std::function<void(const Value &)> onSelect = {},
         QWidget *parent = nullptr)
-        : KorvaneViewSwitchView(looks(options), parent)
-        , m_options(options)
-        , m_selection(selection)
-        , m_optionEnabled(std::move(optionEnabled))
-        , m_onSelect(std::move(onSelect))
+        : KorvaneViewSwitchView({options.begin(), options.end()}, parent)
+        , m_choice(selection, options, std::move(optionEnabled), std::move(onSelect))
     {
         QObject::connect(this, &KorvaneViewSwitchView::optionClicked, this, [this](int index) {
-            const Value value = m_options[index].value;
-            if (m_onSelect)
-                m_onSelect(value);
-            else
-                m_selection.set(value);
+            m_choice.choose(index);
             refresh();
         });
         refresh();
@@ -85,25 +78,13 @@ public:
 
     void refresh()
     {
-        const Value selected = m_selection();
-        QList<bool> flags;
-        for (qsizetype i = 0; i < m_options.size(); ++i) {
-            flags.append(m_options[i].value == selected);
-            setOptionEnabled(static_cast<int>(i), !m_optionEnabled || m_optionEnabled(m_options[i].value));
-        }
-        setSelectedOptions(flags);
+        for (qsizetype i = 0; i < m_choice.size(); ++i)
+            setOptionEnabled(static_cast<int>(i), m_choice.isEnabled(i));
+        setSelectedOptions(m_choice.selected());
     }
 
 private:
-    static QList<KorvaneTabOptionLook> looks(const QList<KorvaneTabOption<Value>> &options)
-    {
-        return QList<KorvaneTabOptionLook>(options.begin(), options.end());
-    }
-
-    QList<KorvaneTabOption<Value>> m_options;
-    KorvaneBinding<Value> m_selection;
-    std::function<bool(const Value &)> m_optionEnabled;
-    std::function<void(const Value &)> m_onSelect;
+    KorvaneTabChoice<Value> m_choice;
 };
 
 } // namespace korvane::ui
