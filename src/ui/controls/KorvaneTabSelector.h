@@ -271,19 +271,17 @@ private:
     bool m_reduceMotion;
 };
 
-/// The tab selector of a value of type @p Value: clicking a cell writes its value to the
-/// selection, or hands it to @p onSelect instead when there is one.
-template <typename Value> class KorvaneTabSelector : public KorvaneTabSelectorView
+/// A segmented view (@p View: the tab selector's or the view switch's) bound to a value of
+/// type @p Value: a click chooses the option's value, and refresh() shows the selection again.
+template <typename View, typename Value> class KorvaneBoundChoice : public View
 {
 public:
-    KorvaneTabSelector(const QString &title, const KorvaneBinding<Value> &selection,
-        const QList<KorvaneTabOption<Value>> &options, const QString &automationIdentifier = {}, int maximumRows = 1,
-        std::function<bool(const Value &)> isEnabled = {}, std::function<void(const Value &)> onSelect = {},
-        QWidget *parent = nullptr)
-        : KorvaneTabSelectorView(title, {options.begin(), options.end()}, automationIdentifier, maximumRows, parent)
-        , m_choice(selection, options, std::move(isEnabled), std::move(onSelect))
+    template <typename... ViewArguments>
+    explicit KorvaneBoundChoice(KorvaneTabChoice<Value> choice, ViewArguments &&...viewArguments)
+        : View(std::forward<ViewArguments>(viewArguments)...)
+        , m_choice(std::move(choice))
     {
-        QObject::connect(this, &KorvaneTabSelectorView::optionClicked, this, [this](int index) {
+        QObject::connect(this, &View::optionClicked, this, [this](int index) {
             m_choice.choose(index);
             refresh();
         });
@@ -294,12 +292,27 @@ public:
     void refresh()
     {
         for (qsizetype i = 0; i < m_choice.size(); ++i)
-            setOptionEnabled(static_cast<int>(i), m_choice.isEnabled(i));
-        setSelectedOptions(m_choice.selected());
+            View::setOptionEnabled(static_cast<int>(i), m_choice.isEnabled(i));
+        View::setSelectedOptions(m_choice.selected());
     }
 
 private:
     KorvaneTabChoice<Value> m_choice;
+};
+
+/// The tab selector of a value of type @p Value: clicking a cell writes its value to the
+/// selection, or hands it to @p onSelect instead when there is one.
+template <typename Value> class KorvaneTabSelector : public KorvaneBoundChoice<KorvaneTabSelectorView, Value>
+{
+public:
+    KorvaneTabSelector(const QString &title, const KorvaneBinding<Value> &selection,
+        const QList<KorvaneTabOption<Value>> &options, const QString &automationIdentifier = {}, int maximumRows = 1,
+        std::function<bool(const Value &)> isEnabled = {}, std::function<void(const Value &)> onSelect = {},
+        QWidget *parent = nullptr)
+        : KorvaneBoundChoice<KorvaneTabSelectorView, Value>(
+            KorvaneTabChoice<Value>(selection, options, std::move(isEnabled), std::move(onSelect)), title,
+            QList<KorvaneTabOptionLook>(options.begin(), options.end()), automationIdentifier, maximumRows, parent)
+    { }
 };
 
 } // namespace korvane::ui

@@ -60,31 +60,16 @@ private:
 
 /// A view switch over values of type @p Value: a click writes the option's value to the
 /// selection, or hands it to @p onSelect instead when there is one.
-template <typename Value> class KorvaneViewSwitch : public KorvaneViewSwitchView
+template <typename Value> class KorvaneViewSwitch : public KorvaneBoundChoice<KorvaneViewSwitchView, Value>
 {
 public:
     KorvaneViewSwitch(const QList<KorvaneTabOption<Value>> &options, const KorvaneBinding<Value> &selection,
         std::function<bool(const Value &)> optionEnabled = {}, std::function<void(const Value &)> onSelect = {},
         QWidget *parent = nullptr)
-        : KorvaneViewSwitchView({options.begin(), options.end()}, parent)
-        , m_choice(selection, options, std::move(optionEnabled), std::move(onSelect))
-    {
-        QObject::connect(this, &KorvaneViewSwitchView::optionClicked, this, [this](int index) {
-            m_choice.choose(index);
-            refresh();
-        });
-        refresh();
-    }
-
-    void refresh()
-    {
-        for (qsizetype i = 0; i < m_choice.size(); ++i)
-            setOptionEnabled(static_cast<int>(i), m_choice.isEnabled(i));
-        setSelectedOptions(m_choice.selected());
-    }
-
-private:
-    KorvaneTabChoice<Value> m_choice;
+        : KorvaneBoundChoice<KorvaneViewSwitchView, Value>(
+            KorvaneTabChoice<Value>(selection, options, std::move(optionEnabled), std::move(onSelect)),
+            QList<KorvaneTabOptionLook>(options.begin(), options.end()), parent)
+    { }
 };
 
 } // namespace korvane::ui
