@@ -64,7 +64,7 @@ public:
         column->addWidget(new KorvaneInspectorIntegerControl(QStringLiteral("Bins"), bindingTo(m.bins), 1, 500));
         column->addWidget(new KorvaneInspectorField(QStringLiteral("Width"),
             new KorvaneInspectorNumberControl(QStringLiteral("Width"), bindingTo(m.width),
-                korvane::model::ScientificNumberFormat {2}, QStringLiteral("at"), QStringLiteral("pt"),
+                korvane::model::ScientificNumberFormat {{2}}, QStringLiteral("at"), QStringLiteral("pt"),
                 KorvaneInspectorNumberControl::Stepper {0.25, 8.0, 0.25})));
         column->addWidget(new KorvaneInspectorField(QStringLiteral("Line"),
             new KorvaneTabSelector<korvane::model::LineStyle>(

@@ -6,6 +6,7 @@
 #include "ui/help/ContextualHelpIcon.h"
 #include "ui/theme/KorvaneAppearance.h"
 
+#include "ControlsTestSupport.h"
 #include "FakeScheduler.h"
 #include "common/TestSupport.h"
 
@@ -78,7 +79,8 @@ TEST(KorvaneInspectorIntegerControl, CommitsOnReturnAndFocusLossAndShowsWhatWasK
             model = v;
             ++writes;
         }};
-    KorvaneInspectorIntegerControl control(QStringLiteral("Bins"), binding, 1, 100, QStringLiteral("card.bins"));
+    KorvaneInspectorIntegerControl control(
+        QStringLiteral("Bins"), binding, 1, 100, korvane::test::automationIdentifier(QStringLiteral("card.bins")));
     QLineEdit *field = control.field();
     EXPECT_EQ(field->objectName(), QStringLiteral("card.bins"));
     EXPECT_EQ(field->text(), QStringLiteral("10"));
@@ -132,14 +134,14 @@ TEST(KorvaneInspectorNumberControl, WritesWhatItReadsWithoutClampingAndShowsTheM
 {
     double model = 0.0;
     KorvaneInspectorNumberControl control(QStringLiteral("Opacity"), bindingTo(model),
-        korvane::model::ScientificNumberFormat {1}, std::nullopt, QStringLiteral("pt"),
-        KorvaneInspectorNumberControl::Stepper {0.0, 1.0, 0.05});
+        korvane::model::ScientificNumberFormat {{1}}, std::nullopt, QStringLiteral("pt"),
+        KorvaneInspectorNumberControl::Stepper {0.0, 1.0, 0.06});
     QLineEdit *field = control.field();
     EXPECT_EQ(field->text(), QStringLiteral("0.0"));
 
     // One step up keeps the exact sum while the field shows one fraction digit.
     QTest::mouseClick(control.stepper()->upButton(), Qt::LeftButton);
-    EXPECT_EQ(model, 0.05);
+    EXPECT_EQ(model, 0.06);
     EXPECT_EQ(field->text(), QStringLiteral("0.1"));
 
     struct Case
@@ -202,7 +204,7 @@ TEST(KorvaneInspectorSlider, ReadoutColumnAndHelpBelongToTheRow)
     c.value = bindingTo(model);
     c.readout = QStringLiteral("5");
     c.help = QStringLiteral("How opaque the layer is.");
-    c.automationIdentifier = QStringLiteral("card.opacity");
+    c.automationIdentifier = korvane::test::automationIdentifier(QStringLiteral("card.opacity"));
     KorvaneInspectorSlider row(QStringLiteral("Opacity"), c, scheduler);
     EXPECT_EQ(row.readoutLabel()->width(), 36);
     EXPECT_NE(row.helpIcon(), nullptr);
@@ -225,7 +227,7 @@ TEST(KorvaneInspectorTextControl, EveryKeystrokeReachesTheModelAndTheCallerMayMo
     QString model;
     bool focused = false;
     KorvaneInspectorTextControl control(QStringLiteral("Label"), bindingTo(model), QStringLiteral("Untitled"),
-        std::nullopt, QStringLiteral("card.label"), bindingTo(focused));
+        std::nullopt, korvane::test::automationIdentifier(QStringLiteral("card.label")), bindingTo(focused));
     QLineEdit *field = control.field();
     EXPECT_EQ(field->placeholderText(), QStringLiteral("Untitled"));
     QTest::keyClicks(field, QStringLiteral("ab"));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/controls/KorvaneSlider.h"
 
+#include "ControlsTestSupport.h"
 #include "FakeScheduler.h"
 #include "common/TestSupport.h"
 
@@ -203,7 +204,7 @@ TEST(KorvaneSlider, ForwardsItsTextsAndIdentifier)
     KorvaneSlider::Configuration c = f.configuration(0.0, 1.0, std::nullopt, false);
     c.accessibilityLabel = QStringLiteral("Opacity");
     c.help = QStringLiteral("How opaque the layer is");
-    c.automationIdentifier = QStringLiteral("card.opacity.slider");
+    c.automationIdentifier = korvane::test::automationIdentifier(QStringLiteral("card.opacity.slider"));
     f.slider.setConfiguration(c);
     KorvaneNativeSlider *native = f.slider.nativeSlider();
     EXPECT_EQ(native->accessibleName(), QStringLiteral("Opacity"));

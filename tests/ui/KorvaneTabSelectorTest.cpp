@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/controls/KorvaneTabSelector.h"
 
+#include "ControlsTestSupport.h"
 #include "common/TestSupport.h"
 
 #include <QtGui/QAccessible>
@@ -124,7 +125,7 @@ TEST(KorvaneTabSelector, ClickingWritesTheSelectionOrCallsOnSelect)
 {
     LineStyle style = LineStyle::solid;
     KorvaneTabSelector<LineStyle> selector(QStringLiteral("Line style"), bindingTo(style), KorvaneTabOptions::strokes(),
-        QStringLiteral("card.line-style"));
+        korvane::test::automationIdentifier(QStringLiteral("card.line-style")));
     selector.resize(240, 30);
     EXPECT_EQ(selector.objectName(), QStringLiteral("card.line-style"));
     EXPECT_EQ(selector.accessibleName(), QStringLiteral("Line style"));

@@ -89,9 +89,4 @@ void setKorvaneAccessibilitySelected(QWidget *widget, bool selected)
     useKorvaneInterface(widget);
 }
 
-void setKorvaneAutomationIdentifier(QWidget *widget, const QString &identifier)
-{
-    widget->setObjectName(identifier);
-}
-
 } // namespace korvane::ui

@@ -14,7 +14,4 @@ namespace korvane::ui {
 void setKorvaneAccessibilityValue(QWidget *widget, const QString &value);
 void setKorvaneAccessibilitySelected(QWidget *widget, bool selected);
 
-/// The automation identifier of a control becomes its object name; none is the empty name.
-void setKorvaneAutomationIdentifier(QWidget *widget, const QString &identifier);
-
 } // namespace korvane::ui

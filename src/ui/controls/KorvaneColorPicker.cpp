@@ -39,31 +39,11 @@ void layOutWellField(QWidget *field, KorvaneNativeColorWell *well, KorvaneTextLa
     layout->addWidget(control);
 }
 
-int hexComponent(double component)
-{
-    if (std::isnan(component) || component < 0.0)
-        return 0;
-    return static_cast<int>(std::round(std::min(component, 1.0) * 255.0));
-}
-
 } // namespace
-
-KorvaneColorValue KorvaneColorValue::of(const QColor &color)
-{
-    if (!color.isValid())
-        return {};
-    const model::CodableColor components = render::codableColor(color);
-    return {components.r, components.g, components.b, components.a};
-}
 
 QString korvaneHexText(const QColor &color)
 {
-    const KorvaneColorValue value = KorvaneColorValue::of(color);
-    return QStringLiteral("#%1%2%3")
-        .arg(hexComponent(value.red), 2, 16, QLatin1Char('0'))
-        .arg(hexComponent(value.green), 2, 16, QLatin1Char('0'))
-        .arg(hexComponent(value.blue), 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return render::codableColor(color).toHex();
 }
 
 KorvaneColorReset KorvaneColorReset::clearing(

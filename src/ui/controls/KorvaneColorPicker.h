@@ -19,19 +19,8 @@ namespace korvane::ui {
 
 class KorvaneTextLabel;
 
-/// The sRGB components of a colour; a colour that cannot be converted reads as black.
-struct KorvaneColorValue
-{
-    double red = 0.0;
-    double green = 0.0;
-    double blue = 0.0;
-    double alpha = 1.0;
-
-    static KorvaneColorValue of(const QColor &color);
-};
-
-/// "#RRGGBB" of @p color: components clamped to 0...1 (negative or NaN reads 0), scaled by 255
-/// and rounded half away from zero; opacity is not shown.
+/// "#RRGGBB" of @p color's sRGB components, each held to 0...1 (NaN reads 0); opacity is not
+/// shown, and a colour that cannot be converted reads as black.
 QString korvaneHexText(const QColor &color);
 
 /// A reset beside a colour well: its title, accessibility label, whether the reset state is in

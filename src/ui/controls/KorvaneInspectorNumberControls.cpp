@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/controls/KorvaneInspectorNumberControls.h"
 
-#include "ui/controls/KorvaneAccessibility.h"
+#include "model/text/FigureNumeralFormat.h"
+
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/controls/KorvaneTextLabel.h"
+#include "ui/shared/AutomationIdentifiers.h"
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneFont.h"
 
@@ -166,13 +168,13 @@ protected:
 } // namespace
 
 KorvaneInspectorIntegerControl::KorvaneInspectorIntegerControl(const QString &title,
-    const KorvaneBinding<qint64> &value, qint64 lower, qint64 upper, const QString &automationIdentifier,
-    QWidget *parent)
+    const KorvaneBinding<qint64> &value, qint64 lower, qint64 upper,
+    const std::optional<model::AutomationIdentifier> &automationIdentifier, QWidget *parent)
     : QWidget(parent)
     , m_state(value, lower, upper)
     , m_field(new IntegerLineEdit)
 {
-    setKorvaneAutomationIdentifier(m_field, automationIdentifier);
+    setAutomationIdentifier(*m_field, automationIdentifier);
     auto *row = new KorvaneInspectorField(title, m_field);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -212,7 +214,8 @@ void KorvaneInspectorIntegerControl::showState()
 
 KorvaneInspectorNumberControl::KorvaneInspectorNumberControl(const QString &title, const KorvaneBinding<double> &value,
     model::ScientificNumberFormat format, std::optional<QString> prefix, std::optional<QString> unit,
-    std::optional<Stepper> stepper, const QString &automationIdentifier, QWidget *parent)
+    std::optional<Stepper> stepper, const std::optional<model::AutomationIdentifier> &automationIdentifier,
+    QWidget *parent)
     : KorvaneInspectorControl(parent)
     , m_value(value)
     , m_format(format)
@@ -222,7 +225,7 @@ KorvaneInspectorNumberControl::KorvaneInspectorNumberControl(const QString &titl
     if (prefix)
         addWidget(korvaneInspectorControlPrefix(*prefix));
     m_field->setAccessibleName(title);
-    setKorvaneAutomationIdentifier(m_field, automationIdentifier);
+    setAutomationIdentifier(*m_field, automationIdentifier);
     addWidget(m_field, 1);
     if (unit) {
         auto *unitLabel = new KorvaneTextLabel(*unit, KorvaneFont::caption(), KorvaneColor::textMuted());
@@ -254,7 +257,7 @@ void KorvaneInspectorNumberControl::commit()
     // A typed number is written as read, never clamped to the stepper's range; anything else
     // writes nothing. Either way the field shows the model again.
     if (m_field->isModified()) {
-        if (const std::optional<double> typed = model::ScientificNumberFormat::parse(m_field->text()))
+        if (const std::optional<double> typed = model::FigureNumeralFormat::parseNumber(m_field->text()))
             m_value.set(*typed);
     }
     m_field->setModified(false);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/automation/AutomationIdentifier.h"
 #include "model/text/ScientificNumberFormat.h"
 #include "ui/controls/KorvaneBinding.h"
 #include "ui/controls/KorvaneFormField.h"
@@ -99,7 +100,8 @@ class KorvaneInspectorIntegerControl : public QWidget
 
 public:
     KorvaneInspectorIntegerControl(const QString &title, const KorvaneBinding<qint64> &value, qint64 lower,
-        qint64 upper, const QString &automationIdentifier = {}, QWidget *parent = nullptr);
+        qint64 upper, const std::optional<model::AutomationIdentifier> &automationIdentifier = std::nullopt,
+        QWidget *parent = nullptr);
 
     /// The model may have changed.
     void refresh();
@@ -134,7 +136,8 @@ public:
     KorvaneInspectorNumberControl(const QString &title, const KorvaneBinding<double> &value,
         model::ScientificNumberFormat format = {}, std::optional<QString> prefix = std::nullopt,
         std::optional<QString> unit = std::nullopt, std::optional<Stepper> stepper = std::nullopt,
-        const QString &automationIdentifier = {}, QWidget *parent = nullptr);
+        const std::optional<model::AutomationIdentifier> &automationIdentifier = std::nullopt,
+        QWidget *parent = nullptr);
 
     /// Shows the model's value, unless the user is typing.
     void refresh();

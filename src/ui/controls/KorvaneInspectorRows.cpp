@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/controls/KorvaneInspectorRows.h"
 
-#include "ui/controls/KorvaneAccessibility.h"
 #include "ui/controls/KorvaneTextLabel.h"
+#include "ui/shared/AutomationIdentifiers.h"
 #include "ui/theme/KorvaneFont.h"
 
 #include <QtCore/QEvent>
@@ -76,7 +76,8 @@ void KorvaneInspectorSlider::refresh()
 }
 
 KorvaneInspectorTextControl::KorvaneInspectorTextControl(const QString &title, const KorvaneBinding<QString> &text,
-    std::optional<QString> prompt, std::optional<QString> prefix, const QString &automationIdentifier,
+    std::optional<QString> prompt, std::optional<QString> prefix,
+    const std::optional<model::AutomationIdentifier> &automationIdentifier,
     std::optional<KorvaneBinding<bool>> isFocused, QWidget *parent)
     : KorvaneInspectorControl(parent)
     , m_text(text)
@@ -87,7 +88,7 @@ KorvaneInspectorTextControl::KorvaneInspectorTextControl(const QString &title, c
         addWidget(korvaneInspectorControlPrefix(*prefix));
     m_field->setPlaceholderText(prompt.value_or(QString()));
     m_field->setAccessibleName(title);
-    setKorvaneAutomationIdentifier(m_field, automationIdentifier);
+    setAutomationIdentifier(*m_field, automationIdentifier);
     addWidget(m_field, 1);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString &edited) { m_text.set(edited); });
     if (m_isFocused)

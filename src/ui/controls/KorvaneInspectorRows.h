@@ -80,7 +80,7 @@ public:
         QString readout;
         std::optional<QString> accessibilityTitle;
         std::optional<QString> help;
-        QString automationIdentifier;
+        std::optional<model::AutomationIdentifier> automationIdentifier;
     };
 
     KorvaneInspectorSlider(const QString &title, Configuration configuration, ContextualHelpScheduling &scheduler,
@@ -106,8 +106,8 @@ class KorvaneInspectorTextControl : public KorvaneInspectorControl
 public:
     KorvaneInspectorTextControl(const QString &title, const KorvaneBinding<QString> &text,
         std::optional<QString> prompt = std::nullopt, std::optional<QString> prefix = std::nullopt,
-        const QString &automationIdentifier = {}, std::optional<KorvaneBinding<bool>> isFocused = std::nullopt,
-        QWidget *parent = nullptr);
+        const std::optional<model::AutomationIdentifier> &automationIdentifier = std::nullopt,
+        std::optional<KorvaneBinding<bool>> isFocused = std::nullopt, QWidget *parent = nullptr);
 
     void refresh();
     QLineEdit *field() const { return m_field; }

@@ -5,6 +5,7 @@
 #include "model/results/SteppedValueGrid.h"
 #include "ui/controls/KorvaneAccessibility.h"
 #include "ui/help/ContextualHelpScheduling.h"
+#include "ui/shared/AutomationIdentifiers.h"
 #include "ui/theme/KorvaneAppearance.h"
 
 #include <QtGui/QKeyEvent>
@@ -312,7 +313,7 @@ void KorvaneSlider::apply()
         m_slider->setToolTip(tooltip);
     m_slider->setAccessibleName(m_configuration.accessibilityLabel.value_or(QString()));
     m_slider->setAccessibleDescription(m_configuration.help.value_or(QString()));
-    setKorvaneAutomationIdentifier(m_slider, m_configuration.automationIdentifier);
+    setAutomationIdentifier(*m_slider, m_configuration.automationIdentifier);
     setKorvaneAccessibilityValue(m_slider, m_configuration.accessibilityValueText.value_or(QString()));
     // The fill up to the knob; without a tint the palette's highlight stays.
     QPalette palette = m_slider->palette();

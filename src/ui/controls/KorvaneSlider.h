@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/automation/AutomationIdentifier.h"
 #include "ui/controls/KorvaneBinding.h"
 #include "ui/theme/KorvaneColor.h"
 
@@ -139,7 +140,7 @@ public:
         std::optional<QString> accessibilityLabel;
         std::optional<QString> accessibilityValueText;
         std::optional<QString> help;
-        QString automationIdentifier;
+        std::optional<model::AutomationIdentifier> automationIdentifier;
         /// The track's fill up to the knob; none keeps the style's.
         const KorvaneDynamicColor *tint = nullptr;
         bool appliesAsynchronously = false;

@@ -6,6 +6,7 @@
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/controls/KorvaneTextLabel.h"
 #include "ui/help/ContextualHelpIcon.h"
+#include "ui/shared/AutomationIdentifiers.h"
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneFont.h"
 
@@ -113,7 +114,7 @@ QFont titleFont(const KorvaneTabOptionLook &option)
 void applyKorvaneTabOptionAnnotations(
     QWidget *control, const KorvaneTabOptionLook &option, const std::optional<QString> &help)
 {
-    setKorvaneAutomationIdentifier(control, option.automationIdentifier);
+    setAutomationIdentifier(*control, option.automationIdentifier);
     control->setAccessibleName(option.spokenLabel());
     setKorvaneAccessibilitySelected(control, false);
     if (option.accessibilityValue)
@@ -439,7 +440,7 @@ void KorvaneTabSelectorCell::paintEvent(QPaintEvent *)
 }
 
 KorvaneTabSelectorView::KorvaneTabSelectorView(const QString &title, const QList<KorvaneTabOptionLook> &options,
-    const QString &automationIdentifier, int maximumRows, QWidget *parent)
+    const std::optional<model::AutomationIdentifier> &automationIdentifier, int maximumRows, QWidget *parent)
     : QWidget(parent)
     , m_layout(1, {})
     , m_maximumRows(std::clamp(maximumRows, 1, 2))
@@ -473,7 +474,7 @@ KorvaneTabSelectorView::KorvaneTabSelectorView(const QString &title, const QList
     m_layout = KorvaneTabSelectorRowsLayout(m_maximumRows, isIcon);
 
     setAccessibleName(title);
-    setKorvaneAutomationIdentifier(this, automationIdentifier);
+    setAutomationIdentifier(*this, automationIdentifier);
     setKorvaneAccessibilityValue(this, QString());
     // A row label aligned on the first row lines up with its centre.
     setProperty("korvaneFirstRow", 15);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/automation/AutomationIdentifier.h"
 #include "model/plot3d/Plot3DPointSymbol.h"
 #include "model/style/LineStyle.h"
 #include "ui/controls/KorvaneBinding.h"
@@ -48,7 +49,7 @@ struct KorvaneTabOptionLook
     std::optional<QString> trailingSystemImage;
     std::optional<QString> accessibilityLabel;
     std::optional<QString> accessibilityValue;
-    QString automationIdentifier;
+    std::optional<model::AutomationIdentifier> automationIdentifier;
     std::optional<QString> help;
     std::optional<KorvaneContextualHelp> contextualHelp;
 
@@ -68,7 +69,8 @@ template <typename Value> struct KorvaneTabOption : KorvaneTabOptionLook
         std::optional<QString> leadingSystemImage = std::nullopt,
         std::optional<QString> trailingSystemImage = std::nullopt,
         std::optional<QString> accessibilityLabel = std::nullopt,
-        std::optional<QString> accessibilityValue = std::nullopt, QString automationIdentifier = {},
+        std::optional<QString> accessibilityValue = std::nullopt,
+        std::optional<model::AutomationIdentifier> automationIdentifier = std::nullopt,
         std::optional<QString> help = std::nullopt, std::optional<KorvaneContextualHelp> contextualHelp = std::nullopt)
         : KorvaneTabOptionLook {std::move(title), std::move(glyph), std::move(leadingSystemImage),
             std::move(trailingSystemImage), std::move(accessibilityLabel), std::move(accessibilityValue),
@@ -230,7 +232,8 @@ public:
     /// 2 to 10 options and 1 or 2 rows are expected; other counts fail an assertion in debug
     /// builds and are logged and still shown in release builds.
     KorvaneTabSelectorView(const QString &title, const QList<KorvaneTabOptionLook> &options,
-        const QString &automationIdentifier, int maximumRows, QWidget *parent = nullptr);
+        const std::optional<model::AutomationIdentifier> &automationIdentifier, int maximumRows,
+        QWidget *parent = nullptr);
 
     /// Selects the options flagged in @p selected (the chrome goes to the first of them).
     void setSelectedOptions(const QList<bool> &selected);
@@ -306,7 +309,8 @@ template <typename Value> class KorvaneTabSelector : public KorvaneBoundChoice<K
 {
 public:
     KorvaneTabSelector(const QString &title, const KorvaneBinding<Value> &selection,
-        const QList<KorvaneTabOption<Value>> &options, const QString &automationIdentifier = {}, int maximumRows = 1,
+        const QList<KorvaneTabOption<Value>> &options,
+        const std::optional<model::AutomationIdentifier> &automationIdentifier = std::nullopt, int maximumRows = 1,
         std::function<bool(const Value &)> isEnabled = {}, std::function<void(const Value &)> onSelect = {},
         QWidget *parent = nullptr)
         : KorvaneBoundChoice<KorvaneTabSelectorView, Value>(
