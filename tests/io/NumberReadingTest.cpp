@@ -7,8 +7,10 @@
 #include <QtCore/QLocale>
 #include <QtCore/QRandomGenerator>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -62,6 +64,10 @@ TEST(NumberReading, CLocaleReadingTakesExactlyTheCForms)
         {"1e999", true, inf},
         {"-1e999", true, -inf},
         {"1e-999", true, 0},
+        {"12345678", true, 12345678}, // runs of digits that end with a word of eight
+        {"1234567812345678", true, 1234567812345678},
+        {"0.12345678", true, 0.12345678},
+        {"12345678.5e-12345678", true, 0},
         {"", false, 0},
         {" 1", false, 0},
         {"1 ", false, 0},
@@ -143,13 +149,15 @@ TEST(NumberReading, AgreesWithStrtodOnRandomTexts)
 TEST(NumberReading, LocaleReadingUsesTheGivenSeparators)
 {
     const LocaleNumberReader german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(german.read(u"1,5"), 1.5);
-    EXPECT_EQ(german.read(u"-1.234,5"), -1234.5);
-    EXPECT_EQ(german.read(u"1,5E3"), 1500);
-    EXPECT_FALSE(german.read(u"Glas").has_value());
+    EXPECT_EQ(german.read("1,5"), 1.5);
+    EXPECT_EQ(german.read("-1.234,5"), -1234.5);
+    EXPECT_EQ(german.read("1,5E3"), 1500);
+    EXPECT_EQ(german.read("-3,25e-2"), -0.0325);
+    EXPECT_FALSE(german.read("Glas").has_value());
+    EXPECT_FALSE(german.read("1,5e400").has_value()); // out of range for the locale
     const LocaleNumberReader english(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(english.read(u"1,234.5"), 1234.5);
-    EXPECT_FALSE(english.read(u"1,5").has_value());
+    EXPECT_EQ(english.read("1,234.5"), 1234.5);
+    EXPECT_FALSE(english.read("1,5").has_value());
 
     // The quick test turns words away and lets through whatever the locale may read.
     for (const char *text : {"1,5", "-1.234,5", "1,5E3",
@@ -164,7 +172,51 @@ TEST(NumberReading, LocaleReadingUsesTheGivenSeparators)
     // Whatever the quick test turns away, the reading refuses too.
     for (const QString &text :
         {QStringLiteral("1.234,5\u00A0"), QStringLiteral("\u22121,5"), QStringLiteral(" 1,5\r")}) {
-        EXPECT_TRUE(german.read(text).has_value()) << text.toStdString();
+        EXPECT_TRUE(german.read(text.toStdString()).has_value()) << text.toStdString();
         EXPECT_TRUE(german.mayRead(text.toStdString())) << text.toStdString();
+    }
+}
+
+// The plain forms take a path of their own; every text must still read exactly as the locale
+// reads it, bit for bit, whatever its digits, separators, signs and exponent.
+TEST(NumberReading, LocaleReadingAgreesWithTheLocaleOnRandomTexts)
+{
+    static const char alphabet[] = "0123456789,.eE+- ";
+    const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Swedish, QLocale::Sweden)};
+    QRandomGenerator random(11);
+    for (const QLocale &locale : locales) {
+        const LocaleNumberReader reader(locale);
+        for (int i = 0; i < 100000; ++i) {
+            std::string text;
+            if (i % 2 == 0) {
+                const int length = random.bounded(1, 10);
+                for (int k = 0; k < length; ++k)
+                    text += alphabet[random.bounded(int(sizeof alphabet - 1))];
+            } else {
+                // A plain decimal-comma number of any length and exponent.
+                text.clear();
+                if (random.bounded(3) == 0)
+                    text += '-';
+                for (int k = random.bounded(0, 22); k > 0; --k)
+                    text += char('0' + random.bounded(10));
+                text += ',';
+                for (int k = random.bounded(0, 22); k > 0; --k)
+                    text += char('0' + random.bounded(10));
+                if (random.bounded(2)) {
+                    text += random.bounded(2) ? 'e' : 'E';
+                    text += std::to_string(random.bounded(-340, 340));
+                }
+            }
+            bool ok = false;
+            const double expected = locale.toDouble(QString::fromStdString(text), &ok);
+            const std::optional<double> actual = reader.read(text);
+            ASSERT_EQ(actual.has_value(), ok) << locale.name().toStdString() << " " << text;
+            if (ok) {
+                ASSERT_TRUE((std::isnan(*actual) && std::isnan(expected))
+                    || std::bit_cast<std::uint64_t>(*actual) == std::bit_cast<std::uint64_t>(expected))
+                    << locale.name().toStdString() << " " << text << ": " << *actual << " against " << expected;
+            }
+        }
     }
 }
