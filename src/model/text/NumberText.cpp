@@ -31,11 +31,15 @@ QString formatNumber(double value, char form, int precision)
 
 QString formatShortest(double value)
 {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[64];
+    // Fixed notation from 1e-4 up to 2^53 in magnitude (its shortest fixed digits), an exponent
+    // outside that range, as the platform's standard description of a double writes it.
+    const double magnitude = std::fabs(value);
+    const bool fixed = std::isfinite(value) && (value == 0.0 || (magnitude >= 1e-4 && magnitude <= 9007199254740992.0));
+    const auto [end, error] = std::to_chars(
+        buffer, buffer + sizeof buffer, value, fixed ? std::chars_format::fixed : std::chars_format::scientific);
     QString text = QString::fromLatin1(buffer, error == std::errc() ? end - buffer : 0);
-    const bool whole = std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'));
-    if (whole)
+    if (fixed && !text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
     return text;
 }
