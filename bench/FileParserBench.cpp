@@ -107,20 +107,61 @@ QString longLineCsv()
     return path;
 }
 
+// A line of /proc/self/status in MB, e.g. "VmHWM" (the peak resident size) or "VmRSS".
+double residentMegabytes(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() * 1024 / 1e6;
+    }
+    return 0;
+}
+
+// Starts the peak resident size afresh at the present size.
+void resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+// Besides the time: the peak resident size of the process during a parse ("peakMB"), what the
+// parse added to the size before it ("parseMB"), and the size of the numbers of the resulting
+// columns ("columnsMB"), the largest over the iterations.
 void parseRepeatedly(benchmark::State &state, const QString &path, const FileParser &parser,
     const FileParser::Configuration &configuration)
 {
     const QUrl url = QUrl::fromLocalFile(path);
     qsizetype rows = 0;
+    qsizetype cells = 0;
+    double peak = 0;
+    double added = 0;
     for (auto _ : state) {
-        const auto table = parser.parse(url, configuration);
-        rows = table.columns.first().values.size();
-        benchmark::DoNotOptimize(table.columns.constData());
+        state.PauseTiming();
+        resetPeakMemory();
+        const double before = residentMegabytes("VmRSS");
+        state.ResumeTiming();
+        {
+            const auto table = parser.parse(url, configuration);
+            rows = table.columns.first().values.size();
+            cells = rows * table.columns.size();
+            benchmark::DoNotOptimize(table.columns.constData());
+            state.PauseTiming();
+        }
+        peak = std::max(peak, residentMegabytes("VmHWM"));
+        added = std::max(added, residentMegabytes("VmHWM") - before);
+        state.ResumeTiming();
     }
     const qint64 bytes = QFile(path).size();
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["rows"] = double(rows);
     state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["columnsMB"] = double(cells) * sizeof(double) / 1e6;
+    state.counters["peakMB"] = peak;
+    state.counters["parseMB"] = added;
 }
 
 void BM_ParseNumericCsv(benchmark::State &state)

@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStringDecoder>
 
 #include <cmath>
 #include <cstdint>
@@ -104,7 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const QLocale germanLocale(QLocale::German, QLocale::Germany);
     static const korvane::io::LocaleNumberReader germanNumbers(germanLocale);
     bool ok = false;
-    const double expected = germanLocale.toDouble(QString::fromUtf8(bytes), &ok);
+    // The cell's own text: a byte order mark at its start stays a character of it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const double expected = germanLocale.toDouble(QString(decoder.decode(bytes)), &ok);
     const std::optional<double> actual = germanNumbers.read(text);
     check(actual.has_value() == ok);
     check(
