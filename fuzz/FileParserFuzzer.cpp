@@ -106,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const korvane::io::LocaleNumberReader germanNumbers(germanLocale);
     bool ok = false;
     // The cell's own text: a byte order mark at its start stays a character of it.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const double expected = germanLocale.toDouble(QString(decoder.decode(bytes)), &ok);
     const std::optional<double> actual = germanNumbers.read(text);
     check(actual.has_value() == ok);

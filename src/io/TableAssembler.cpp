@@ -350,11 +350,12 @@ private:
     // Room for the rows the table will likely have, taken at once: growing by steps would copy
     // the columns and leave the old blocks behind, worst in a long-running process, where the
     // allocator serves large blocks from its heap.
+    // The estimate is never above one cell for every byte of text, as every cell but the first
+    // of a line takes a delimiter.
     void reserveRows(double estimate)
     {
-        const qsizetype rows = qsizetype(std::min(estimate * 1.05, double(std::numeric_limits<qsizetype>::max() / 16)));
-        if (double(rows) * bytesPerCell * double(m_columns.size()) > m_memoryLimit)
-            return;
+        const double cellsAtMost = double(m_source.totalBytes()) + 1;
+        const auto rows = qsizetype(std::min(estimate * 1.05, cellsAtMost / double(m_columns.size())));
         for (ColumnBuilder &column : m_columns)
             column.values.reserve(rows);
     }
