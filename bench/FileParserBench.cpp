@@ -129,8 +129,8 @@ void resetPeakMemory()
 }
 
 // Besides the time: the peak resident size of the process during a parse ("peakMB"), what the
-// parse added to the size before it ("parseMB"), and the size of the numbers of the resulting
-// columns ("columnsMB"), the largest over the iterations.
+// parse added to the size before it ("parseMB"), the largest over the iterations, and the size
+// of the numbers of the resulting columns ("columnsMB"). A parse that fails counts as well.
 void parseRepeatedly(benchmark::State &state, const QString &path, const FileParser &parser,
     const FileParser::Configuration &configuration)
 {
@@ -144,11 +144,13 @@ void parseRepeatedly(benchmark::State &state, const QString &path, const FilePar
         resetPeakMemory();
         const double before = residentMegabytes("VmRSS");
         state.ResumeTiming();
-        {
+        try {
             const auto table = parser.parse(url, configuration);
             rows = table.columns.first().values.size();
             cells = rows * table.columns.size();
             benchmark::DoNotOptimize(table.columns.constData());
+            state.PauseTiming();
+        } catch (const FileParserError &) {
             state.PauseTiming();
         }
         peak = std::max(peak, residentMegabytes("VmHWM"));
@@ -187,14 +189,7 @@ void BM_ParseDecimalCommaCsv(benchmark::State &state)
 // The table would have ten million columns: the parse fails with a message.
 void BM_RefuseLongLine(benchmark::State &state)
 {
-    const QUrl url = QUrl::fromLocalFile(longLineCsv());
-    const FileParser parser;
-    for (auto _ : state) {
-        try {
-            parser.parse(url, FileParser::Configuration());
-            state.SkipWithError("the line was not refused");
-        } catch (const FileParserError &) { }
-    }
+    parseRepeatedly(state, longLineCsv(), FileParser(), FileParser::Configuration());
 }
 
 } // namespace
