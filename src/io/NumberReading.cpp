@@ -238,21 +238,20 @@ bool readCLocaleNumber(std::string_view text, double &value)
 {
     const char *p = text.data();
     const char *end = p + text.size();
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-'))
-        negative = *p++ == '-';
+    const bool negative = p != end && *p == '-';
+    p += p != end && (*p == '-' || *p == '+');
     if (p == end)
         return false;
     const char first = *p;
     if (isDigit(first) || first == '.') {
-        if (first == '0' && end - p > 1 && (p[1] == 'x' || p[1] == 'X'))
-            return readWithStrtod(text, value);
         switch (readDecimal(p, end, '.', true, value)) {
         case DecimalForm::number:
-            if (negative)
-                value = -value;
+            value = negative ? -value : value;
             return true;
         case DecimalForm::notNumber:
+            // A hexadecimal number begins as a decimal zero.
+            if (first == '0' && end - p > 1 && (p[1] == 'x' || p[1] == 'X'))
+                return readWithStrtod(text, value);
             return false;
         case DecimalForm::long_:
             // Out of range for from_chars: strtod gives the infinity, zero or subnormal.

@@ -107,6 +107,30 @@ inline std::uint64_t containsByte(std::uint64_t word, char byte)
     return (difference - everyByte) & ~difference & highBits;
 }
 
+// Where the first double quote or `byte` is in data[at, size), or `size`: eight bytes at a
+// time, the last few of a text of eight bytes or more too.
+inline std::size_t findQuoteOrByte(const char *data, std::size_t at, std::size_t size, char byte)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; size - at >= 8; at += 8) {
+            const std::uint64_t word = loadWord(data + at);
+            if (const std::uint64_t found = containsByte(word, '"') | containsByte(word, byte))
+                return at + std::size_t(firstFlaggedByte(found));
+        }
+        if (at < size && size >= 8) {
+            // The last eight bytes, moved down so that the ones before `at` drop out.
+            const std::size_t remaining = size - at;
+            const std::uint64_t word = loadWord(data + size - 8) >> (8 * (8 - remaining));
+            const std::uint64_t valid = (std::uint64_t(1) << (8 * remaining)) - 1;
+            const std::uint64_t found = (containsByte(word, '"') | containsByte(word, byte)) & valid;
+            return found ? at + std::size_t(firstFlaggedByte(found)) : size;
+        }
+    }
+    while (at < size && data[at] != '"' && data[at] != byte)
+        ++at;
+    return at;
+}
+
 // Byte length of the whitespace character (tab or Zs) starting at p, 0 when there is none.
 int whitespaceAtSlowly(const unsigned char *p, const unsigned char *end);
 inline int whitespaceAt(const unsigned char *p, const unsigned char *end)
@@ -216,16 +240,7 @@ template <typename Visit> std::size_t FieldSplitter::splitAtCharacter(std::strin
             pending = at;
             continue;
         }
-        while (size - at >= 8) {
-            const std::uint64_t word = loadWord(data + at);
-            if (const std::uint64_t found = containsByte(word, '"') | containsByte(word, delimiterLead)) {
-                at += firstFlaggedByte(found);
-                break;
-            }
-            at += 8;
-        }
-        while (at < size && data[at] != '"' && data[at] != delimiterLead)
-            ++at;
+        at = findQuoteOrByte(data, at, size, delimiterLead);
         if (at >= size)
             break;
         if (data[at] == '"') {
