@@ -41,9 +41,12 @@ namespace {
 
 // The first pass collects at most this many data lines.
 constexpr std::size_t sampleLineCount = 50;
-// Rows are parsed in chunks of about this many bytes of lines: enough to make handing them to
-// a thread cheap, few enough in flight to cost little memory.
-constexpr std::size_t chunkBytes = std::size_t(256) << 10;
+// Rows are parsed in chunks of about this many bytes of lines, several per worker in flight, so
+// that a worker the system holds back a while does not hold up the others.
+constexpr std::size_t chunkBytes = std::size_t(64) << 10;
+constexpr std::size_t chunksInFlightPerWorker = 4;
+// A worker for every megabyte of text, up to eight: smaller tables take no threads.
+constexpr std::size_t bytesPerWorker = std::size_t(1) << 20;
 constexpr unsigned maxWorkers = 8;
 
 // A table may take 32 bytes of memory for every byte of its text, and 256 MiB at least,
@@ -79,14 +82,13 @@ void forEachChunk(
         std::exception_ptr error;
         bool done = false;
     };
-    const std::size_t chunks = source.totalBytes() / chunkBytes;
-    const std::size_t workers
-        = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), maxWorkers, chunks});
+    const std::size_t workers = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), maxWorkers, source.totalBytes() / bytesPerWorker});
 
     std::vector<ChunkParser> parsers;
     for (std::size_t i = 0; i < std::max<std::size_t>(workers, 1); ++i)
         parsers.push_back(makeParser());
-    std::vector<Slot> inFlight(workers + 2);
+    std::vector<Slot> inFlight(chunksInFlightPerWorker * workers + 2);
     std::mutex mutex;
     std::condition_variable queued;
     std::condition_variable finished;
