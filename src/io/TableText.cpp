@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korvane::io::tabletext {
 
 namespace {
@@ -174,8 +178,21 @@ LineBreak findLineBreak(const char *begin, const char *end)
     const auto *p = reinterpret_cast<const Byte *>(begin);
     const auto *stop = reinterpret_cast<const Byte *>(end);
     for (; p < stop; ++p) {
-        // Eight bytes at a time while none is below 0x0E or a lead byte of NEXT LINE or of the
+        // Many bytes at a time while none is below 0x0E or a lead byte of NEXT LINE or of the
         // two separators: no break among them.
+#if defined(__SSE2__)
+        while (stop - p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x0D)), bytes);
+            const __m128i leads = _mm_or_si128(
+                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(char(0xC2))), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(char(0xE2))));
+            if (const int found = _mm_movemask_epi8(_mm_or_si128(controls, leads))) {
+                p += std::countr_zero(unsigned(found));
+                break;
+            }
+            p += 16;
+        }
+#endif
         while (stop - p >= 8) {
             const std::uint64_t word = loadWord(p);
             const std::uint64_t below = (word - 0x0E * everyByte) & ~word & highBits;
@@ -254,6 +271,12 @@ bool hasCharacterPrefix(std::string_view text, std::string_view prefix)
 
 bool isDataLine(std::string_view line, std::string_view commentPrefix)
 {
+    // Most data lines begin with a digit, a sign or a point: no trimming, no prefix can match.
+    if (!line.empty() && (commentPrefix.empty() || line.front() != commentPrefix.front())) {
+        const char first = line.front();
+        if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.')
+            return true;
+    }
     const std::string_view text = trim(line);
     if (text.empty())
         return false;

@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korvane::io::tabletext {
 
 /// Where the next line break is in [begin, end): its position and byte length. A line ends at
@@ -107,10 +111,20 @@ inline std::uint64_t containsByte(std::uint64_t word, char byte)
     return (difference - everyByte) & ~difference & highBits;
 }
 
-// Where the first double quote or `byte` is in data[at, size), or `size`: eight bytes at a
-// time, the last few of a text of eight bytes or more too.
+// Where the first double quote or `byte` is in data[at, size), or `size`: sixteen or eight bytes
+// at a time, the last few of a text of eight bytes or more too.
 inline std::size_t findQuoteOrByte(const char *data, std::size_t at, std::size_t size, char byte)
 {
+#if defined(__SSE2__)
+    const __m128i quotes = _mm_set1_epi8('"');
+    const __m128i bytes = _mm_set1_epi8(byte);
+    for (; size - at >= 16; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, bytes));
+        if (const int found = _mm_movemask_epi8(hits))
+            return at + std::size_t(std::countr_zero(unsigned(found)));
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; size - at >= 8; at += 8) {
             const std::uint64_t word = loadWord(data + at);
