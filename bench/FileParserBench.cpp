@@ -6,8 +6,8 @@
 // and as a decimal-comma copy (";" between fields, "," before decimals, read with a German
 // locale), and a file of one 10 MB line of commas, which is refused. The files are made in a
 // temporary folder at start; with KORVANE_BENCH_KEEP_FILES set the folder is kept and printed,
-// so other readers (pandas) can be timed on the very same files. Times are wall-clock times:
-// large tables are parsed on several threads.
+// so other readers can be timed on the very same files (bench/pandas_read_bench.py times pandas'
+// C reader). Times are wall-clock times: large tables are parsed on several threads.
 #include "io/FileParser.h"
 
 #include <benchmark/benchmark.h>
