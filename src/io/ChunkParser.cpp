@@ -65,7 +65,6 @@ void ChunkParser::parse(const TextChunk &chunk, ParsedChunk &result)
     forEachLine(chunk, [&](std::string_view line) {
         if (!tabletext::isDataLine(line, m_commentPrefix))
             return true;
-        const std::size_t rowBegin = result.cells.size();
         std::size_t column = 0;
         const std::size_t fields = m_splitter.forEachField(line, [&](std::string_view field) {
             const std::size_t position = column++;
@@ -89,9 +88,7 @@ void ChunkParser::parse(const TextChunk &chunk, ParsedChunk &result)
             result.tooWideRow = fields;
             return false;
         }
-        if (fields == 0)
-            result.cells.resize(rowBegin);
-        else
+        if (fields > 0) // a row without fields is no row
             result.widths.push_back(std::uint32_t(fields));
         return true;
     });
