@@ -13,10 +13,13 @@
 //
 // and writes and reads through that list (encodeMembers, decodeMembers, or KeyedDecoder::read
 // for records whose every key is optional), so the keys and their order cannot differ between
-// writing and reading.
+// writing and reading. hashMembers hashes the same list in order.
 // Include only from .cpp files.
 
 #include "model/coding/Json.h"
+
+#include <QtCore/QHashFunctions>
+#include <QtCore/QSizeF>
 
 #include <optional>
 #include <string_view>
@@ -67,6 +70,28 @@ T decodeMembers(const Json &in, const char *recordName, const Members &visitMemb
     T record;
     visitMembers(record, [&](std::string_view key, auto &member) { readMember(decoder, key, member); });
     return record;
+}
+
+/// Hashes one member: an optional as its presence, then its value; an enumeration by its
+/// underlying value; a size by width, then height; anything else by its qHash.
+template <typename T> size_t hashMember(const T &member, size_t seed)
+{
+    using ::qHash; // Qt's own overloads, next to the records' found by argument-dependent lookup
+    if constexpr (IsOptionalMember<T>::value)
+        return member ? hashMember(*member, qHash(true, seed)) : qHash(false, seed);
+    else if constexpr (std::is_enum_v<T>)
+        return qHash(static_cast<std::underlying_type_t<T>>(member), seed);
+    else if constexpr (std::is_same_v<T, QSizeF>)
+        return qHashMulti(seed, member.width(), member.height());
+    else
+        return qHash(member, seed);
+}
+
+/// Hashes every member @p visitMembers lists, in order.
+template <typename T, typename Members> size_t hashMembers(const T &record, const Members &visitMembers, size_t seed)
+{
+    visitMembers(record, [&](std::string_view, const auto &member) { seed = hashMember(member, seed); });
+    return seed;
 }
 
 } // namespace korvane::model
