@@ -51,7 +51,11 @@ QFuture<void> AppState::performImportArrival(std::optional<Tab> returnTab, const
     const auto [token, currentFileIDAtStart] = openImportArrival(*this, returnTab);
     QFuture<void> work = [&] {
         const DataImportArrivalContext::Binding binding(token);
-        return body();
+        try {
+            return body();
+        } catch (...) {
+            return failedImport(std::current_exception());
+        }
     }();
     // Runs at once when the body finished without waiting, else when its last step is done.
     return work.then(this, [this, token = token, start = currentFileIDAtStart](QFuture<void> finished) {
