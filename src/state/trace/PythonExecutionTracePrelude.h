@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include <QtCore/QString>
+
+namespace korvane::state {
+
+/// The fixed Python that opens every trace script, from the line "# %% Korvane trace prelude":
+/// the imports (the script stops with a clear message when NumPy, pandas or SciPy is missing),
+/// the registries `dataframes`, `variables`, `categorical_variables`, `loaded_files` and
+/// `trace_outputs`, and the table reading, registering, filtering, transforming and merging
+/// functions the data-operation sections call. Ends without a line feed.
+QString pythonExecutionTracePrelude();
+
+} // namespace korvane::state
