@@ -3,6 +3,7 @@
 #include "model/data/BatchFilterConfig.h"
 #include "model/data/DataFile.h"
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
+#include "state/trace/PythonExecutionTraceScriptBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +57,41 @@ void BM_FilteredIndices(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The trace panel's preview of twenty sections that each carry 100,000 values: what expanding
+// the panel costs, against writing the whole script.
+QList<state::PythonExecutionTraceEntry> largeTrace()
+{
+    QList<state::PythonExecutionTraceEntry> entries;
+    for (int i = 0; i < 20; ++i) {
+        state::PythonExecutionTraceEntry entry;
+        entry.title = QStringLiteral("Variable ") + QString::number(i);
+        entry.pythonCode = QStringLiteral("variables[\"v\"] = ")
+            + state::PythonExecutionTraceEntryFactory::pythonNumericArray(column(100'000, quint32(i)));
+        entries.append(entry);
+    }
+    return entries;
+}
+
+void BM_PreviewScript(benchmark::State &state)
+{
+    const QList<state::PythonExecutionTraceEntry> entries = largeTrace();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            state::PythonExecutionTraceScriptBuilder::buildPreviewScript(entries, now, 60'000).constData());
+}
+
+void BM_FullScript(benchmark::State &state)
+{
+    const QList<state::PythonExecutionTraceEntry> entries = largeTrace();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(state::PythonExecutionTraceScriptBuilder::buildScript(entries, now).constData());
+}
+
 } // namespace
 
+BENCHMARK(BM_PreviewScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScript)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NumericArrayLiteral)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilteredIndices)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

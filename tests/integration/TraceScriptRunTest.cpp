@@ -7,10 +7,13 @@
 #include "io/FileParser.h"
 #include "model/coding/Json.h"
 #include "model/data/BatchFilterConfig.h"
+#include "model/text/NumberText.h"
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
 #include "state/trace/PythonExecutionTracePrelude.h"
+#include "state/trace/PythonExecutionTraceScriptBuilder.h"
 
 #include "common/ModelTestSupport.h"
+#include "common/TestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -80,13 +83,11 @@ protected:
         return imported(FileParser().parse(QUrl::fromLocalFile(path), {}));
     }
 
-    /// Runs the prelude, the sections' code and @p tail, which prints one JSON value.
+    /// Runs the exported script of @p entries followed by @p tail, which prints one JSON value.
     Json run(const QList<PythonExecutionTraceEntry> &entries, const QString &tail) const
     {
-        QStringList parts {pythonExecutionTracePrelude()};
-        for (const PythonExecutionTraceEntry &entry : entries)
-            parts.append(entry.pythonCode);
-        return runCode(parts, tail);
+        return runCode(
+            {PythonExecutionTraceScriptBuilder::buildScript(entries, QDateTime::currentDateTimeUtc())}, tail);
     }
 
     Json runCode(QStringList parts, const QString &tail) const
@@ -225,7 +226,7 @@ TEST_F(TraceScriptRun, DataOperationsRebuildTheTables)
             createVariable(fromA, merged, text("a"), std::nullopt),
             renameColumn(merged, text("a"), text("A"), {{renamed, fromA.name}}),
             transformColumn(merged, text("b"), {ColumnTransform::Kind::log10, {}}, {logB}),
-            transformColumn(merged, text("c"), ColumnTransform::custom(text("np.sqrt(x) * 2")), {}),
+            transformColumn(merged, text("c"), ColumnTransform::custom(text("SQRT(x) * 2")), {}),
             fillColumn(merged, text("Area (m²)"), {7, 8, 9, 10}, text("DataPreview fill column action")),
             createCategoricalVariable(letters, merged, std::nullopt, std::nullopt),
             mergeFiles(DataFile(), {}),
@@ -321,4 +322,115 @@ answers = {
     EXPECT_EQ(
         texts(result["registry"]), (QStringList {registryKey(mass.name, mass.id), registryKey(speed.name, speed.id)}));
     EXPECT_EQ(texts(result["categorical registry"]), QStringList {text("mass_kind")});
+}
+
+TEST_F(TraceScriptRun, CustomTransformsGiveTheApplicationsValues)
+{
+    // Korvane's formula language, not Python's: "^" is a power, a minus binds tighter than "^",
+    // names are case-insensitive, round halves away from zero, and what cannot be read or is not
+    // finite is NaN.
+    const QStringList formulas {text("-x^2"), text("2^-x"), text("X^2 + LN(x)"), text("round(x)"), text("sign(x-1)"),
+        text("abs(x)^0.5*PI"), text("exp(-x)"), text("1/(x-2)"), text("--x"), text("2^3^x"), text("floor(x)+ceil(x)"),
+        text("log10(x)+log2(x)"), text("sin(x)*cos(x)/tan(x+1)"), text("sqrt(x)"), text("e^x"), text("2*E"),
+        text("x%2"), text("y+1"), text("1.2.3*x"), text("max(x, 1)")};
+    const QList<double> values {-2.5, -1, 0, 0.5, 1, 2, 2.5, 3, std::nan(""), 1e300, 0.49999999999999994};
+
+    QByteArray csv;
+    for (qsizetype column = 0; column < formulas.size(); ++column)
+        csv += (column > 0 ? "," : "") + QByteArray("c") + QByteArray::number(column);
+    csv += '\n';
+    for (const double value : values) {
+        QByteArray cell = std::isnan(value) ? QByteArray("nan") : korvane::model::formatNumber(value, 'g', 17).toUtf8();
+        for (qsizetype column = 0; column < formulas.size(); ++column)
+            csv += (column > 0 ? "," : "") + cell;
+        csv += '\n';
+    }
+    const QString path = folder(text("transforms")) + text("/values.csv");
+    write(path, csv);
+    const DataFile file = importedFile(path);
+    ASSERT_EQ(file.columns.size(), formulas.size());
+
+    QList<PythonExecutionTraceEntry> entries {importFile(file, {}, std::nullopt)};
+    for (qsizetype column = 0; column < formulas.size(); ++column)
+        entries.append(transformColumn(file, file.columns[column].name, ColumnTransform::custom(formulas[column]), {}));
+    const Json result = run(entries,
+        text("frame = dataframes[\"") + dataFrameKey(file)
+            + text("\"]\nprint(json.dumps({str(c): [None if math.isnan(v) else v for v in frame[c].tolist()] "
+                   "for c in frame.columns}))"));
+
+    for (qsizetype column = 0; column < formulas.size(); ++column) {
+        const QList<double> expected
+            = ColumnTransform::custom(formulas[column]).applyAll(file.columns[column].values());
+        const Json &computed = result[file.columns[column].name.toStdString()];
+        ASSERT_EQ(computed.size(), static_cast<std::size_t>(expected.size())) << formulas[column].toStdString();
+        for (qsizetype row = 0; row < expected.size(); ++row) {
+            const double value = computed[row].is_null() ? std::nan("") : computed[row].get<double>();
+            EXPECT_TRUE(korvane::test::near(value, expected[row], 1e-13))
+                << formulas[column].toStdString() << " at " << values[row];
+        }
+    }
+}
+
+TEST_F(TraceScriptRun, AnalysisHelpersGiveTheAnalysesValues)
+{
+    const Json result = run({},
+        text("import sys\n"
+             "sys.path.insert(0, ")
+            + pythonString(korvane::test::sourcePath(text("resources/python"))) + text(R"py()
+import _ml_binned, _ml_tail
+
+data = (1.0 - np.random.default_rng(7).random(400)) ** (-1.0 / 1.5)
+answers = {}
+for kind in ("log", "linear"):
+    app = _ml_binned.compute_binning(data, 20, kind)
+    used = np.asarray(app["densities"]) > 0
+    mine = korvane_histogram(data, n_bins=20, log_bins=kind == "log")
+    answers[kind] = {
+        "app": [np.asarray(app["centers"])[used].tolist(), np.asarray(app["densities"])[used].tolist(), app["edges"]],
+        "script": [mine["centers"].tolist(), mine["densities"].tolist(), mine["edges"].tolist()],
+        "n": [app["n_points"], mine["n"]],
+    }
+app_ccdf = _ml_tail.compute_cdf(data, xmin=1.0)
+values, ccdf = korvane_ccdf(data)
+answers["ccdf"] = {"app": [app_ccdf["x_values"], app_ccdf["cdf_values"]], "script": [values.tolist(), ccdf.tolist()]}
+
+log_bins = answers["log"]["app"]
+fit = _ml_binned.fit_custom_formula_loglog(
+    log_bins[0], log_bins[1], "A*x^(-alpha)*exp(-x/c)", user_guesses="A=1, alpha=1.5, c=100")
+t, curve = korvane_evaluate_custom_formula_loglog(
+    "A*x^(-alpha)*exp(-x/c)", fit["param_names"], fit["param_values"], fit["fit_x"][0], fit["fit_x"][-1], len(fit["fit_x"]))
+answers["loglog"] = {"app": [fit["fit_x"], fit["fit_y"]], "script": [t.tolist(), curve.tolist()]}
+
+x = np.linspace(1.0, 10.0, 30)
+params, errors = korvane_curve_fit(korvane_power_law, x, korvane_power_law(x, 2.0, 1.5), p0=[1.0, 1.0])
+answers["curve_fit"] = params.tolist() + errors.tolist()
+print(json.dumps(answers)))py"));
+
+    const auto close = [](const Json &actual, const Json &expected, double tolerance) {
+        const QList<double> a = numbers(actual);
+        const QList<double> e = numbers(expected);
+        if (a.size() != e.size())
+            return ::testing::AssertionFailure() << a.size() << " values instead of " << e.size();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (!korvane::test::near(a[i], e[i], tolerance))
+                return ::testing::AssertionFailure() << "at " << i << ": " << a[i] << " instead of " << e[i];
+        }
+        return ::testing::AssertionSuccess();
+    };
+    for (const char *kind : {"log", "linear"}) {
+        const Json &answer = result[kind];
+        for (int part = 0; part < 3; ++part)
+            EXPECT_TRUE(close(answer["script"][part], answer["app"][part], 1e-12)) << kind << " " << part;
+        EXPECT_EQ(answer["n"][0], answer["n"][1]);
+    }
+    for (int part = 0; part < 2; ++part) {
+        EXPECT_TRUE(close(result["ccdf"]["script"][part], result["ccdf"]["app"][part], 1e-14)) << part;
+        EXPECT_TRUE(close(result["loglog"]["script"][part], result["loglog"]["app"][part], 1e-9)) << part;
+    }
+    const QList<double> fitted = numbers(result["curve_fit"]);
+    ASSERT_EQ(fitted.size(), 4);
+    EXPECT_TRUE(korvane::test::near(fitted[0], 2.0, 1e-8));
+    EXPECT_TRUE(korvane::test::near(fitted[1], 1.5, 1e-8));
+    EXPECT_LT(fitted[2], 1e-6);
+    EXPECT_LT(fitted[3], 1e-6);
 }

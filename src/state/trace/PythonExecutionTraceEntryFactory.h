@@ -36,6 +36,10 @@ QString pythonDouble(double value);
 QString pythonNumericArray(const QList<double> &values);
 /// A Python list of string literals.
 QString pythonStringArray(const QStringList &texts);
+/// Fitted parameters as a Python dictionary: each name to {"value": ..., "error": ...}, matched
+/// by position; "np.nan" for a missing value and None for a missing error; values and errors
+/// beyond the names are ignored.
+QString dictionaryLiteral(const QStringList &names, const QList<double> &values, const QList<double> &errors);
 /// A lower-case identifier fragment: letters, marks and numbers kept, every other run of
 /// characters one "_", "v_" before a leading number, "value" when nothing is left.
 QString safeName(const QString &text);

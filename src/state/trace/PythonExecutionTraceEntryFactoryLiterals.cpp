@@ -101,6 +101,17 @@ QString pythonStringArray(const QStringList &texts)
     return out;
 }
 
+QString dictionaryLiteral(const QStringList &names, const QList<double> &values, const QList<double> &errors)
+{
+    QStringList items;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        items.append(pythonString(names[i]) + QLatin1String(": {\"value\": ")
+            + (i < values.size() ? pythonDouble(values[i]) : QStringLiteral("np.nan")) + QLatin1String(", \"error\": ")
+            + (i < errors.size() ? pythonDouble(errors[i]) : QStringLiteral("None")) + QLatin1Char('}'));
+    }
+    return QLatin1Char('{') + items.join(QLatin1String(", ")) + QLatin1Char('}');
+}
+
 QString safeName(const QString &text)
 {
     QString name;

@@ -160,3 +160,13 @@ TEST(PythonExecutionTraceLiterals, RegistryInjectionWritesEachKeyOnceAndJoinsBlo
         text("a = 1\n    b = 2\nc = 3"));
     EXPECT_EQ(joinedPythonBlocks({}), QString());
 }
+
+TEST(PythonExecutionTraceLiterals, ParameterDictionaries)
+{
+    EXPECT_EQ(dictionaryLiteral({text("A"), text("alpha"), text("x\"0")}, {0.1, values::infinity}, {-values::infinity}),
+        text(R"({"A": {"value": 0.10000000000000001, "error": -np.inf}, "alpha": {"value": np.inf, "error": None}, )"
+             R"("x\"0": {"value": np.nan, "error": None}})"));
+    EXPECT_EQ(dictionaryLiteral({text("a")}, {100.0, 2.0}, {values::notANumber, 3.0}),
+        text(R"({"a": {"value": 100, "error": np.nan}})"));
+    EXPECT_EQ(dictionaryLiteral({}, {1.0}, {1.0}), text("{}"));
+}
