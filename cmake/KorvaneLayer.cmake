@@ -14,8 +14,8 @@ set(KORVANE_PCH_QTCORE <QtCore/QByteArray> <QtCore/QDateTime> <QtCore/QHash> <Qt
 # rather than once a file. CMake's own UNITY_BUILD writes absolute paths into its batch files
 # (before CMake 3.32), and a clone in another folder would then miss the compiler cache; these
 # include the sources by their path from the project root. A source with compile definitions or
-# options of its own, or marked SKIP_UNITY_BUILD_INCLUSION (its file-local names clash with
-# another source's of its folder), compiles alone. The layer and test functions defer the call to
+# options of its own, one that includes its own .moc, or one marked SKIP_UNITY_BUILD_INCLUSION
+# (its file-local names clash with another source's of its folder) compiles alone. The layer and test functions defer the call to
 # the end of the folder's CMakeLists.txt, after those properties are set.
 # Off with -DKORVANE_UNITY_BUILD=OFF.
 function(korvane_batch_sources target)
@@ -32,7 +32,12 @@ function(korvane_batch_sources target)
       get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
       get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
       get_source_file_property(options ${source} COMPILE_OPTIONS)
-      if(NOT source MATCHES "\\.cpp$" OR alone OR definitions OR options)
+      # AUTOMOC passes over a source marked as a header, so one with its own .moc stays alone.
+      set(moc "")
+      if(source MATCHES "\\.cpp$")
+        file(STRINGS ${source} moc REGEX "^#include \"[^\"]*\\.moc\"" LIMIT_COUNT 1)
+      endif()
+      if(NOT source MATCHES "\\.cpp$" OR alone OR definitions OR options OR moc)
         continue()
       endif()
     endif()
