@@ -36,7 +36,8 @@ TEST(AssistantFigureName, DefaultNamesAndBlanksGiveNone)
         {utf8("Charts 2"), utf8("Charts 2")},
     };
     for (const auto &[requested, name] : cases)
-        EXPECT_EQ(AppState::customAssistantFigureName(requested), name) << requested.value_or(utf8("(none)")).toStdString();
+        EXPECT_EQ(AppState::customAssistantFigureName(requested), name)
+            << requested.value_or(utf8("(none)")).toStdString();
 }
 
 TEST_F(AppStateTest, GridContourStatusKeepsExistingHeatMapsOnly)

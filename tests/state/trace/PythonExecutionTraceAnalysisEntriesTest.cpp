@@ -156,11 +156,13 @@ TEST(PythonExecutionTraceAnalysisEntries, DistributionFitSections)
     scaling.nPoints = 42;
 
     const Expected cases[] = {
-        {powerLawFit(card, size(), 20, korvane::model::BinningType::logarithmic, 1.5, std::nullopt, std::nullopt,
-             powerLaw),
+        {powerLawFit(
+             card, size(), 20, korvane::model::BinningType::logarithmic, 1.5, std::nullopt, std::nullopt, powerLaw),
             Kind::analysisCard, ":analysis-fit", "Power-law PDF fit for Size", "power_law_fit_cccc0001",
             "alpha=1.5, A=2.0, r2=0.5", 2, "Size, run.csv",
-            injectedSize + utf8(R"(_hist = korvane_histogram(variables["var_size_aaaa0001"], n_bins=20, xmin=1.5, xmax=None, log_bins=True)
+            injectedSize
+                + utf8(
+                    R"(_hist = korvane_histogram(variables["var_size_aaaa0001"], n_bins=20, xmin=1.5, xmax=None, log_bins=True)
 _centers = _hist["centers"]
 _densities = _hist["densities"]
 _params, _errors = korvane_curve_fit(korvane_power_law, _centers, _densities, p0=[2, 1.5])
@@ -203,11 +205,13 @@ trace_outputs["truncated_power_law_fit_cccc0001"] = {
     "densities": np.array([2], dtype=float),
     "edges": np.array([0.5, 1.5], dtype=float),
 })")},
-        {customLogPDFit(card, size(), 10, korvane::model::BinningType::linear, std::nullopt, std::nullopt,
-             std::nullopt, custom),
+        {customLogPDFit(
+             card, size(), 10, korvane::model::BinningType::linear, std::nullopt, std::nullopt, std::nullopt, custom),
             Kind::analysisCard, ":analysis-fit", "Custom PDF fit for Size", "custom_pdf_fit_cccc0001",
             "Custom PDF fit r2=0.5", 0, "Size, run.csv",
-            injectedSize + utf8(R"(_hist = korvane_histogram(variables["var_size_aaaa0001"], n_bins=10, xmin=None, xmax=None, log_bins=False)
+            injectedSize
+                + utf8(
+                    R"(_hist = korvane_histogram(variables["var_size_aaaa0001"], n_bins=10, xmin=None, xmax=None, log_bins=False)
 _centers = _hist["centers"]
 _densities = _hist["densities"]
 trace_outputs["custom_pdf_fit_cccc0001"] = {
@@ -246,8 +250,8 @@ trace_outputs["xmin_diagnostic_cccc0001"] = {
     "hard_xmax": None,
 })")},
         {xminDiagnostic(card, size(), std::nullopt, 50.0, capped), Kind::analysisCard, ":xmin-diagnostic",
-            "Xmin diagnostic for Size", "xmin_diagnostic_cccc0001", "best xmin=2.0, best alpha=2.5", 2,
-            "Size, run.csv", injectedSize + utf8(R"(_xmin_range = None
+            "Xmin diagnostic for Size", "xmin_diagnostic_cccc0001", "best xmin=2.0, best alpha=2.5", 2, "Size, run.csv",
+            injectedSize + utf8(R"(_xmin_range = None
 _values = np.asarray(variables["var_size_aaaa0001"], dtype=float)
 if _xmin_range is not None:
     _values = _values[(_values >= _xmin_range[0]) & (_values <= _xmin_range[1])]
