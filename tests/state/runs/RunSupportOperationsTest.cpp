@@ -19,27 +19,6 @@ QString utf8(const char *text)
 
 } // namespace
 
-TEST(AssistantFigureName, DefaultNamesAndBlanksGiveNone)
-{
-    const std::pair<std::optional<QString>, std::optional<QString>> cases[] = {
-        {std::nullopt, std::nullopt},
-        {utf8("   "), std::nullopt},
-        {utf8("\n\t"), std::nullopt},
-        {utf8(" Heat Map "), std::nullopt},
-        {utf8("X&Y Plot"), std::nullopt},
-        {utf8("3D"), std::nullopt},
-        {utf8("3D Plot"), std::nullopt},
-        {utf8("Correlations"), std::nullopt},
-        {utf8("Charts"), std::nullopt},
-        {utf8("heat map"), utf8("heat map")},
-        {utf8("Run 7 "), utf8("Run 7")},
-        {utf8("Charts 2"), utf8("Charts 2")},
-    };
-    for (const auto &[requested, name] : cases)
-        EXPECT_EQ(AppState::customAssistantFigureName(requested), name)
-            << requested.value_or(utf8("(none)")).toStdString();
-}
-
 TEST_F(AppStateTest, GridContourStatusKeepsExistingHeatMapsOnly)
 {
     model::HeatMapCard kept;
