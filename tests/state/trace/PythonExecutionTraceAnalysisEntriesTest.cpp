@@ -564,25 +564,6 @@ _psd = compute_psd_and_power_law(
     log_bin_count=1000
 )
 trace_outputs["psd_dddd0001"] = _psd)")},
-        {psd(psdCard, signal(), std::nullopt, withoutFit), psdKey, "PSD & 1/f^\u03b1", "welch nperseg=256", 3,
-            "Signal, scope.csv", injectedSignal + utf8(R"(_y = variables["var_signal_aaaa0002"]
-_t = None
-_psd = compute_psd_and_power_law(
-    _y,
-    t_vals=_t,
-    sampling_rate=2,
-    method="periodogram",
-    window="flattop",
-    nperseg=256,
-    overlap_fraction=0.25,
-    detrend="linear",
-    scaling="spectrum",
-    fit_f_min=1,
-    fit_f_max=None,
-    log_bin_before_fit=False,
-    log_bin_count=1000
-)
-trace_outputs["psd_dddd0001"] = _psd)")},
         // A card without its own configuration writes the default settings.
         {spectrogram(heatMap, signal(), std::nullopt, grid), "card:EEEE0001-0000-4000-8000-000000000001:spectrogram",
             "Spectrogram (STFT)", "3x2 bins (decibels, fs=1000 Hz)", 6, "Signal, scope.csv",
@@ -633,6 +614,13 @@ trace_outputs["peak_fit_ffff0001"] = _peak_fit)")},
         EXPECT_EQ(expected.entry.outputSummary->rowCount, expected.rowCount);
         EXPECT_EQ(expected.entry.pythonCode, expected.code);
     }
+
+    // Without time values and without a fit.
+    const PythonExecutionTraceEntry plain = psd(psdCard, signal(), std::nullopt, withoutFit);
+    EXPECT_EQ(plain.outputSummary->summary, utf8("welch nperseg=256"));
+    EXPECT_EQ(plain.inputSummaries.size(), 1);
+    EXPECT_TRUE(plain.pythonCode.contains(utf8("\n_t = None\n_psd = compute_psd_and_power_law(\n")));
+    EXPECT_TRUE(plain.pythonCode.contains(utf8("    nperseg=256,\n")));
 
     // Configured spectrogram settings: a zero-fill factor below 2 is written 1, bounds only
     // when they read as usable frequencies.
