@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QFuture>
+#include <QtCore/QByteArray>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
+
+#include <optional>
+#include <utility>
+
+namespace korvane::state {
+
+/// Runs @p job on @p worker and hands its result to @p then on @p context's thread; nothing is
+/// handed back once @p context is gone. The job gets values only, never the live state.
+template <typename Job, typename Then> void runOffMainThread(QThreadPool &worker, QObject *context, Job job, Then then)
+{
+    QtConcurrent::run(&worker, std::move(job)).then(context, std::move(then));
+}
+
+/// Bytes made off the main thread, or the reason they could not be made.
+struct OffMainBytes
+{
+    QByteArray bytes;
+    std::optional<QString> error;
+};
+
+/// Stops the pending autosave; the work it started sees it gone and stops at its next check.
+inline void cancelAutosaveTask(QPointer<QTimer> &task)
+{
+    if (task) {
+        task->stop();
+        task->deleteLater();
+    }
+    task = nullptr;
+}
+
+} // namespace korvane::state
