@@ -129,6 +129,9 @@ void decode(const model::Json &in, ProjectData &value)
         else
             document.read(key, member);
     });
+    // The one list that is read with an empty default but never written.
+    if (!data.heatMapAnnotations)
+        data.heatMapAnnotations.emplace();
     value = std::move(data);
 }
 

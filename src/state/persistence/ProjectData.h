@@ -103,7 +103,7 @@ struct ProjectData
     ByCard<model::TimeSeriesPlotSettings> timeSeriesYSettings;
     Annotations analysisAnnotations;
     Annotations esScalingAnnotations;
-    /// Read from earlier documents; never written.
+    /// Read from earlier documents (empty when missing); a snapshot never fills it.
     std::optional<Annotations> heatMapAnnotations;
     Annotations xyPlotAnnotations;
     Annotations cdfAnnotations;
