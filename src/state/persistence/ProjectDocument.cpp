@@ -9,6 +9,7 @@
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <numeric>
 
 namespace korvane::state::ProjectDocument {
@@ -76,13 +77,18 @@ FileResult writeFileAtomically(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {{}, file.errorString()};
+    // A write cut short (a full disk) reports no error of its own: the reason is the system's.
+    const auto reason = [&file](int code) {
+        return file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(code);
+    };
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+        const QString why = reason(errno);
         file.cancelWriting();
-        return {{}, reason};
+        return {{}, why};
     }
     if (!file.commit())
-        return {{}, file.errorString()};
+        return {{}, reason(errno)};
     return {};
 }
 
