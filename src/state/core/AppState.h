@@ -637,9 +637,10 @@ private:
     /// The bookkeeping of a successful save to @p url, on the main thread.
     void recordProjectFileSaved(const QUrl &url, const std::optional<QByteArray> &fingerprint);
     void recordProjectSaveFailure(const QString &reason);
-    /// Saves the snapshot to @p url on the document worker; @p done gets the outcome.
+    /// Saves the snapshot to @p url on the document worker; @p done gets whether it saved, or
+    /// none when another document replaced the workspace meanwhile (nothing is recorded then).
     void saveProjectOffMain(const QUrl &url, const std::optional<QByteArray> &precomputedData,
-        const std::optional<QByteArray> &precomputedFingerprint, std::function<void(bool)> done);
+        const std::optional<QByteArray> &precomputedFingerprint, std::function<void(std::optional<bool>)> done);
     QString anonymousAutosaveFilePath() const;
     /// Makes the anonymous autosave folder and keeps an earlier session's file; the reason it
     /// could not, or none.
@@ -651,6 +652,10 @@ private:
         const QByteArray &data, const QByteArray &fingerprint, std::function<void(bool)> done);
     bool recordAnonymousAutosave(const std::optional<QString> &failure, const std::optional<QByteArray> &fingerprint);
     void reportProjectLoadFailure(const QString &reason);
+    /// Makes the content just loaded the saved baseline; its fingerprint is made on the worker.
+    void recordLoadedContentAsSaved();
+    /// The fingerprint of a loaded baseline still on the worker, made now.
+    void settleLoadedContentBaseline();
 
     AccountState *m_account;
     AIState *m_ai;
@@ -672,6 +677,8 @@ private:
     bool m_anonymousAutosaveSetAside = false;
     /// One more per loaded document, so work begun for the workspace before is not applied to it.
     quint64 m_projectWorkspaceGeneration = 0;
+    /// The content a load recorded as saved, until the worker hands back its fingerprint.
+    std::shared_ptr<const ProjectData> m_loadedContentBaseline;
 };
 
 } // namespace korvane::state

@@ -36,7 +36,7 @@ void AppState::triggerProjectExport()
     if (projectAlerts && !projectAlerts->endEditingInKeyWindow())
         return;
     if (const std::optional<QUrl> chosen = presentProjectSavePanel())
-        saveProjectOffMain(*chosen, std::nullopt, std::nullopt, [](bool) { });
+        saveProjectOffMain(*chosen, std::nullopt, std::nullopt, [](std::optional<bool>) { });
 }
 
 void AppState::saveProjectFromMenu()
@@ -47,7 +47,7 @@ void AppState::saveProjectFromMenu()
         triggerProjectExport();
         return;
     }
-    saveProjectOffMain(*currentProjectURL(), std::nullopt, std::nullopt, [](bool) { });
+    saveProjectOffMain(*currentProjectURL(), std::nullopt, std::nullopt, [](std::optional<bool>) { });
 }
 
 std::optional<QUrl> AppState::presentProjectSavePanel()

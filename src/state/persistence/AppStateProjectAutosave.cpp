@@ -92,15 +92,6 @@ bool isProjectContentField(AppStateField field)
     }
 }
 
-template <typename Encode> OffMainBytes encodeOffMain(Encode encode, const ProjectData &data)
-{
-    try {
-        return {encode(data), std::nullopt};
-    } catch (const model::CodingError &error) {
-        return {{}, error.message()};
-    }
-}
-
 } // namespace
 
 QThreadPool &AppState::projectDocumentWorker()
@@ -140,7 +131,7 @@ void AppState::startProjectDirtyObservation()
     if (projectDirtyObservationIsActive)
         return;
     projectDirtyObservationIsActive = true;
-    if (!lastSavedProjectFingerprint())
+    if (!lastSavedProjectFingerprint() && !m_loadedContentBaseline)
         markProjectSaved(std::nullopt);
     connectProjectDirtySignals();
 }
@@ -213,8 +204,10 @@ void AppState::performDebouncedAutosaveOffMain()
                         currentSaveState.set(SaveState::failed(message));
                         return;
                     }
-                    const auto written = [this](bool succeeded) {
-                        if (succeeded) {
+                    const auto written = [this](std::optional<bool> succeeded) {
+                        if (!succeeded)
+                            return; // another document replaced the workspace
+                        if (*succeeded) {
                             lastAutosaveErrorMessage.set(std::nullopt);
                             return;
                         }

@@ -283,7 +283,7 @@ void AppState::finalizeProjectLoad(const QUrl &url, bool asAnonymousRecovery)
     currentProjectSecurityBookmark.set(model::SecurityScopedBookmark::bookmarkData(url));
     isAutosaveEnabled.set(true);
     errorMessage.set(std::nullopt);
-    markProjectSaved(std::nullopt);
+    recordLoadedContentAsSaved();
     const QDateTime loaded = restoredProjectSaveDate(url, asAnonymousRecovery);
     lastSuccessfulSaveAt.set(loaded);
     currentSaveState.set(SaveState::saved(loaded));
@@ -291,8 +291,33 @@ void AppState::finalizeProjectLoad(const QUrl &url, bool asAnonymousRecovery)
         {LastActiveProjectReference::UserFile {model::SecurityScopedBookmark::bookmarkData(url), url.toLocalFile()}});
 }
 
+void AppState::recordLoadedContentAsSaved()
+{
+    // The fingerprint of a large workspace takes seconds: the worker makes it, ahead of any
+    // autosave's, while the window goes on. Until it is back the load counts as unchanged, and
+    // a comparison that cannot wait makes it on the spot.
+    auto baseline = std::make_shared<const ProjectData>(projectDataSnapshot(std::nullopt, std::nullopt));
+    m_loadedContentBaseline = baseline;
+    lastSavedProjectFingerprint.set(std::nullopt);
+    hasUnsavedProjectChanges.set(false);
+    lastAutosaveErrorMessage.set(std::nullopt);
+    runOffMainThread(
+        projectDocumentWorker(), this,
+        [baseline] { return encodeOffMain(ProjectDocument::fingerprint, *baseline); },
+        [this, baseline](const OffMainBytes &fingerprint) {
+            if (m_loadedContentBaseline != baseline)
+                return; // settled, saved or replaced meanwhile
+            m_loadedContentBaseline.reset();
+            if (fingerprint.error)
+                errorMessage.set(QStringLiteral("Failed to record saved workspace state: ") + *fingerprint.error);
+            else
+                lastSavedProjectFingerprint.set(fingerprint.bytes);
+        });
+}
+
 void AppState::finalizeEphemeralOnboardingLoad()
 {
+    m_loadedContentBaseline.reset();
     currentProjectURL.set(std::nullopt);
     currentProjectSecurityBookmark.set(std::nullopt);
     isEphemeralOnboardingWorkspace.set(true);

@@ -10,6 +10,8 @@
 #include "state/persistence/ProjectDocument.h"
 #include "state/persistence/ProjectLog_p.h"
 
+#include <QtCore/QEventLoop>
+
 namespace korvane::state {
 
 Q_LOGGING_CATEGORY(projectLog, "korvane.project")
@@ -44,28 +46,21 @@ struct WorkerSave
 bool AppState::saveProject(
     const QUrl &url, const std::optional<QByteArray> &precomputedData, const std::optional<QByteArray> &precomputedFingerprint)
 {
-    if (isEphemeralOnboardingWorkspace()) {
-        errorMessage.set(QString::fromUtf8(onboardingSaveMessage));
-        return false;
-    }
-    currentSaveState.set(SaveState::saving());
-    std::optional<QString> failure;
-    try {
-        const QByteArray data = precomputedData ? *precomputedData : encodedProjectDataSnapshot();
-        failure = ProjectDocument::writeFileAtomically(url.toLocalFile(), data).error;
-    } catch (const model::CodingError &error) {
-        failure = error.message();
-    }
-    if (failure) {
-        recordProjectSaveFailure(*failure);
-        return false;
-    }
-    recordProjectFileSaved(url, precomputedFingerprint);
-    return true;
+    // The caller needs the outcome before it goes on; the encoding of a large workspace takes
+    // seconds, so it runs on the worker while the window keeps drawing (input waits).
+    std::optional<std::optional<bool>> outcome;
+    QEventLoop waiting;
+    saveProjectOffMain(url, precomputedData, precomputedFingerprint, [&](std::optional<bool> saved) {
+        outcome = saved;
+        waiting.quit();
+    });
+    if (!outcome)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return outcome->value_or(false);
 }
 
 void AppState::saveProjectOffMain(const QUrl &url, const std::optional<QByteArray> &precomputedData,
-    const std::optional<QByteArray> &precomputedFingerprint, std::function<void(bool)> done)
+    const std::optional<QByteArray> &precomputedFingerprint, std::function<void(std::optional<bool>)> done)
 {
     if (isEphemeralOnboardingWorkspace()) {
         errorMessage.set(QString::fromUtf8(onboardingSaveMessage));
@@ -100,8 +95,10 @@ void AppState::saveProjectOffMain(const QUrl &url, const std::optional<QByteArra
         },
         [this, url, done = std::move(done), generation = m_projectWorkspaceGeneration](const WorkerSave &save) {
             // Another document was opened meanwhile: the file holds the workspace it replaced.
-            if (generation != m_projectWorkspaceGeneration)
+            if (generation != m_projectWorkspaceGeneration) {
+                done(std::nullopt);
                 return;
+            }
             if (save.error) {
                 recordProjectSaveFailure(*save.error);
                 done(false);

@@ -144,6 +144,7 @@ QByteArray AppState::projectContentFingerprint() const
 
 void AppState::markProjectSaved(const std::optional<QByteArray> &precomputedFingerprint)
 {
+    m_loadedContentBaseline.reset();
     QByteArray fingerprint;
     try {
         fingerprint = precomputedFingerprint ? *precomputedFingerprint : projectContentFingerprint();
@@ -167,6 +168,8 @@ void AppState::refreshProjectDirtyState(const std::optional<QByteArray> &precomp
         currentSaveState.set(SaveState::failed(error.message()));
         return;
     }
+    if (!lastSavedProjectFingerprint())
+        settleLoadedContentBaseline();
     if (lastSavedProjectFingerprint()) {
         hasUnsavedProjectChanges.set(fingerprint != *lastSavedProjectFingerprint());
     } else {
@@ -181,6 +184,18 @@ void AppState::refreshProjectDirtyState(const std::optional<QByteArray> &precomp
         currentSaveState.set(SaveState::unsaved());
     else
         currentSaveState.set(SaveState::noProject());
+}
+
+void AppState::settleLoadedContentBaseline()
+{
+    if (!m_loadedContentBaseline)
+        return;
+    const std::shared_ptr<const ProjectData> baseline = std::exchange(m_loadedContentBaseline, nullptr);
+    try {
+        lastSavedProjectFingerprint.set(ProjectDocument::fingerprint(*baseline));
+    } catch (const model::CodingError &error) {
+        errorMessage.set(QStringLiteral("Failed to record saved workspace state: ") + error.message());
+    }
 }
 
 bool AppState::hasProjectContent() const

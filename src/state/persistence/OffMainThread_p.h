@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/coding/Json.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QFuture>
 #include <QtCore/QByteArray>
@@ -29,6 +31,16 @@ struct OffMainBytes
     QByteArray bytes;
     std::optional<QString> error;
 };
+
+/// @p encode of @p data, or the reason it failed.
+template <typename Encode, typename Data> OffMainBytes encodeOffMain(Encode encode, const Data &data)
+{
+    try {
+        return {encode(data), std::nullopt};
+    } catch (const model::CodingError &error) {
+        return {{}, error.message()};
+    }
+}
 
 /// Stops the pending autosave; the work it started sees it gone and stops at its next check.
 inline void cancelAutosaveTask(QPointer<QTimer> &task)

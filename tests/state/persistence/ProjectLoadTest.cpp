@@ -350,6 +350,9 @@ TEST_F(ProjectLoadTest, AUserFileLoadRecordsTheFileAndOnboardingDoesNot)
     ASSERT_TRUE(appState.lastSuccessfulSaveAt());
     EXPECT_GE(*appState.lastSuccessfulSaveAt(), before) << "the time of the load, not of the file";
     EXPECT_EQ(appState.currentSaveState(), SaveState::saved(*appState.lastSuccessfulSaveAt()));
+    EXPECT_FALSE(appState.hasUnsavedProjectChanges());
+    ASSERT_TRUE(waitUntil([this] { return appState.lastSavedProjectFingerprint().has_value(); }))
+        << "the loaded content's fingerprint comes from the worker";
     EXPECT_EQ(appState.lastSavedProjectFingerprint(), appState.projectContentFingerprint());
     EXPECT_EQ(appState.lastActiveProjectReference(),
         (state::LastActiveProjectReference {state::LastActiveProjectReference::UserFile {file.toUtf8(), file}}));
@@ -405,6 +408,19 @@ TEST_F(ProjectLoadTest, OpeningReplacesTheWorkspaceOnceTheDocumentIsRead)
     EXPECT_TRUE(appState.projectDirtyObservationIsActive);
     EXPECT_FALSE(appState.projectAutosaveDebounceTask) << "the load itself schedules no autosave";
     EXPECT_FALSE(appState.hasUnsavedProjectChanges());
+}
+
+TEST_F(ProjectLoadTest, AChangeMadeBeforeTheLoadedFingerprintIsBackStillCounts)
+{
+    load(projectFixture("legacy-without-figures.vorn"));
+    appState.variables.set({});
+    EXPECT_FALSE(appState.confirmSaveOrDiscardUnsavedChanges(state::ProjectUnsavedChangeReason::closingWindow));
+    EXPECT_EQ(alerts.shown.size(), 1);
+
+    load(projectFixture("legacy-without-figures.vorn"));
+    alerts.shown.clear();
+    EXPECT_TRUE(appState.confirmSaveOrDiscardUnsavedChanges(state::ProjectUnsavedChangeReason::closingWindow));
+    EXPECT_TRUE(alerts.shown.isEmpty()) << "an unchanged document closes without a question";
 }
 
 // Every fixture saved and opened again writes the same bytes from its first save on.
