@@ -94,8 +94,12 @@ struct StateWithWorkspace
     state::AIState ai;
     model::FigureState figures;
     state::NoopAppAnalytics analytics;
-    state::AppState appState {{.account = &account, .ai = &ai, .figure = &figures, .analytics = &analytics,
-                                   .assistantPresentationDefaults = &defaults, .projectRecoveryDefaults = &defaults},
+    state::AppState appState {{.account = &account,
+                                  .ai = &ai,
+                                  .figure = &figures,
+                                  .analytics = &analytics,
+                                  .assistantPresentationDefaults = &defaults,
+                                  .projectRecoveryDefaults = &defaults},
         false};
 
     StateWithWorkspace()
@@ -177,4 +181,3 @@ BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainJsonParse)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AutosaveSnapshotOnMainThread)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ApplyOpenedDocumentOnMainThread)->Unit(benchmark::kMillisecond)->Iterations(3);
-

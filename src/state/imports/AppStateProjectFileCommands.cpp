@@ -36,7 +36,7 @@ void AppState::triggerProjectExport()
     if (projectAlerts && !projectAlerts->endEditingInKeyWindow())
         return;
     if (const std::optional<QUrl> chosen = presentProjectSavePanel())
-        saveProjectOffMain(*chosen, std::nullopt, std::nullopt, [](std::optional<bool>) { });
+        saveProjectOffMain(*chosen, std::nullopt, std::nullopt, [](std::optional<bool>) {});
 }
 
 void AppState::saveProjectFromMenu()
@@ -47,7 +47,7 @@ void AppState::saveProjectFromMenu()
         triggerProjectExport();
         return;
     }
-    saveProjectOffMain(*currentProjectURL(), std::nullopt, std::nullopt, [](std::optional<bool>) { });
+    saveProjectOffMain(*currentProjectURL(), std::nullopt, std::nullopt, [](std::optional<bool>) {});
 }
 
 std::optional<QUrl> AppState::presentProjectSavePanel()
@@ -57,7 +57,8 @@ std::optional<QUrl> AppState::presentProjectSavePanel()
     return projectFilePanels->presentSavePanel(QStringLiteral("Workspace.vorn"));
 }
 
-std::optional<QUuid> AppState::selectedPlot3DSelectionSourceId(const std::optional<model::Plot3DSelection> &selection) const
+std::optional<QUuid> AppState::selectedPlot3DSelectionSourceId(
+    const std::optional<model::Plot3DSelection> &selection) const
 {
     if (!selection)
         return std::nullopt;

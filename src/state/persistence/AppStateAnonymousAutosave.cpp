@@ -41,7 +41,7 @@ QString AppState::defaultAnonymousAutosaveDirectory() const
 QString AppState::anonymousAutosaveFilePath() const
 {
     const QString folder = anonymousAutosaveDirectoryOverride() ? anonymousAutosaveDirectoryOverride()->toLocalFile()
-                                                                 : defaultAnonymousAutosaveDirectory();
+                                                                : defaultAnonymousAutosaveDirectory();
     return folder + QLatin1Char('/') + currentFileName;
 }
 
@@ -59,7 +59,8 @@ std::optional<QString> AppState::setAsideEarlierAnonymousAutosave()
                 QStringLiteral("anonymous-") + stamp + QLatin1Char('-') + QString::number(n) + QStringLiteral(".vorn"));
         QFile file(current.absoluteFilePath());
         if (!file.rename(aside))
-            return QStringLiteral("The untitled workspace of an earlier session could not be kept: ") + file.errorString();
+            return QStringLiteral("The untitled workspace of an earlier session could not be kept: ")
+                + file.errorString();
         const QStringList earlier = earlierSessionFiles(folder);
         for (qsizetype i = 0; i + keptEarlierSessions < earlier.size(); ++i)
             QFile::remove(folder.filePath(earlier.at(i)));
@@ -122,7 +123,8 @@ void AppState::writeAnonymousAutosaveOffMain(
         });
 }
 
-bool AppState::recordAnonymousAutosave(const std::optional<QString> &failure, const std::optional<QByteArray> &fingerprint)
+bool AppState::recordAnonymousAutosave(
+    const std::optional<QString> &failure, const std::optional<QByteArray> &fingerprint)
 {
     if (failure) {
         const QString message = QStringLiteral("Failed to autosave untitled workspace: ") + *failure;

@@ -9,6 +9,7 @@
 #include "state/persistence/OffMainThread_p.h"
 #include "state/persistence/ProjectData.h"
 #include "state/persistence/ProjectDocument.h"
+#include "state/persistence/ProjectLoading_p.h"
 #include "state/persistence/ProjectLog_p.h"
 
 namespace korvane::state {
@@ -32,16 +33,6 @@ DecodedDocument readDocument(const QString &path)
     } catch (const model::CodingError &error) {
         return {std::nullopt, error.message()};
     }
-}
-
-template <typename T> QList<T> orEmpty(const std::optional<QList<T>> &list)
-{
-    return list.value_or(QList<T>());
-}
-
-template <typename T> QMap<QUuid, T> orEmpty(const std::optional<QMap<QUuid, T>> &map)
-{
-    return map.value_or(QMap<QUuid, T>());
 }
 
 } // namespace
@@ -302,8 +293,7 @@ void AppState::recordLoadedContentAsSaved()
     hasUnsavedProjectChanges.set(false);
     lastAutosaveErrorMessage.set(std::nullopt);
     runOffMainThread(
-        projectDocumentWorker(), this,
-        [baseline] { return encodeOffMain(ProjectDocument::fingerprint, *baseline); },
+        projectDocumentWorker(), this, [baseline] { return encodeOffMain(ProjectDocument::fingerprint, *baseline); },
         [this, baseline](const OffMainBytes &fingerprint) {
             if (m_loadedContentBaseline != baseline)
                 return; // settled, saved or replaced meanwhile

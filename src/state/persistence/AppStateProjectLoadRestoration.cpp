@@ -6,6 +6,7 @@
 #include "model/coding/Json.h"
 #include "model/figure/FigureState.h"
 #include "state/persistence/ProjectData.h"
+#include "state/persistence/ProjectLoading_p.h"
 #include "state/persistence/ProjectLog_p.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@
 namespace korvane::state {
 
 namespace {
-
-template <typename T> QList<T> orEmpty(const std::optional<QList<T>> &list)
-{
-    return list.value_or(QList<T>());
-}
 
 /// The 3D layer cards that belong to one of @p validPlot3DIds, in order.
 template <typename Plot3DChildCard>
@@ -34,11 +30,6 @@ QList<Plot3DChildCard> validPlot3DChildren(const QList<Plot3DChildCard> &cards, 
 template <typename Card> bool holds(const QList<Card> &cards, const QUuid &id)
 {
     return std::any_of(cards.cbegin(), cards.cend(), [&](const Card &card) { return card.id == id; });
-}
-
-QString bucketKey(const char *prefix, const QUuid &id)
-{
-    return QLatin1String(prefix) + model::uuidText(id);
 }
 
 } // namespace
@@ -70,7 +61,8 @@ void AppState::applyLoadedHeatMapState(const ProjectData &data)
         workspace.name = QStringLiteral("Heatmaps 1");
         for (const model::HeatMapCard &card : std::as_const(cards))
             workspace.plotRefs.append({model::HeatMapPlotRef::Kind::staticHeatMap, card.id});
-        const auto visible = std::find_if(cards.cbegin(), cards.cend(), [](const auto &card) { return card.isVisible; });
+        const auto visible
+            = std::find_if(cards.cbegin(), cards.cend(), [](const auto &card) { return card.isVisible; });
         if (visible != cards.cend())
             workspace.activePlotRef = model::HeatMapPlotRef {model::HeatMapPlotRef::Kind::staticHeatMap, visible->id};
         else if (!cards.isEmpty())
@@ -78,8 +70,8 @@ void AppState::applyLoadedHeatMapState(const ProjectData &data)
         heatMapWorkspaces.set({workspace});
         activeHeatMapWorkspaceId.set(workspace.id);
     }
-    heatMapPanelLayouts.set(data.heatMapPanelLayouts.value_or(ByCard<model::FigurePanelLayout>()));
-    heatMapPanelRestoreLayouts.set(data.heatMapPanelRestoreLayouts.value_or(ByCard<model::FigurePanelLayout>()));
+    heatMapPanelLayouts.set(orEmpty(data.heatMapPanelLayouts));
+    heatMapPanelRestoreLayouts.set(orEmpty(data.heatMapPanelRestoreLayouts));
     normalizeActiveHeatMapWorkspace();
 }
 
@@ -167,7 +159,7 @@ void AppState::applyLoadedAnnotations(const ProjectData &data)
 
     const auto install = [&store](const char *prefix, const ProjectData::ByCard<ProjectData::Annotations> &buckets) {
         for (auto it = buckets.cbegin(); it != buckets.cend(); ++it)
-            store.setAnnotations(it.value(), bucketKey(prefix, it.key()));
+            store.setAnnotations(it.value(), annotationBucketKey(prefix, it.key()));
     };
     if (data.heatMapWorkspaceAnnotations) {
         install("heatMap:", *data.heatMapWorkspaceAnnotations);
@@ -178,9 +170,9 @@ void AppState::applyLoadedAnnotations(const ProjectData &data)
             target = *data.activeHeatMapWorkspaceId;
         else if (!heatMapWorkspaces().isEmpty())
             target = heatMapWorkspaces().first().id;
-        store.setAnnotations(*data.heatMapAnnotations, bucketKey("heatMap:", target));
+        store.setAnnotations(*data.heatMapAnnotations, annotationBucketKey("heatMap:", target));
     } else if (!heatMapWorkspaces().isEmpty()) {
-        store.setAnnotations({}, bucketKey("heatMap:", heatMapWorkspaces().first().id));
+        store.setAnnotations({}, annotationBucketKey("heatMap:", heatMapWorkspaces().first().id));
     }
 
     const QList<model::Figure> &figures = m_figure->figures();
@@ -188,7 +180,7 @@ void AppState::applyLoadedAnnotations(const ProjectData &data)
         if (buckets)
             install(prefix, *buckets);
         else if (!figures.isEmpty())
-            store.setAnnotations({}, bucketKey(prefix, figures.first().id));
+            store.setAnnotations({}, annotationBucketKey(prefix, figures.first().id));
     };
     installPerFigure("figure:", data.figureAnnotations);
     installPerFigure("plot3D:", data.plot3DAnnotations);
@@ -204,9 +196,10 @@ void AppState::migrateLegacyCardAnnotationsForLoad()
             if (card._legacyAnnotations.isEmpty())
                 continue;
             const QUuid target = heatMapWorkspaceIdContainingCard(card.id).value_or(activeHeatMapWorkspaceId());
-            const QString key = bucketKey("heatMap:", target);
+            const QString key = annotationBucketKey("heatMap:", target);
             store.setAnnotations(store.annotations(key) + card._legacyAnnotations, key);
-            qCInfo(projectLog).noquote() << QStringLiteral("✅ Migrated %1 legacy annotations from HeatMapCard to global state")
+            qCInfo(projectLog).noquote() << QStringLiteral(
+                "✅ Migrated %1 legacy annotations from HeatMapCard to global state")
                                                 .arg(card._legacyAnnotations.size());
         }
         heatMapCards.edit([](QList<model::HeatMapCard> &cards) {
@@ -221,7 +214,8 @@ void AppState::migrateLegacyCardAnnotationsForLoad()
             if (card._legacyAnnotations.isEmpty())
                 continue;
             store.setAnnotations(store.annotations(key) + card._legacyAnnotations, key);
-            qCInfo(projectLog).noquote() << QStringLiteral("✅ Migrated %1 legacy annotations from XYPlotCard to global state")
+            qCInfo(projectLog).noquote() << QStringLiteral(
+                "✅ Migrated %1 legacy annotations from XYPlotCard to global state")
                                                 .arg(card._legacyAnnotations.size());
         }
         xyPlotCards.edit([](QList<model::XYPlotCard> &cards) {

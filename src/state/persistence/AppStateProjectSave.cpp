@@ -43,8 +43,8 @@ struct WorkerSave
 
 } // namespace
 
-bool AppState::saveProject(
-    const QUrl &url, const std::optional<QByteArray> &precomputedData, const std::optional<QByteArray> &precomputedFingerprint)
+bool AppState::saveProject(const QUrl &url, const std::optional<QByteArray> &precomputedData,
+    const std::optional<QByteArray> &precomputedFingerprint)
 {
     // The caller needs the outcome before it goes on; the encoding of a large workspace takes
     // seconds, so it runs on the worker while the window keeps drawing (input waits).

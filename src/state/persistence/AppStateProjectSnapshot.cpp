@@ -8,19 +8,11 @@
 #include "state/assistant/AIState.h"
 #include "state/persistence/ProjectData.h"
 #include "state/persistence/ProjectDocument.h"
+#include "state/persistence/ProjectLoading_p.h"
 
 #include <algorithm>
 
 namespace korvane::state {
-
-namespace {
-
-QString bucketKey(const char *prefix, const QUuid &id)
-{
-    return QLatin1String(prefix) + model::uuidText(id);
-}
-
-} // namespace
 
 ProjectData AppState::projectDataSnapshot(std::optional<AppMode> mode, std::optional<Tab> tab) const
 {
@@ -30,12 +22,14 @@ ProjectData AppState::projectDataSnapshot(std::optional<AppMode> mode, std::opti
     ProjectData::ByCard<ProjectData::Annotations> plot3DAnnotations;
     ProjectData::ByCard<ProjectData::Annotations> heatMapWorkspaceAnnotations;
     for (const model::Figure &figure : m_figure->figures()) {
-        figureAnnotations.insert(figure.id, m_annotationManager->annotations(bucketKey("figure:", figure.id)));
-        plot3DAnnotations.insert(figure.id, m_annotationManager->annotations(bucketKey("plot3D:", figure.id)));
+        figureAnnotations.insert(
+            figure.id, m_annotationManager->annotations(annotationBucketKey("figure:", figure.id)));
+        plot3DAnnotations.insert(
+            figure.id, m_annotationManager->annotations(annotationBucketKey("plot3D:", figure.id)));
     }
     for (const model::HeatMapWorkspace &workspace : heatMapWorkspaces())
         heatMapWorkspaceAnnotations.insert(
-            workspace.id, m_annotationManager->annotations(bucketKey("heatMap:", workspace.id)));
+            workspace.id, m_annotationManager->annotations(annotationBucketKey("heatMap:", workspace.id)));
 
     data.version = 1;
     data.loadedFiles = loadedFiles();
@@ -46,9 +40,8 @@ ProjectData AppState::projectDataSnapshot(std::optional<AppMode> mode, std::opti
     data.categoricalVariables = categoricalVariables();
     QList<model::VariablesPanelSectionID> collapsed(
         collapsedVariablesPanelSections().cbegin(), collapsedVariablesPanelSections().cend());
-    std::sort(collapsed.begin(), collapsed.end(), [](auto a, auto b) {
-        return model::storedText(a) < model::storedText(b);
-    });
+    std::sort(
+        collapsed.begin(), collapsed.end(), [](auto a, auto b) { return model::storedText(a) < model::storedText(b); });
     data.collapsedVariablesPanelSections = collapsed;
     data.savedScripts = m_ai->savedScripts();
     data.chats = m_ai->persistableChats();
@@ -210,15 +203,16 @@ bool AppState::hasProjectContent() const
         || !psdCards().isEmpty() || !peakFitCards().isEmpty() || !xyPlotCards().isEmpty()
         || !animatedLineCards().isEmpty() || !dualAxisCards().isEmpty() || !heatMapCards().isEmpty()
         || !animatedFieldCards().isEmpty() || !heatMapFitCards().isEmpty() || !heatMapCustomFitCards().isEmpty()
-        || !correlationMatrixCards().isEmpty() || !pieDonutChartCards().isEmpty()
-        || !distributionChartCards().isEmpty() || !composeBoards().isEmpty() || !histogramCards().isEmpty()
-        || !histogramCustomFitCards().isEmpty() || !cdfCards().isEmpty() || !xminDiagnosticCards().isEmpty()
-        || !fssCollapseCards().isEmpty() || !plot3DCards().isEmpty() || !plot3DScatterCards().isEmpty()
-        || !plot3DLineCards().isEmpty() || !plot3DFitCards().isEmpty() || !plot3DCustomFitCards().isEmpty();
+        || !correlationMatrixCards().isEmpty() || !pieDonutChartCards().isEmpty() || !distributionChartCards().isEmpty()
+        || !composeBoards().isEmpty() || !histogramCards().isEmpty() || !histogramCustomFitCards().isEmpty()
+        || !cdfCards().isEmpty() || !xminDiagnosticCards().isEmpty() || !fssCollapseCards().isEmpty()
+        || !plot3DCards().isEmpty() || !plot3DScatterCards().isEmpty() || !plot3DLineCards().isEmpty()
+        || !plot3DFitCards().isEmpty() || !plot3DCustomFitCards().isEmpty();
     if (anyCard)
         return true;
     const QList<model::Figure> &figures = m_figure->figures();
-    return std::any_of(figures.cbegin(), figures.cend(), [](const model::Figure &f) { return !f.cardEntries.isEmpty(); });
+    return std::any_of(
+        figures.cbegin(), figures.cend(), [](const model::Figure &f) { return !f.cardEntries.isEmpty(); });
 }
 
 } // namespace korvane::state

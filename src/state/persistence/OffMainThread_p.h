@@ -5,8 +5,8 @@
 #include "model/coding/Json.h"
 
 #include <QtConcurrent/QtConcurrentRun>
-#include <QtCore/QFuture>
 #include <QtCore/QByteArray>
+#include <QtCore/QFuture>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>

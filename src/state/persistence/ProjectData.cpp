@@ -99,12 +99,12 @@ using TimeSeriesSettings = ProjectData::ByCard<model::TimeSeriesPlotSettings>;
 // two with one id wins); anything unreadable is an empty map.
 TimeSeriesSettings timeSeriesSettings(const model::KeyedDecoder &document)
 {
-    if (const std::optional<TimeSeriesSettings> map = document.tolerant<std::optional<TimeSeriesSettings>>(
-            "timeSeriesYSettings", std::nullopt))
+    if (const std::optional<TimeSeriesSettings> map
+        = document.tolerant<std::optional<TimeSeriesSettings>>("timeSeriesYSettings", std::nullopt))
         return *map;
     TimeSeriesSettings filed;
-    for (const model::TimeSeriesPlotSettings &settings : document.tolerant<QList<model::TimeSeriesPlotSettings>>(
-             "timeSeriesYSettings", {}))
+    for (const model::TimeSeriesPlotSettings &settings :
+        document.tolerant<QList<model::TimeSeriesPlotSettings>>("timeSeriesYSettings", {}))
         filed.insert(settings.id, settings);
     return filed;
 }

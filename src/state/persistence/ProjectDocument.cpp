@@ -31,7 +31,10 @@ void sortKeys(model::Json &value)
         sortKeys(member.second);
     std::vector<std::size_t> order(members.size());
     std::iota(order.begin(), order.end(), std::size_t {0});
-    const auto at = [&members](std::size_t i) -> auto & { return *(members.begin() + static_cast<std::ptrdiff_t>(i)); };
+    const auto at = [&members](std::size_t i) -> auto &
+    {
+        return *(members.begin() + static_cast<std::ptrdiff_t>(i));
+    };
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return at(a).first < at(b).first; });
     if (std::is_sorted(order.begin(), order.end()))
         return;

@@ -103,7 +103,7 @@ TEST_F(ProjectAutosaveTest, ChangesInABatchWaitForTheOutermostBatchToEnd)
     EXPECT_TRUE(appState.projectAutosaveDebounceTask);
     EXPECT_FALSE(appState.projectAutosavePendingAfterBatch);
 
-    appState.withProjectAutosaveBatch([] { });
+    appState.withProjectAutosaveBatch([] {});
     EXPECT_FALSE(appState.projectAutosaveDebounceTask) << "a batch that changed nothing";
 }
 
@@ -173,8 +173,8 @@ TEST_F(AnonymousAutosaveTest, TheFirstWriteMakesTheFolderAndRecordsTheSave)
 {
     appState.variables.set({variable("untitled")});
     ASSERT_TRUE(appState.writeAnonymousAutosaveIfNeeded(std::nullopt, std::nullopt));
-    EXPECT_EQ(state::ProjectDocument::decoded(fileBytes(anonymousFile())).variables.first().name,
-        QStringLiteral("untitled"));
+    EXPECT_EQ(
+        state::ProjectDocument::decoded(fileBytes(anonymousFile())).variables.first().name, QStringLiteral("untitled"));
     EXPECT_TRUE(isSaveState<SaveState::Saved>(appState));
     EXPECT_TRUE(appState.lastSuccessfulSaveAt());
     EXPECT_FALSE(appState.hasUnsavedProjectChanges());

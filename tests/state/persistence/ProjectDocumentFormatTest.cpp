@@ -85,19 +85,19 @@ TEST(ProjectDocumentFormatTest, AValueOfTheWrongTypeUnderAnyKeyFailsTheWholeDocu
 TEST(ProjectDocumentFormatTest, BrokenDocumentsFailToRead)
 {
     const char *const broken[] = {
-        "",                                                       // no text
-        "[]",                                                     // not an object
-        R"({"version": 1, "variables": [)",                       // cut short
-        R"({"version": "1"})",                                    // a version that is no integer
+        "", // no text
+        "[]", // not an object
+        R"({"version": 1, "variables": [)", // cut short
+        R"({"version": "1"})", // a version that is no integer
         R"({"version": 1.5})",
         R"({"psdResults": ["6F9619FF-8B86-D011-B42D-00C04FC964FF"]})", // an id map of odd length
         R"({"activeChatID": "6F9619FF-8B86-D011-B42D-00C04FC964FG"})", // not a hexadecimal digit
-        R"({"selectedTab": "Spreadsheet"})",                      // no such tab
-        R"({"appMode": "basic"})",                                // the case name, not the stored text
+        R"({"selectedTab": "Spreadsheet"})", // no such tab
+        R"({"appMode": "basic"})", // the case name, not the stored text
         R"({"analysisWorkspaceModes": {"6F9619FF-8B86-D011-B42D-00C04FC964FF": "surface"}})",
         R"({"collapsedVariablesPanelSections": ["UserData"]})",
         R"({"selectedPlot3DSelection": {"scene": {"_0": "6F9619FF-8B86-D011-B42D-00C04FC964FF"}, "line": {}}})",
-        R"({"variables": [{"data": [1, "two"]}]})",             // inside a record
+        R"({"variables": [{"data": [1, "two"]}]})", // inside a record
         R"({"version": 1e999})",
     };
     for (const char *text : broken)
@@ -135,8 +135,8 @@ TEST(ProjectDocumentFormatTest, TimeSeriesSettingsAreReadInEitherShapeAndNeverFa
     EXPECT_EQ(fromArray.timeSeriesYSettings.value(other.id), other);
 
     document["timeSeriesYSettings"] = model::toJson(fromArray.timeSeriesYSettings);
-    EXPECT_EQ(state::ProjectDocument::decoded(model::writeJson(document)).timeSeriesYSettings,
-        fromArray.timeSeriesYSettings);
+    EXPECT_EQ(
+        state::ProjectDocument::decoded(model::writeJson(document)).timeSeriesYSettings, fromArray.timeSeriesYSettings);
 
     for (const char *unreadable : {R"("text")", "42", R"([{"lineWidth": 3}])", "{}"}) {
         const QByteArray text = QByteArray(R"({"variables": [], "timeSeriesYSettings": )") + unreadable + "}";

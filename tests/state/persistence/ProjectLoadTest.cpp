@@ -110,8 +110,8 @@ TEST_F(ProjectLoadTest, ADocumentWithoutFiguresGetsOneFigureOfItsCards)
     // Without any stored appearance the figure keeps the appearance of the workspace before.
     StateHarness other;
     state::AppState &fresh = other.make();
-    ASSERT_FALSE(fresh.applyProjectData(QUrl::fromLocalFile(projectFixture("future-version.vorn")),
-        state::ProjectLoadContext::userFile));
+    ASSERT_FALSE(fresh.applyProjectData(
+        QUrl::fromLocalFile(projectFixture("future-version.vorn")), state::ProjectLoadContext::userFile));
     EXPECT_EQ(other.figures.figures().first().ui, before);
 }
 
@@ -230,7 +230,8 @@ TEST_F(ProjectLoadTest, HeatMapsWithoutWorkspacesGetOneAndTheirSurfacesReopenHid
     EXPECT_EQ(stored(QStringLiteral("heatMap")), (QStringList {"a", "b"}));
     EXPECT_EQ(stored(annotationsKey("heatMap:", workspace.id)), (QStringList {"a", "b", "p", "q"}));
     EXPECT_TRUE(appState.heatMapCards().first()._legacyAnnotations.isEmpty());
-    EXPECT_TRUE(console.lines.contains(QStringLiteral("✅ Migrated 2 legacy annotations from HeatMapCard to global state")));
+    EXPECT_TRUE(
+        console.lines.contains(QStringLiteral("✅ Migrated 2 legacy annotations from HeatMapCard to global state")));
 }
 
 TEST_F(ProjectLoadTest, TheDefaultHeatMapWorkspaceForOtherDocuments)
@@ -283,7 +284,8 @@ TEST_F(ProjectLoadTest, ThreeDCardsWithoutTheirSceneAreDroppedAndTheSelectionRep
 
     const QList<std::pair<const char *, QUuid>> repaired {
         {R"({"fit": {"_0": "5F000000-0000-4000-8000-000000000001"}})", id("5C000000-0000-4000-8000-000000000001")},
-        {R"({"baseSurface": {"_0": "5C000000-0000-4000-8000-000000000009"}})", id("5C000000-0000-4000-8000-000000000001")},
+        {R"({"baseSurface": {"_0": "5C000000-0000-4000-8000-000000000009"}})",
+            id("5C000000-0000-4000-8000-000000000001")},
     };
     for (const auto &[selection, scene] : repaired) {
         loadEdited("heat-maps-and-3d.vorn", [&](model::Json &document) {
@@ -307,8 +309,8 @@ TEST_F(ProjectLoadTest, AnnotationsModesAndDistributionChartsAreRepairedNotRejec
 {
     load(projectFixture("annotations-and-charts.vorn"));
     EXPECT_EQ(stored(annotationsKey("figure:", figureOne)), QStringList {"figure one"});
-    EXPECT_EQ(stored(annotationsKey("figure:", id("F9000000-0000-4000-8000-000000000009"))),
-        QStringList {"no such figure"})
+    EXPECT_EQ(
+        stored(annotationsKey("figure:", id("F9000000-0000-4000-8000-000000000009"))), QStringList {"no such figure"})
         << "stored whether or not the figure exists";
     EXPECT_TRUE(stored(annotationsKey("plot3D:", figureOne)).isEmpty());
     EXPECT_EQ(stored(QStringLiteral("xyPlot")), (QStringList {"in the document", "on the card"}));
@@ -330,8 +332,8 @@ TEST_F(ProjectLoadTest, AnnotationsModesAndDistributionChartsAreRepairedNotRejec
     EXPECT_EQ(chart.wideVariableIds, (QList<QUuid> {n1, n1, n2}));
     EXPECT_EQ(chart.wideVariableDisplayLabels, (QMap<QUuid, QString> {{n3, QStringLiteral("not shown")}}));
     EXPECT_EQ(chart.title, QStringLiteral("Spread"));
-    EXPECT_EQ(appState.selectedChartsCardRef(),
-        (model::ChartsCardRef {model::ChartsCardRef::Kind::distribution, chart.id}));
+    EXPECT_EQ(
+        appState.selectedChartsCardRef(), (model::ChartsCardRef {model::ChartsCardRef::Kind::distribution, chart.id}));
 }
 
 TEST_F(ProjectLoadTest, AUserFileLoadRecordsTheFileAndOnboardingDoesNot)
@@ -378,8 +380,8 @@ TEST_F(ProjectLoadTest, ADocumentThatCannotBeReadChangesNothing)
     const QList<model::AIChat> chats = harness.ai.chats();
     const QList<model::Figure> figuresBefore = figures.figures();
 
-    for (const char *broken : {"truncated.vorn", "wrong-type.vorn", "unreadable-version.vorn", "hostile-nesting.vorn",
-             "no-such-file.vorn"}) {
+    for (const char *broken :
+        {"truncated.vorn", "wrong-type.vorn", "unreadable-version.vorn", "hostile-nesting.vorn", "no-such-file.vorn"}) {
         appState.errorMessage.set(std::nullopt);
         appState.loadProject(QUrl::fromLocalFile(projectFixture(broken)), false);
         ASSERT_TRUE(waitUntil([this] { return appState.errorMessage().has_value(); })) << broken;

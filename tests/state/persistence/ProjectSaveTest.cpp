@@ -191,7 +191,8 @@ TEST_F(ProjectSaveTest, TheFileCommands)
     // Save with a file: no panel.
     appState.variables.set({variable("w")});
     appState.saveProjectFromMenu();
-    ASSERT_TRUE(waitUntil([this] { return !appState.hasUnsavedProjectChanges() && isSaveState<SaveState::Saved>(appState); }));
+    ASSERT_TRUE(
+        waitUntil([this] { return !appState.hasUnsavedProjectChanges() && isSaveState<SaveState::Saved>(appState); }));
     EXPECT_EQ(panels.proposedNames.size(), 2);
     EXPECT_EQ(state::ProjectDocument::decoded(fileBytes(path(QStringLiteral("as.vorn")))).variables.first().name,
         QStringLiteral("w"));

@@ -58,7 +58,8 @@ TEST(ProjectWriterKillTest, AWriterKilledMidSaveLeavesAWholeDocument)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(scenarioFile), target);
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProjectWriterScenario.Run")});
+        child.start(
+            QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProjectWriterScenario.Run")});
         ASSERT_TRUE(child.waitForStarted());
         QByteArray output;
         QDeadlineTimer deadline(60'000);
