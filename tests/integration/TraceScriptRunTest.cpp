@@ -61,22 +61,7 @@ protected:
     }
 
     /// A file as the application imports it: parsed, then given an id and its columns.
-    static DataFile imported(const korvane::io::ParsedTable &table)
-    {
-        DataFile file;
-        file.name = table.name;
-        file.url = table.url;
-        file.headers = table.headers;
-        for (const korvane::io::ParsedColumn &parsed : table.columns) {
-            DataColumn column;
-            column.index = parsed.index;
-            column.name = parsed.name;
-            column.setValues(parsed.values);
-            column.stringValues = parsed.stringValues;
-            file.columns.append(column);
-        }
-        return file;
-    }
+    static DataFile imported(korvane::io::ParsedTable table) { return korvane::io::makeDataFile(std::move(table)); }
 
     static DataFile importedFile(const QString &path)
     {
