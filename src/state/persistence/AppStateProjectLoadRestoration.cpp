@@ -188,41 +188,33 @@ void AppState::applyLoadedAnnotations(const ProjectData &data)
 
 void AppState::migrateLegacyCardAnnotationsForLoad()
 {
-    model::AnnotationManager &store = *m_annotationManager;
-    const auto moved = [](const auto &card) { return !card._legacyAnnotations.isEmpty(); };
-
-    if (std::any_of(heatMapCards().cbegin(), heatMapCards().cend(), moved)) {
-        for (const model::HeatMapCard &card : heatMapCards()) {
+    // Earlier documents kept annotations on the cards: each card's go after the list of the
+    // workspace it is shown in, and the cards keep none.
+    const auto migrate = [this](auto &cards, const char *cardType, const auto &keyOf) {
+        const auto &list = cards();
+        if (std::none_of(
+                list.cbegin(), list.cend(), [](const auto &card) { return !card._legacyAnnotations.isEmpty(); }))
+            return;
+        model::AnnotationManager &store = *m_annotationManager;
+        for (const auto &card : list) {
             if (card._legacyAnnotations.isEmpty())
                 continue;
-            const QUuid target = heatMapWorkspaceIdContainingCard(card.id).value_or(activeHeatMapWorkspaceId());
-            const QString key = annotationBucketKey("heatMap:", target);
+            const QString key = keyOf(card);
             store.setAnnotations(store.annotations(key) + card._legacyAnnotations, key);
-            qCInfo(projectLog).noquote() << QStringLiteral(
-                "✅ Migrated %1 legacy annotations from HeatMapCard to global state")
-                                                .arg(card._legacyAnnotations.size());
+            qCInfo(projectLog).noquote() << QStringLiteral("✅ Migrated %1 legacy annotations from %2 to global state")
+                                                .arg(card._legacyAnnotations.size())
+                                                .arg(QLatin1String(cardType));
         }
-        heatMapCards.edit([](QList<model::HeatMapCard> &cards) {
-            for (model::HeatMapCard &card : cards)
+        cards.edit([](auto &edited) {
+            for (auto &card : edited)
                 card._legacyAnnotations.clear();
         });
-    }
-
-    if (std::any_of(xyPlotCards().cbegin(), xyPlotCards().cend(), moved)) {
-        const QString key = QStringLiteral("xyPlot");
-        for (const model::XYPlotCard &card : xyPlotCards()) {
-            if (card._legacyAnnotations.isEmpty())
-                continue;
-            store.setAnnotations(store.annotations(key) + card._legacyAnnotations, key);
-            qCInfo(projectLog).noquote() << QStringLiteral(
-                "✅ Migrated %1 legacy annotations from XYPlotCard to global state")
-                                                .arg(card._legacyAnnotations.size());
-        }
-        xyPlotCards.edit([](QList<model::XYPlotCard> &cards) {
-            for (model::XYPlotCard &card : cards)
-                card._legacyAnnotations.clear();
-        });
-    }
+    };
+    migrate(heatMapCards, "HeatMapCard", [this](const model::HeatMapCard &card) {
+        return annotationBucketKey(
+            "heatMap:", heatMapWorkspaceIdContainingCard(card.id).value_or(activeHeatMapWorkspaceId()));
+    });
+    migrate(xyPlotCards, "XYPlotCard", [](const model::XYPlotCard &) { return QStringLiteral("xyPlot"); });
 }
 
 } // namespace korvane::state
