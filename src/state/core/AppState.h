@@ -57,6 +57,7 @@ class QProcessEnvironment;
 class QSettings;
 class QThreadPool;
 class QTimer;
+template <typename T> class QFuture;
 
 namespace korvane::model {
 class AnnotationManager;
@@ -617,6 +618,12 @@ public:
     QByteArray encodedProjectDataSnapshot() const;
     /// The content fingerprint (no mode, no tab, sorted keys); throws model::CodingError.
     QByteArray projectContentFingerprint() const;
+    /// The document bytes of @p data, encoded on @p worker (the application's pool when none)
+    /// so a large workspace never holds up the main thread; a coding error comes back through
+    /// the future as thrown.
+    static QFuture<QByteArray> encodeProjectData(ProjectData data, QThreadPool *worker = nullptr);
+    /// The content fingerprint of @p data, encoded the same way.
+    static QFuture<QByteArray> encodeProjectContentFingerprint(ProjectData data, QThreadPool *worker = nullptr);
     /// Records the fingerprint (computed now when none is given) as the saved content.
     void markProjectSaved(const std::optional<QByteArray> &precomputedFingerprint);
     /// Recomputes the unsaved-changes flag and the save status from the fingerprint.

@@ -167,12 +167,9 @@ void AppState::performDebouncedAutosaveOffMain()
     const QPointer<QTimer> task = projectAutosaveDebounceTask;
     const auto cancelled = [this, task] { return !task || task != projectAutosaveDebounceTask; };
 
-    runOffMainThread(
-        projectDocumentWorker(), this,
-        [content = projectDataSnapshot(std::nullopt, std::nullopt)] {
-            return encodeOffMain(ProjectDocument::fingerprint, content);
-        },
-        [this, cancelled](const OffMainBytes &fingerprint) {
+    whenEncoded(
+        encodeProjectContentFingerprint(projectDataSnapshot(std::nullopt, std::nullopt), &projectDocumentWorker()),
+        this, [this, cancelled](const OffMainBytes &fingerprint) {
             if (cancelled())
                 return;
             if (fingerprint.error) {
@@ -188,12 +185,8 @@ void AppState::performDebouncedAutosaveOffMain()
                 currentSaveState.set(SaveState::unsaved());
                 return;
             }
-            runOffMainThread(
-                projectDocumentWorker(), this,
-                [document = projectDataSnapshot(appMode(), selectedTab())] {
-                    return encodeOffMain(ProjectDocument::encoded, document);
-                },
-                [this, cancelled, saved = fingerprint.bytes](const OffMainBytes &data) {
+            whenEncoded(encodeProjectData(projectDataSnapshot(appMode(), selectedTab()), &projectDocumentWorker()),
+                this, [this, cancelled, saved = fingerprint.bytes](const OffMainBytes &data) {
                     if (cancelled())
                         return;
                     if (data.error) {

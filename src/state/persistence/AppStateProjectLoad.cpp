@@ -292,8 +292,7 @@ void AppState::recordLoadedContentAsSaved()
     lastSavedProjectFingerprint.set(std::nullopt);
     hasUnsavedProjectChanges.set(false);
     lastAutosaveErrorMessage.set(std::nullopt);
-    runOffMainThread(
-        projectDocumentWorker(), this, [baseline] { return encodeOffMain(ProjectDocument::fingerprint, *baseline); },
+    whenEncoded(encodeProjectContentFingerprint(*baseline, &projectDocumentWorker()), this,
         [this, baseline](const OffMainBytes &fingerprint) {
             if (m_loadedContentBaseline != baseline)
                 return; // settled, saved or replaced meanwhile

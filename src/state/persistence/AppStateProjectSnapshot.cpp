@@ -10,7 +10,13 @@
 #include "state/persistence/ProjectDocument.h"
 #include "state/persistence/ProjectLoading_p.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QFuture>
+#include <QtCore/QPromise>
+#include <QtCore/QThreadPool>
+
 #include <algorithm>
+#include <exception>
 
 namespace korvane::state {
 
@@ -133,6 +139,35 @@ QByteArray AppState::encodedProjectDataSnapshot() const
 QByteArray AppState::projectContentFingerprint() const
 {
     return ProjectDocument::fingerprint(projectDataSnapshot(std::nullopt, std::nullopt));
+}
+
+namespace {
+
+// Runs @p encode on a copy of the snapshot on the worker; a thrown error is kept as it was
+// thrown, for the one who waits on the future.
+QFuture<QByteArray> encodeSnapshotOnWorker(
+    QByteArray (*encode)(const ProjectData &), ProjectData data, QThreadPool *worker)
+{
+    return QtConcurrent::run(worker ? worker : QThreadPool::globalInstance(),
+        [encode, data = std::move(data)](QPromise<QByteArray> &promise) {
+            try {
+                promise.addResult(encode(data));
+            } catch (...) {
+                promise.setException(std::current_exception());
+            }
+        });
+}
+
+} // namespace
+
+QFuture<QByteArray> AppState::encodeProjectData(ProjectData data, QThreadPool *worker)
+{
+    return encodeSnapshotOnWorker(&ProjectDocument::encoded, std::move(data), worker);
+}
+
+QFuture<QByteArray> AppState::encodeProjectContentFingerprint(ProjectData data, QThreadPool *worker)
+{
+    return encodeSnapshotOnWorker(&ProjectDocument::fingerprint, std::move(data), worker);
 }
 
 void AppState::markProjectSaved(const std::optional<QByteArray> &precomputedFingerprint)

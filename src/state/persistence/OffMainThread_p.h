@@ -32,14 +32,20 @@ struct OffMainBytes
     std::optional<QString> error;
 };
 
-/// @p encode of @p data, or the reason it failed.
-template <typename Encode, typename Data> OffMainBytes encodeOffMain(Encode encode, const Data &data)
+/// The bytes @p future made, or the coding error it ended with; call once it has finished.
+inline OffMainBytes bytesOf(const QFuture<QByteArray> &future)
 {
     try {
-        return {encode(data), std::nullopt};
+        return {future.result(), std::nullopt};
     } catch (const model::CodingError &error) {
         return {{}, error.message()};
     }
+}
+
+/// Hands the outcome of @p future to @p then on @p context's thread; nothing once @p context is gone.
+template <typename Then> void whenEncoded(QFuture<QByteArray> future, QObject *context, Then then)
+{
+    future.then(context, [then = std::move(then)](const QFuture<QByteArray> &done) { then(bytesOf(done)); });
 }
 
 /// Stops the pending autosave; the work it started sees it gone and stops at its next check.

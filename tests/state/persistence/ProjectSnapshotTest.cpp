@@ -4,6 +4,8 @@
 // and the test whether the workspace holds content.
 #include "PersistenceTestSupport.h"
 
+#include <QtCore/QFuture>
+
 namespace korvane::test {
 namespace {
 
@@ -59,6 +61,22 @@ TEST_F(ProjectSnapshotTest, ModeAndTabChangeTheDocumentButNeverTheFingerprint)
 
     appState.variables.set({variable("v")});
     EXPECT_NE(appState.projectContentFingerprint(), fingerprint);
+}
+
+TEST_F(ProjectSnapshotTest, TheWorkerEncodingsGiveTheMainThreadsBytesOfTheSnapshotAsTaken)
+{
+    appState.appMode.set(state::AppMode::advanced);
+    appState.variables.set({variable("v")});
+    const QByteArray written = appState.encodedProjectDataSnapshot();
+    const QByteArray fingerprint = appState.projectContentFingerprint();
+    QFuture<QByteArray> document =
+        state::AppState::encodeProjectData(appState.projectDataSnapshot(appState.appMode(), appState.selectedTab()));
+    QFuture<QByteArray> content =
+        state::AppState::encodeProjectContentFingerprint(appState.projectDataSnapshot(std::nullopt, std::nullopt));
+    appState.variables.set({variable("changed meanwhile")});
+
+    EXPECT_EQ(document.result(), written);
+    EXPECT_EQ(content.result(), fingerprint);
 }
 
 TEST_F(ProjectSnapshotTest, TheFingerprintSortsTheKeysOfEveryObject)
