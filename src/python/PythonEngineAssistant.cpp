@@ -15,9 +15,7 @@ namespace korvane::python {
 
 namespace {
 
-const QString runtimeMissingText = QStringLiteral("Assistant Python runtime is missing. Run bash "
-                                                  "scripts/bundle_python.sh, then build with bash "
-                                                  "scripts/build_app.sh debug.");
+const QString runtimeMissingText = QStringLiteral("Assistant Python runtime is missing. ") + pythonRuntimeRemedy();
 
 /// The number of characters a reader sees (grapheme clusters).
 qsizetype characterCount(const QString &text)
