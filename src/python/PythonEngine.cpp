@@ -89,6 +89,12 @@ void PythonEngineCore::start()
     m_queueThread = std::thread([self = shared_from_this()] { self->queueLoop(); });
 }
 
+bool PythonEngineCore::isStarted()
+{
+    std::lock_guard guard(m_queueLock);
+    return m_started;
+}
+
 void PythonEngineCore::shutdown()
 {
     {
@@ -408,6 +414,11 @@ PythonEngine::~PythonEngine()
 void PythonEngine::start()
 {
     m_core->start();
+}
+
+bool PythonEngine::isStarted() const
+{
+    return m_core->isStarted();
 }
 
 bool PythonEngine::isStartupFinished() const

@@ -71,6 +71,7 @@ public:
     ~PythonEngineCore();
 
     void start();
+    bool isStarted();
     void shutdown();
 
     // ---- start-up (PythonStartup.cpp) --------------------------------------------------------
