@@ -99,7 +99,8 @@ struct FSSCollapsedSeries
     /// Samples behind each point, in the order of `logX`; error bars need it.
     std::optional<QList<int>> binCounts;
 
-    friend bool operator==(const FSSCollapsedSeries &, const FSSCollapsedSeries &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const FSSCollapsedSeries &a, const FSSCollapsedSeries &b);
 };
 
 /// The outcome of one collapse.
@@ -126,7 +127,8 @@ struct FSSCollapseResult
     /// `quality` as "%.3e".
     QString formattedQuality() const;
 
-    friend bool operator==(const FSSCollapseResult &, const FSSCollapseResult &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const FSSCollapseResult &a, const FSSCollapseResult &b);
 };
 
 /// Scaling exponents σ(q), held in memory only.

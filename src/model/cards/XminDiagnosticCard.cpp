@@ -5,6 +5,7 @@
 #include "model/cards/ColorFollow.h"
 #include "model/cards/TypedNumber.h"
 #include "model/coding/Json.h"
+#include "model/results/NumericEquality.h"
 
 #include <cmath>
 
@@ -133,6 +134,27 @@ void decode(const Json &in, XminTestResult &value)
     result.nTail = d.optional<int>("nTail");
     result.hardXmax = d.optional<double>("hardXmax");
     value = std::move(result);
+}
+
+// ---- Equality ----------------------------------------------------------------------------------
+
+namespace {
+
+// Every field in order: a field added to the record without a place here fails to compile.
+auto fieldsOf(const XminTestResult &result)
+{
+    const auto &[id, variableName, variableId, distributionType, xmins, Ds, bestXmin, bestAlpha, bestSigma,
+        powerLawAlpha, truncatedAlpha, truncatedLambda, comparisonR, comparisonP, nTail, hardXmax]
+        = result;
+    return std::tie(id, variableName, variableId, distributionType, xmins, Ds, bestXmin, bestAlpha, bestSigma,
+        powerLawAlpha, truncatedAlpha, truncatedLambda, comparisonR, comparisonP, nTail, hardXmax);
+}
+
+} // namespace
+
+bool operator==(const XminTestResult &a, const XminTestResult &b)
+{
+    return numericallyEqualFields(fieldsOf(a), fieldsOf(b));
 }
 
 } // namespace korvane::model

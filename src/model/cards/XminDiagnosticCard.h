@@ -71,7 +71,8 @@ struct XminTestResult
     std::optional<int> nTail;
     std::optional<double> hardXmax;
 
-    friend bool operator==(const XminTestResult &, const XminTestResult &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const XminTestResult &a, const XminTestResult &b);
 };
 
 void encode(Json &out, const XminDiagnosticCard &value);
