@@ -20,7 +20,7 @@ QList<FSSCollapseDatasetRow> FSSCollapseCard::defaultRows()
 
 void FSSCollapseCard::setMasterCurveLineColorData(const CodableColor &color)
 {
-    assignFollowedColor(masterCurveLineColorData, masterCurveSymbolColorData, color);
+    assignFollowedColor(m_masterCurveLineColorData, masterCurveSymbolColorData, color);
 }
 
 QString FSSCollapseResult::formattedTau() const
@@ -84,7 +84,7 @@ void encode(Json &out, const FSSCollapseCard &value)
     e.put("interpolationPoints", value.interpolationPoints);
     e.put("minimumOverlap", value.minimumOverlap);
     e.put("dataLabel", value.dataLabel);
-    e.put("masterCurveLineColorData", value.masterCurveLineColorData);
+    e.put("masterCurveLineColorData", value.masterCurveLineColorData());
     e.put("masterCurveSymbolColorData", value.masterCurveSymbolColorData);
     e.put("masterCurveLineStyle", value.masterCurveLineStyle);
     e.put("masterCurveLineWidth", value.masterCurveLineWidth);
@@ -119,7 +119,7 @@ void decode(const Json &in, FSSCollapseCard &value)
     d.read("interpolationPoints", card.interpolationPoints);
     d.read("minimumOverlap", card.minimumOverlap);
     d.read("dataLabel", card.dataLabel);
-    d.read("masterCurveLineColorData", card.masterCurveLineColorData);
+    d.read("masterCurveLineColorData", card.m_masterCurveLineColorData);
     d.read("masterCurveSymbolColorData", card.masterCurveSymbolColorData);
     d.read("masterCurveLineStyle", card.masterCurveLineStyle);
     d.read("masterCurveLineWidth", card.masterCurveLineWidth);

@@ -23,7 +23,7 @@ std::optional<double> typedExponent(const QString &text)
 
 void XminDiagnosticCard::setLineColorData(const CodableColor &color)
 {
-    assignFollowedColor(lineColorData, markerColorData, color);
+    assignFollowedColor(m_lineColorData, markerColorData, color);
 }
 
 std::optional<std::pair<double, double>> XminDiagnosticCard::xminSearchRange() const
@@ -66,7 +66,7 @@ void encode(Json &out, const XminDiagnosticCard &value)
     e.putIfPresent("exportedXminVariableId", value.exportedXminVariableId);
     e.putIfPresent("exportedDVariableId", value.exportedDVariableId);
     e.put("dataLabel", value.dataLabel);
-    e.put("lineColorData", value.lineColorData);
+    e.put("lineColorData", value.lineColorData());
     e.put("markerColorData", value.markerColorData);
     out = e.take();
 }
@@ -86,7 +86,7 @@ void decode(const Json &in, XminDiagnosticCard &value)
     card.exportedXminVariableId = d.optional<QUuid>("exportedXminVariableId");
     card.exportedDVariableId = d.optional<QUuid>("exportedDVariableId");
     d.read("dataLabel", card.dataLabel);
-    d.read("lineColorData", card.lineColorData);
+    d.read("lineColorData", card.m_lineColorData);
     d.read("markerColorData", card.markerColorData);
     value = std::move(card);
 }
