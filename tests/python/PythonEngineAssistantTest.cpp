@@ -350,6 +350,21 @@ bool processGone(qint64 pid)
     return close >= 0 && line.mid(close + 2, 1) == "Z";
 }
 
+qint64 readPid(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+/// Waits for the process to end, and ends it when it does not, so no test leaves it behind.
+bool endsSoon(qint64 pid)
+{
+    const bool gone = waitFor([pid] { return processGone(pid); }, 5s);
+    if (!gone)
+        ::kill(pid_t(pid), SIGKILL);
+    return gone;
+}
+
 TEST_F(PythonEngineAssistantTest, TimeOutEndsTheChildAndEverythingItStarted)
 {
     QTemporaryDir folder;
@@ -384,28 +399,9 @@ TEST_F(PythonEngineAssistantTest, TimeOutEndsTheChildAndEverythingItStarted)
                   .size(),
         1);
 
-    QFile written(pidFile);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const qint64 grandchild = written.readAll().toLongLong();
+    const qint64 grandchild = readPid(pidFile);
     ASSERT_GT(grandchild, 0);
-    EXPECT_TRUE(waitFor([grandchild] { return processGone(grandchild); }, 5s));
-    if (!processGone(grandchild))
-        ::kill(pid_t(grandchild), SIGKILL);
-}
-
-qint64 readPid(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
-}
-
-/// Waits for the process to end, and ends it when it does not, so no test leaves it behind.
-bool endsSoon(qint64 pid)
-{
-    const bool gone = waitFor([pid] { return processGone(pid); }, 5s);
-    if (!gone)
-        ::kill(pid_t(pid), SIGKILL);
-    return gone;
+    EXPECT_TRUE(endsSoon(grandchild));
 }
 
 TEST_F(PythonEngineAssistantTest, ChildThatEndsNormallyTakesWhatItStartedAlong)

@@ -59,6 +59,19 @@ double hexRadius(const HeatMapBinnedCell &cell)
     return std::get<HeatMapBinnedCell::Hexagon>(cell.shape).radius;
 }
 
+/// Hexagonal cells come ordered by y centre, then x centre, and hold every one of the points.
+void expectOrderedCellsOfAllPoints(const QList<HeatMapBinnedCell> &cells, qsizetype pointCount)
+{
+    ASSERT_FALSE(cells.isEmpty());
+    EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(), [](const HeatMapBinnedCell &a, const HeatMapBinnedCell &b) {
+        return a.yCenter < b.yCenter || (a.yCenter == b.yCenter && a.xCenter < b.xCenter);
+    }));
+    qint64 total = 0;
+    for (const HeatMapBinnedCell &cell : cells)
+        total += cell.sampleCount;
+    EXPECT_EQ(total, pointCount) << "only occupied hexagons, every point in one";
+}
+
 } // namespace
 
 TEST(HeatMapBinningPolicy, SnappedIntRoundsHalvesAwayFromZeroAndClamps)
@@ -213,14 +226,7 @@ TEST(HeatMapBinning, HexagonalCellsAreOrderedByYThenXWhateverThePointOrder)
 {
     HeatMapBinningInput in = randomInput(2000, 3, 2, 7);
     const QList<HeatMapBinnedCell> cells = HeatMapBinning::hexagonal(in, 12, HeatMapAggregationMode::median);
-    ASSERT_FALSE(cells.isEmpty());
-    EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(), [](const HeatMapBinnedCell &a, const HeatMapBinnedCell &b) {
-        return a.yCenter < b.yCenter || (a.yCenter == b.yCenter && a.xCenter < b.xCenter);
-    }));
-    qint64 total = 0;
-    for (const HeatMapBinnedCell &cell : cells)
-        total += cell.sampleCount;
-    EXPECT_EQ(total, 2000) << "only occupied hexagons, every point in one";
+    expectOrderedCellsOfAllPoints(cells, 2000);
 
     std::reverse(in.xValues.begin(), in.xValues.end());
     std::reverse(in.yValues.begin(), in.yValues.end());
@@ -285,15 +291,7 @@ TEST(HeatMapBinning, HexagonalOrderHoldsWhereRoundingMakesCentresMeet)
             in.zValues.push_back(1);
         }
     }
-    const QList<HeatMapBinnedCell> cells = HeatMapBinning::hexagonal(in, 4, HeatMapAggregationMode::count);
-    ASSERT_FALSE(cells.isEmpty());
-    EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(), [](const HeatMapBinnedCell &a, const HeatMapBinnedCell &b) {
-        return a.yCenter < b.yCenter || (a.yCenter == b.yCenter && a.xCenter < b.xCenter);
-    }));
-    qint64 total = 0;
-    for (const HeatMapBinnedCell &cell : cells)
-        total += cell.sampleCount;
-    EXPECT_EQ(total, in.xValues.size());
+    expectOrderedCellsOfAllPoints(HeatMapBinning::hexagonal(in, 4, HeatMapAggregationMode::count), in.xValues.size());
 }
 
 TEST(HeatMapBinning, HexagonalRowsBeyondIntegerRangeAreSkipped)
