@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 
 using namespace korvane::python;
 
@@ -111,6 +112,31 @@ void BM_ComputeCDF(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ComputeCDF)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The detailed xmin sweep as the application runs it: every distinct value of a sample with a
+// uniform body and a power-law tail is a candidate, then the tail models are compared.
+void BM_ComputeXminVsKS(benchmark::State &state)
+{
+    PythonEngine &python = engine();
+    std::mt19937_64 generator(2009);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    QList<double> sample(state.range(0));
+    for (qsizetype index = 0; index < sample.size(); ++index)
+        sample[index]
+            = index % 3 == 0 ? 0.05 + 0.95 * uniform(generator) : std::pow(1.0 - uniform(generator), -1.0 / 1.5);
+    for (auto _ : state) {
+        const bool succeeded = awaitOperation<korvane::model::XminTestResult>([&](auto done) {
+            return python.computeXminVsKS(QUuid(), QStringLiteral("x"), sample, QStringLiteral("power_law"),
+                std::nullopt, std::nullopt, true, &python, done);
+        });
+        if (!succeeded) {
+            state.SkipWithError("the sweep failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ComputeXminVsKS)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A formula at a million points: two lists of floats in, one back, and a trivial formula.
 void BM_EvaluateCustomSurfacePoints(benchmark::State &state)

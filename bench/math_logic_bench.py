@@ -2,6 +2,10 @@
 # SPDX-FileCopyrightText: Korvane developers
 """Times the tail analysis on Pareto samples of 10^4, 10^5 and 10^6 values.
 
+Under plain Python the module has no compiled sweep kernel, so the detailed sweeps here time
+the NumPy fallback that exported scripts use (thinned beyond its time budget); the
+application's own sweep is timed by build/bench/PythonEngineBench and build/bench/TailSweepBench.
+
 Run by hand with Debian's Python (not part of CI):
     /usr/bin/python3 bench/math_logic_bench.py [--repeat N]
 """

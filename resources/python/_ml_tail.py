@@ -6,9 +6,11 @@ The method is that of Clauset, Shalizi and Newman, "Power-law distributions in e
 SIAM Review 51, 661 (2009): above a lower cut-off xmin the power law is fitted by maximum
 likelihood (alpha = 1 + n / sum(ln(x / xmin)), standard error (alpha - 1) / sqrt(n)), xmin is
 the candidate that minimises the Kolmogorov-Smirnov distance D between the empirical and the
-fitted tail distribution, and rival tail models are compared with Vuong's normalised
-log-likelihood ratio. Every model is normalised on the tail [xmin, xmax] (xmax infinite unless
-the caller gives a hard upper limit, in which case the data above it are left out first).
+fitted tail distribution, and the power law is compared with its truncated form (which nests
+it) by the likelihood-ratio test. D is the largest |F(x) - (tail values below x) / n_tail| over
+the tail values x, so tied values count once, below themselves. Every model is normalised on
+the tail [xmin, xmax] (xmax infinite unless the caller gives a hard upper limit, in which case
+the data above it are left out first).
 
 All fits work in t = x / xmin (and v = ln t), where the tail starts at t = 1.
 """
@@ -18,13 +20,17 @@ import numpy as np
 import scipy.optimize
 import scipy.special
 
-from _ml_common import Ticker, finite_values, floats, optional_float
+from _ml_common import Ticker, finite_values, floats, optional_float, report_progress
 
 MIN_TAIL = 10
 """Fewest tail values a candidate xmin may leave; smaller tails give meaningless fits."""
 
-_BLOCK = 1 << 20  # tail values examined per vectorised step of the sweep
-_DETAILED_BUDGET = 60_000_000  # tail values a detailed sweep may examine in total
+_BLOCK = 1 << 20  # tail values examined per vectorised step of the sweep without the kernel
+EXHAUSTIVE_CANDIDATES = 200_000
+"""Most candidate xmins a detailed sweep tries; above this many, tail sizes are thinned."""
+_FALLBACK_BUDGET = 300_000_000
+"""Most (candidate, distinct tail value) pairs the sweep examines without the compiled kernel,
+about ten seconds of NumPy: all candidates of some 24,000 distinct values."""
 _COARSE_CANDIDATES = 200
 
 MODEL_NAMES = ("power_law", "truncated_power_law", "log_normal", "stretched_exponential")
@@ -81,11 +87,11 @@ class Tail:
         return cls(tail, xmin, xmax)
 
 
-def ks_distance(cdf):
-    """Kolmogorov-Smirnov distance of model CDF values taken at the sorted tail values."""
-    m = cdf.size
-    k = np.arange(m, dtype=float)
-    return float(max(np.max(cdf - k / m), np.max((k + 1.0) / m - cdf)))
+def ks_distance(tail, cdf):
+    """Kolmogorov-Smirnov distance of model CDF values taken at the sorted tail values: the
+    largest |F(x) - (tail values below x) / n_tail|."""
+    below = np.searchsorted(tail.x, tail.x, side="left")
+    return float(np.max(np.abs(cdf - below / tail.n)))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -150,14 +156,15 @@ def power_law_exponents(mean_v, span):
     return 1.0 + u
 
 
-def power_law_cdf(v, u, span):
-    """CDF of the power law with alpha = 1 + u on [1, e^span], at ln t = v."""
+def power_law_cdf(v, u, span=None):
+    """CDF of the power law with alpha = 1 + u on [1, e^span], at ln t = v; u and span broadcast
+    against v, and span None means no upper limit. The sweep's compiled kernel uses the same
+    formulas."""
     with np.errstate(all="ignore"):
-        if math.isinf(span):
+        if span is None:
             return -np.expm1(-u * v)
-        if abs(u * span) < 1e-9:
-            return v / span
-        return np.expm1(-u * v) / np.expm1(-u * span)
+        flat = np.abs(u * span) < 1e-12
+        return np.where(flat, v / span, np.expm1(-u * v) / np.expm1(-u * span))
 
 
 def power_law_log_pdf(tail, alpha):
@@ -178,13 +185,14 @@ def fit_power_law(tail):
     u = alpha - 1.0
     information = float(_var_log(np.array([u]), tail.log_span)[0])
     sigma = 1.0 / math.sqrt(tail.n * information) if information > 0 else math.nan
-    cdf = power_law_cdf(tail.v, u, tail.log_span)
+    span = None if math.isinf(tail.log_span) else tail.log_span
+    cdf = power_law_cdf(tail.v, u, span)
     return {
         "alpha": alpha,
         "sigma": sigma,
-        "D": ks_distance(cdf),
+        "D": ks_distance(tail, cdf),
         "log_pdf": power_law_log_pdf(tail, alpha),
-        "survival": lambda t, u=u: 1.0 - power_law_cdf(np.log(t), u, tail.log_span),
+        "survival": lambda t, u=u: 1.0 - power_law_cdf(np.log(t), u, span),
     }
 
 
@@ -325,57 +333,77 @@ def fit_truncated_power_law(tail, ticker=None):
     """Maximum-likelihood alpha and lambda of the power law with exponential cut-off.
 
     The model is an exponential family in (ln t, t) with natural parameters (-alpha, -z), so the
-    log-likelihood is concave and Newton's method on it converges to the one maximum; lambda is
-    kept at or above zero (a cut-off, not a rising exponential).
+    log-likelihood is jointly concave. It is maximised in two nested one-dimensional steps, each
+    a bracketed root of a monotone score: for a given z the best alpha makes the model's mean of
+    ln t equal the tail's, and over z the profile likelihood rises while the model's mean of t
+    exceeds the tail's. lambda is kept at or above zero (a cut-off, not a rising exponential);
+    when the likelihood falls from lambda = 0 on, the plain power law is the best truncated fit.
     """
     span = tail.log_span
     boundary = _power_law_boundary(tail)
     if boundary is not None and boundary[2] <= tail.mean_t1:
-        # At lambda = 0 the likelihood already falls towards larger lambda: the plain power law
-        # is the best truncated fit (a concave function's maximum on the boundary).
         return _truncated_result(tail, boundary[0], 0.0, ticker=ticker)
-    alpha, z = 1.0, 1.0 / (1.0 + tail.mean_t1)
-    state = _TruncatedState(alpha, z, span)
-    current = state.mean_log_likelihood(tail)
-    converged = False
-    for _ in range(200):
+
+    def state_at(alpha, z):
         if ticker is not None:
             ticker.tick()
-        gradient = np.array([tail.mean_v - state.mean_v, tail.mean_t1 - state.mean_t1])
-        scale = np.sqrt(np.maximum(np.diag(state.cov), 1e-300))
-        try:
-            normalised = np.linalg.solve(state.cov / np.outer(scale, scale), gradient / scale)
-        except np.linalg.LinAlgError:
-            break
-        step = normalised / scale  # Newton step in the natural parameters (-alpha, -z)
-        fraction = 1.0
-        improved = False
-        for _ in range(60):
-            new_alpha = alpha - fraction * step[0]
-            new_z = z - fraction * step[1]
-            if new_z <= 0.0:
-                new_z = z * 0.1
-            candidate = _TruncatedState(new_alpha, new_z, span)
-            value = candidate.mean_log_likelihood(tail) if math.isfinite(candidate.log_norm) else -math.inf
-            if value >= current - 1e-15 * abs(current):
-                improved = True
-                break
-            fraction *= 0.5
-        if not improved:
-            converged = True
-            break
-        change = max(abs(new_alpha - alpha), abs(new_z - z) / max(z, 1e-300))
-        alpha, z, state, current = new_alpha, new_z, candidate, value
-        if change < 1e-12 or np.max(np.abs(normalised)) < 1e-13:
-            converged = True
-            break
-    if not converged:
+        return _TruncatedState(alpha, z, span)
+
+    def exponent_at(z, start):
+        """The alpha that maximises the likelihood for this z."""
+
+        def excess(alpha):  # falls as alpha rises
+            return state_at(alpha, z).mean_v - tail.mean_v
+
+        low, high = _bracket(excess, start, 1.0)
+        if low is None:
+            raise ValueError("The truncated power-law fit did not converge.")
+        return scipy.optimize.brentq(excess, low, high, xtol=1e-14, rtol=1e-15)
+
+    start = [boundary[0] if boundary is not None else 1.0]
+
+    def slope(log_z):  # the profile's slope in z, up to a positive factor; falls as z rises
+        z = math.exp(log_z)
+        start[0] = exponent_at(z, start[0])
+        return state_at(start[0], z).mean_t1 - tail.mean_t1
+
+    # lambda from the tail's mean: an exponential of that mean has z = 1 / (1 + mean(t - 1))
+    low, high = _bracket(slope, -math.log1p(tail.mean_t1), 2.0, lowest=math.log(1e-300))
+    if low is None:
+        if boundary is None:
+            raise ValueError("The truncated power-law fit has no maximum on this tail.")
+        return _truncated_result(tail, boundary[0], 0.0, ticker=ticker)
+    log_z = scipy.optimize.brentq(slope, low, high, xtol=1e-13, rtol=1e-15)
+    z = math.exp(log_z)
+    alpha = exponent_at(z, start[0])
+    state = state_at(alpha, z)
+    if not (math.isfinite(alpha) and math.isfinite(state.log_norm)):
         raise ValueError("The truncated power-law fit did not converge.")
-    if boundary is not None:
-        boundary_value = -boundary[0] * tail.mean_v - boundary[1]
-        if boundary_value > current:
-            return _truncated_result(tail, boundary[0], 0.0, ticker=ticker)
+    if boundary is not None and -boundary[0] * tail.mean_v - boundary[1] > state.mean_log_likelihood(tail):
+        return _truncated_result(tail, boundary[0], 0.0, ticker=ticker)
     return _truncated_result(tail, alpha, z, state, ticker)
+
+
+def _bracket(falling, start, step, lowest=-math.inf):
+    """An interval [low, high] on which the falling function changes sign, found by doubling
+    steps from start; (None, None) when it stays negative down to `lowest` or no sign change
+    turns up (a function that is no number there, say)."""
+    value = falling(start)
+    low, high = (start, start + step) if value > 0.0 else (start - step, start)
+    for _ in range(64):
+        if value > 0.0:
+            if not falling(high) > 0.0:
+                return low, high
+            low, step = high, 2.0 * step
+            high = low + step
+        else:
+            if falling(low) > 0.0:
+                return low, high
+            if low <= lowest:
+                break
+            high, step = low, 2.0 * step
+            low = max(high - step, lowest)
+    return None, None
 
 
 def _truncated_result(tail, alpha, z, state=None, ticker=None):
@@ -403,7 +431,7 @@ def _truncated_dict(tail, alpha, z, log_pdf, cdf, survival):
     return {
         "alpha": float(alpha),
         "lambda": float(z) / tail.xmin,
-        "D": ks_distance(cdf),
+        "D": ks_distance(tail, cdf),
         "log_pdf": log_pdf,
         "survival": survival,
     }
@@ -480,7 +508,7 @@ def fit_log_normal(tail, ticker=None):
             return np.clip(np.exp(_log_tail_mass(z, b) - log_q), 0.0, 1.0)
 
     cdf = 1.0 - survival(tail.x / tail.xmin)
-    return {"mu": mu, "sigma": sigma, "D": ks_distance(cdf), "log_pdf": log_pdf, "survival": survival,
+    return {"mu": mu, "sigma": sigma, "D": ks_distance(tail, cdf), "log_pdf": log_pdf, "survival": survival,
             "warnings": warnings}
 
 
@@ -556,7 +584,7 @@ def fit_stretched_exponential(tail, ticker=None):
         "beta": beta,
         "lambda": math.exp(log_rate) if log_rate < 709.0 else math.inf,
         "warnings": warnings,
-        "D": ks_distance(cdf),
+        "D": ks_distance(tail, cdf),
         "log_pdf": log_pdf,
         "survival": survival,
     }
@@ -566,123 +594,135 @@ def fit_stretched_exponential(tail, ticker=None):
 # Model comparison
 
 
-def vuong(log_pdf_first, log_pdf_second):
-    """Vuong's normalised log-likelihood ratio R and its two-sided p-value.
-
-    R > 0 favours the first model, R < 0 the second.
-    """
-    difference = np.asarray(log_pdf_first) - np.asarray(log_pdf_second)
-    n = difference.size
-    spread = float(np.std(difference))
-    total = float(np.sum(difference))
-    if n < 2 or not spread > 1e-12 * max(1.0, float(np.max(np.abs(difference)))):
-        return 0.0, 1.0
-    ratio = total / (spread * math.sqrt(n))
-    return ratio, float(scipy.special.erfc(abs(ratio) / math.sqrt(2.0)))
+def nested_likelihood_ratio(log_pdf_plain, log_pdf_truncated):
+    """Log-likelihood ratio R of the power law to its truncated form and the p-value of the
+    likelihood-ratio test: the truncated form nests the power law (lambda = 0), so 2|R| is
+    chi-squared with one degree of freedom. R < 0 favours the truncated form."""
+    ratio = float(np.sum(np.asarray(log_pdf_plain) - np.asarray(log_pdf_truncated)))
+    # chi2.sf(2|R|, 1) = erfc(sqrt(|R|))
+    return ratio, float(scipy.special.erfc(math.sqrt(abs(ratio))))
 
 
 # ---------------------------------------------------------------------------------------------
 # The xmin sweep
 
 
-def _candidates(values, xmin_range, detailed):
-    """Indices of the candidate xmins: the first occurrence of each distinct value."""
-    distinct, first = np.unique(values, return_index=True)
-    n = values.size
-    keep = (n - first >= MIN_TAIL) & (distinct < values[-1])
+def _candidates(distinct, below, n, xmin_range):
+    """Indices of the candidate xmins among the distinct values."""
+    keep = n - below >= MIN_TAIL
+    keep[-1] = False  # the largest value leaves nothing to fit
     if xmin_range is not None:
         keep &= (distinct >= xmin_range[0]) & (distinct <= xmin_range[1])
-    first = first[keep]
-    if first.size == 0:
+    chosen = np.flatnonzero(keep)
+    if chosen.size == 0:
         if xmin_range is not None:
             raise ValueError(
                 f"No candidate xmin lies in the range [{xmin_range[0]:g}, {xmin_range[1]:g}] "
                 f"with at least {MIN_TAIL} values above it."
             )
         raise ValueError(f"The tail analysis needs at least {MIN_TAIL} positive values above the smallest xmin.")
-    return _thin(first, n, detailed)
+    return chosen
 
 
-def _thin(first, n, detailed):
-    """Keeps all candidates when that is affordable, else tail sizes spaced evenly in log."""
-    sizes = n - first  # descending
-    if detailed:
-        if float(np.sum(sizes)) <= _DETAILED_BUDGET:
-            return first
-        ratio = max(0.5, 1.0 - float(sizes[0]) / _DETAILED_BUDGET)
-        count = int(math.ceil(math.log(sizes[-1] / sizes[0]) / math.log(ratio))) + 1
-    else:
-        if first.size <= _COARSE_CANDIDATES:
-            return first
-        count = _COARSE_CANDIDATES
-    targets = np.geomspace(sizes[0], sizes[-1], max(count, 2))
-    # sizes is descending: find the candidate whose tail size is nearest each target
-    position = np.searchsorted(-sizes, -targets, side="left")
-    position = np.clip(position, 0, sizes.size - 1)
-    return np.unique(first[position])
+def _thin(chosen, sizes, limit):
+    """At most `limit` of the candidates, at tail sizes spaced by a constant ratio: every
+    candidate with a small tail is still tried, and among large tails, where one value more or
+    less changes little, every few."""
+    if chosen.size <= limit:
+        return chosen
+    targets = np.geomspace(sizes[0], sizes[-1], limit)  # sizes is descending
+    position = np.clip(np.searchsorted(-sizes, -targets, side="left"), 0, sizes.size - 1)
+    return np.unique(chosen[position])
 
 
-def sweep_power_law(values, xmin_range=None, xmax=None, detailed=True, ticker=None):
-    """Alpha, its standard error and the KS distance D of the power-law fit at every candidate.
+def _sweep_candidates(distinct, below, n, xmin_range, detailed, compiled):
+    """The candidates a sweep tries, and a note when a detailed sweep had to thin them."""
+    allowed = _candidates(distinct, below, n, xmin_range)
+    sizes = n - below[allowed]
+    if not detailed:
+        return _thin(allowed, sizes, _COARSE_CANDIDATES), None
+    chosen = _thin(allowed, sizes, EXHAUSTIVE_CANDIDATES)
+    reason = f"above {EXHAUSTIVE_CANDIDATES} candidates"
+    limit = min(allowed.size, EXHAUSTIVE_CANDIDATES)
+    while not compiled and np.sum(distinct.size - chosen, dtype=float) > _FALLBACK_BUDGET:
+        limit = int(limit * 0.8)
+        chosen = _thin(allowed, sizes, limit)
+        reason = "outside the application, to bound its time"
+    if chosen.size == allowed.size:
+        return chosen, None
+    return chosen, (f"Testing {chosen.size} of {allowed.size} candidate xmins: {reason}, the sweep thins them "
+                    f"to tail sizes spaced by a constant ratio.")
 
-    Vectorised: the exponents come from suffix sums of ln x, and D is computed for a block of
-    candidates at a time on a (candidates x tail values) grid.
-    """
-    log_x = np.log(values)
-    n = values.size
-    first = _candidates(values, xmin_range, detailed)
-    sizes = (n - first).astype(float)
-    suffix = np.cumsum(log_x[::-1])[::-1]  # sum of ln x from index j to the end
-    mean_v = suffix[first] / sizes - log_x[first]
-    span = np.full(first.size, math.inf) if xmax is None else np.log(xmax / values[first])
-    alphas = power_law_exponents(mean_v, span)
-    u = alphas - 1.0
-    information = _var_log(u, span)
-    with np.errstate(divide="ignore", invalid="ignore"):
-        sigmas = 1.0 / np.sqrt(sizes * information)
-    distances = np.empty(first.size)
-    total = first.size
+
+def _tail_log_means(log_distinct, below, n, chosen):
+    """Mean of ln(x / xmin) over the tail of each chosen candidate, from suffix sums kept in
+    extended precision (plain ones lose digits to cancellation on large samples)."""
+    counts = np.diff(np.append(below, n))
+    shifted = (log_distinct - log_distinct[0]).astype(np.longdouble)
+    suffix = np.cumsum((shifted * counts)[::-1])[::-1]
+    sizes = (n - below[chosen]).astype(np.longdouble)
+    return (suffix[chosen] / sizes - shifted[chosen]).astype(float)
+
+
+def _ks_distances_numpy(log_distinct, below, n, chosen, u, spans, ticker):
+    """The sweep's distances without the compiled kernel: every tail value of a block of
+    candidates at once, on a (candidates x distinct tail values) grid."""
+    distances = np.empty(chosen.size)
+    total = chosen.size
     start = 0
     while start < total:
         if ticker is not None:
             ticker.tick(lambda: f"Testing xmin candidates: {start}/{total}")
-        width = n - first[start]
-        stop = start + max(1, _BLOCK // width)
-        stop = min(stop, total)
-        block = first[start:stop]
-        positions = np.arange(width, dtype=float)
-        offsets = (block - block[0]).astype(float)
-        # v[c, k]: ln t of tail value k (counted from the first candidate's xmin) for candidate c.
-        # Entries before a candidate's own xmin are clamped to its first tail value (v = 0,
-        # rank 0), which adds nothing new to the maximum.
-        v = log_x[None, block[0]:] - log_x[block][:, None]
+        width = log_distinct.size - chosen[start]
+        stop = min(total, start + max(1, _BLOCK // width))
+        block = chosen[start:stop]
+        # Entries before a candidate's own xmin are clamped to v = 0 and rank 0: no difference.
+        v = log_distinct[None, block[0]:] - log_distinct[block][:, None]
         np.maximum(v, 0.0, out=v)
-        rows_u = u[start:stop, None]
-        cdf = np.multiply(v, -rows_u)
-        with np.errstate(over="ignore", under="ignore"):
-            np.exp(cdf, out=cdf)
-        if xmax is None:
-            np.subtract(1.0, cdf, out=cdf)
-        else:
-            rows_span = span[start:stop, None]
-            with np.errstate(all="ignore"):
-                cdf -= 1.0
-                cdf /= np.expm1(-rows_u * rows_span)
-            flat = np.abs(u[start:stop] * span[start:stop]) < 1e-6
-            if np.any(flat):
-                cdf[flat] = v[flat] / rows_span[flat]
-        # rank: the position within the candidate's own tail
-        rank = positions[None, :] - offsets[:, None]
+        span = None if spans is None else spans[start:stop, None]
+        cdf = power_law_cdf(v, u[start:stop, None], span)
+        rank = (below[None, block[0]:] - below[block][:, None]) / (n - below[block])[:, None].astype(float)
         np.maximum(rank, 0.0, out=rank)
-        step = 1.0 / sizes[start:stop, None]
-        rank *= step
-        cdf -= rank  # cdf - rank / m: how far the model runs above the empirical CDF
-        np.subtract(step, cdf, out=rank)  # (rank + 1) / m - cdf: how far it runs below
-        np.maximum(cdf, rank, out=cdf)
-        distances[start:stop] = np.max(cdf, axis=1)
+        distances[start:stop] = np.max(np.abs(cdf - rank), axis=1)
         start = stop
+    return distances
+
+
+def _kernel():
+    """The engine's compiled distance kernel, or None when this runs outside the application."""
+    import math_logic
+
+    return getattr(math_logic._engine, "power_law_ks_distances", None)
+
+
+def sweep_power_law(values, xmin_range=None, xmax=None, detailed=True, ticker=None):
+    """Alpha, its standard error, the KS distance D and the tail size of the power-law fit at
+    every candidate xmin, with a note when the candidates were thinned.
+
+    The exponents come from suffix sums of ln x; the distances from the engine's kernel when it
+    is there, else from NumPy. Tied values are folded into distinct values with counts.
+    """
+    n = values.size
+    distinct, below = np.unique(values, return_index=True)
+    kernel = _kernel()
+    chosen, note = _sweep_candidates(distinct, below, n, xmin_range, detailed, kernel is not None)
+    if note is not None:
+        report_progress(note)
+    log_distinct = np.log(distinct)
+    sizes = n - below[chosen]
+    mean_v = _tail_log_means(log_distinct, below, n, chosen)
+    spans = None if xmax is None else np.log(xmax / distinct[chosen])
+    alphas = power_law_exponents(mean_v, math.inf if spans is None else spans)
+    u = alphas - 1.0
+    information = _var_log(u, math.inf if spans is None else spans)
+    with np.errstate(divide="ignore", invalid="ignore"):
+        sigmas = 1.0 / np.sqrt(sizes * information)
+    if kernel is not None:
+        distances = kernel(log_distinct, below.astype(float), float(n), chosen.astype(np.int64), u, spans)
+    else:
+        distances = _ks_distances_numpy(log_distinct, below, n, chosen, u, spans, ticker)
     usable = np.isfinite(alphas) & np.isfinite(distances)
-    return values[first][usable], alphas[usable], sigmas[usable], distances[usable], sizes[usable].astype(int)
+    return distinct[chosen][usable], alphas[usable], sigmas[usable], distances[usable], sizes[usable], note
 
 
 # ---------------------------------------------------------------------------------------------
@@ -715,7 +755,9 @@ def compute_xmin_vs_ks(data, distribution_type="power_law", xmin_range=None, xma
     distribution = _distribution(distribution_type)
     xmax = optional_float(xmax, "The upper limit xmax")
     values = positive_sorted(data, xmax)
-    xmins, alphas, sigmas, distances, sizes = sweep_power_law(values, _range(xmin_range), xmax, bool(detailed_sweep), ticker)
+    xmins, alphas, sigmas, distances, _, note = sweep_power_law(
+        values, _range(xmin_range), xmax, bool(detailed_sweep), ticker
+    )
     if xmins.size == 0:
         raise ValueError("No candidate xmin gave a usable power-law fit.")
     best = int(np.argmin(distances))
@@ -739,6 +781,7 @@ def compute_xmin_vs_ks(data, distribution_type="power_law", xmin_range=None, xma
         "truncated_lambda": None,
         "comparison_R": None,
         "comparison_p": None,
+        "warnings": [] if note is None else [note],
     }
     try:
         truncated = fit_truncated_power_law(tail, ticker)
@@ -747,7 +790,7 @@ def compute_xmin_vs_ks(data, distribution_type="power_law", xmin_range=None, xma
             raise
         truncated = None
     if truncated is not None:
-        ratio, p_value = vuong(plain["log_pdf"], truncated["log_pdf"])
+        ratio, p_value = nested_likelihood_ratio(plain["log_pdf"], truncated["log_pdf"])
         result.update(
             truncated_alpha=truncated["alpha"],
             truncated_lambda=truncated["lambda"],
@@ -779,7 +822,7 @@ def compute_cdf(data, xmin=None, xmax=None, fit_type="power_law"):
         raise ValueError(f"Fewer than two positive values lie at or below xmax = {xmax:g}.")
     estimated = xmin is None
     if estimated:
-        xmins, _, _, distances, _ = sweep_power_law(values, None, xmax, True, ticker)
+        xmins, _, _, distances, _, _ = sweep_power_law(values, None, xmax, True, ticker)
         if xmins.size == 0:
             raise ValueError("No candidate xmin gave a usable power-law fit.")
         xmin = float(xmins[int(np.argmin(distances))])

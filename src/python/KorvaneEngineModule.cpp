@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "python/KorvaneEngineModule.h"
 
+#include "python/TailSweepKernel.h"
+
 #include <pybind11/embed.h>
 
 #include <string>
@@ -46,4 +48,5 @@ PYBIND11_EMBEDDED_MODULE(korvane_engine, module)
                 control->setProgress(QString::fromStdString(text));
         },
         pybind11::arg("text"), "Publishes a progress text for the running analysis.");
+    korvane::python::addTailSweepKernel(module, [] { return activeControl.load(); });
 }

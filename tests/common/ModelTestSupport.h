@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,24 @@ template <typename T> bool failsToRead(const model::Json &in)
         return true;
     }
     return false;
+}
+
+/// Whether reading @p stored as a T fails without each of its keys (or with null under it)
+/// exactly when the key is not one of @p optionalKeys: the check of a record read strictly.
+template <typename T>
+::testing::AssertionResult requiresEveryKeyBut(const model::Json &stored, std::span<const char *const> optionalKeys)
+{
+    for (const std::string &key : keysOf(stored)) {
+        bool optional = false;
+        for (const char *optionalKey : optionalKeys)
+            optional = optional || key == optionalKey;
+        model::Json nulled = stored;
+        nulled[key] = nullptr;
+        if (failsToRead<T>(without(stored, {key.c_str()})) == optional || failsToRead<T>(nulled) == optional)
+            return ::testing::AssertionFailure()
+                << "\"" << key << "\" is read as " << (optional ? "required" : "optional");
+    }
+    return ::testing::AssertionSuccess();
 }
 
 /// A committed JSON fixture under tests/fixtures/, e.g. "cards/older-cards.json"; null when

@@ -4,6 +4,8 @@
 // cancelled sweep.
 #include "AnalysisTestSupport.h"
 
+#include "model/text/NumberText.h"
+
 #include <cmath>
 
 namespace korvane::test {
@@ -258,6 +260,72 @@ TEST_F(PythonEngineTailFitsTest, RealModuleFindsThePlantedCutOff)
     EXPECT_TRUE(cdfOutcome.value().lambda.has_value());
     EXPECT_EQ(cdfOutcome.value().nTail, 1500);
     EXPECT_FALSE(cdfOutcome.value().xValues.isEmpty());
+}
+
+QList<double> publishedData(const QString &name)
+{
+    QFile file(fixturePath(QStringLiteral("tails/") + name + QStringLiteral(".txt")));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();
+    QList<double> values;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (const auto value = model::parseNumber(QString::fromLatin1(line.trimmed())))
+            values.append(*value);
+    }
+    return values;
+}
+
+// The sweep in the application runs the compiled distances; these are the reference
+// implementation's answers on five data sets of the method's paper (tests/fixtures/tails).
+TEST_F(PythonEngineTailFitsTest, RealModuleGivesThePublishedAnswers)
+{
+    useRealMathLogic(engine);
+    struct Row
+    {
+        const char *name;
+        double xmin;
+        double alpha;
+        int nTail;
+        double distance;
+    };
+    const Row rows[] = {
+        {"blackouts", 230000, 2.27263721983, 59, 0.0606737962944},
+        {"flares", 323, 1.78840707811, 1711, 0.0082927134419},
+        {"fires", 6324, 2.16362867855, 521, 0.0356980705032},
+        {"surnames", 14922.6, 2.2004164176, 2280, 0.0311408479837},
+        {"cities", 52457, 2.36995212269, 580, 0.0188480227102},
+    };
+    for (const Row &row : rows) {
+        const QList<double> sample = publishedData(QString::fromLatin1(row.name));
+        const auto outcome = runOperation<model::XminTestResult>([&](auto done) {
+            return engine.computeXminVsKS(variableId, QString::fromLatin1(row.name), sample,
+                QStringLiteral("power_law"), std::nullopt, std::nullopt, true, &engine, done);
+        });
+        ASSERT_TRUE(outcome.isSuccess()) << row.name << ": " << outcome.error().what();
+        const model::XminTestResult &result = outcome.value();
+        EXPECT_TRUE(near(result.bestXmin, row.xmin, 1e-9 * row.xmin)) << row.name;
+        EXPECT_TRUE(near(result.bestAlpha, row.alpha, 1e-9)) << row.name;
+        EXPECT_EQ(result.nTail, row.nTail) << row.name;
+        EXPECT_TRUE(near(result.bestSigma, row.distance, 1e-10)) << row.name;
+        EXPECT_TRUE(result.comparisonP.has_value()) << row.name;
+    }
+}
+
+TEST_F(PythonEngineTailFitsTest, RealModuleStopsAnExhaustiveSweep)
+{
+    useRealMathLogic(engine);
+    QList<double> sample;
+    for (int index = 0; index < 400000; ++index)
+        sample.append(std::pow(1.0 - (index + 0.5) / 400000.0, -1.0 / 1.5));
+    python::PythonCall call;
+    const auto outcome = runOperation<model::XminTestResult>([&](auto done) {
+        call = engine.computeXminVsKS(variableId, QStringLiteral("size"), sample, QStringLiteral("power_law"),
+            std::nullopt, std::nullopt, true, &engine, done);
+        EXPECT_TRUE(
+            waitFor([this] { return engine.progressText().startsWith(QStringLiteral("Testing xmin candidates")); }));
+        call.cancel();
+        return call;
+    });
+    EXPECT_TRUE(failedWith(outcome, Case::xminDiagnosticCancelled));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: Korvane developers
 """Tail analysis: the continuous maximum-likelihood method against direct, slow references."""
 import math
+import os
 
+import mpmath
 import numpy as np
 import pytest
 import scipy.integrate
@@ -12,6 +14,7 @@ import scipy.stats
 import math_logic
 
 MIN_TAIL = 10
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "tails")
 
 
 def pareto(rng, n, alpha, xmin=1.0):
@@ -34,8 +37,15 @@ def truncated_sample(rng, n, alpha, rate, xmin=1.0):
 # Slow references, written straight from the published definitions
 
 
+def reference_distance(tail, cdf):
+    """D: the largest |F(x) - (tail values strictly below x) / n_tail| over the tail values x."""
+    tail = np.sort(tail)
+    below = np.array([np.count_nonzero(tail < x) for x in tail])
+    return float(np.max(np.abs(cdf(tail) - below / tail.size)))
+
+
 def reference_power_law(tail, xmin, xmax=None):
-    """alpha by maximising the likelihood numerically; D from scipy's one-sample KS test."""
+    """alpha by maximising the likelihood numerically (in closed form without xmax)."""
     if xmax is None:
         alpha = 1.0 + tail.size / np.sum(np.log(tail / xmin))
 
@@ -54,7 +64,7 @@ def reference_power_law(tail, xmin, xmax=None):
         def cdf(x):
             u = alpha - 1.0
             return (xmin ** (-u) - x ** (-u)) / (xmin ** (-u) - xmax ** (-u))
-    return alpha, scipy.stats.kstest(tail, cdf).statistic
+    return alpha, reference_distance(tail, cdf)
 
 
 def reference_sweep(values, xmax=None):
@@ -71,14 +81,27 @@ def reference_sweep(values, xmax=None):
     return np.array(xmins), np.array(distances)
 
 
-def reference_truncated(tail, xmin, start):
+def truncated_negative_log_likelihood(tail, xmin):
+    """-log L of the truncated power law, normalised with the upper incomplete gamma function:
+    the integral of x^-alpha e^(-rate (x - xmin)) above xmin is
+    e^(rate xmin) rate^(alpha - 1) Gamma(1 - alpha, rate xmin)."""
+    sum_log, sum_excess = float(np.sum(np.log(tail))), float(np.sum(tail - xmin))
+
     def negative(params):
         alpha, rate = params
         if rate <= 0:
             return 1e300
-        norm = scipy.integrate.quad(lambda x: x ** -alpha * math.exp(-rate * (x - xmin)), xmin, np.inf,
-                                    epsabs=0, epsrel=1e-13, limit=500)[0]
-        return -(-alpha * np.sum(np.log(tail)) - rate * np.sum(tail - xmin) - tail.size * math.log(norm))
+        with mpmath.workdps(30):
+            gamma = mpmath.gammainc(1 - alpha, rate * xmin)
+            log_norm = float(rate * xmin + (alpha - 1) * mpmath.log(rate) + mpmath.log(gamma))
+        return -(-alpha * sum_log - rate * sum_excess - tail.size * log_norm)
+
+    return negative
+
+
+def reference_truncated(tail, xmin, start):
+    """Nelder-Mead on the likelihood."""
+    negative = truncated_negative_log_likelihood(tail, xmin)
 
     solution = scipy.optimize.minimize(negative, start, method="Nelder-Mead",
                                        options={"xatol": 1e-11, "fatol": 1e-11, "maxiter": 4000})
@@ -104,10 +127,44 @@ def hessian_errors(negative, params, steps):
 # ---------------------------------------------------------------------------------------------
 
 
-@pytest.mark.parametrize("xmax", [None, 40.0])
-def test_sweep_matches_the_reference_at_every_candidate(xmax):
+# The reference implementation's answers on five data sets of the method's paper
+# (tests/fixtures/tails/README.md): xmin, alpha, n_tail and D of the sweep, then a fixed xmin
+# with its alpha.
+PUBLISHED = [
+    ("blackouts", 230000, 2.27263721983, 59, 0.0606737962944, 92000, 1.88946392174),
+    ("flares", 323, 1.78840707811, 1711, 0.0082927134419, 87, 1.98098805629),
+    ("fires", 6324, 2.16362867855, 521, 0.0356980705032, 0.2, 1.39970300938),
+    ("surnames", 14922.6, 2.2004164176, 2280, 0.0311408479837, 22383.9, 2.20403173411),
+    ("cities", 52457, 2.36995212269, 580, 0.0188480227102, 1089, 1.62196738048),
+]
+
+
+@pytest.mark.parametrize("name, xmin, alpha, n_tail, distance, fixed_xmin, fixed_alpha", PUBLISHED)
+def test_published_data_give_the_reference_answers(name, xmin, alpha, n_tail, distance, fixed_xmin, fixed_alpha):
+    values = np.loadtxt(os.path.join(FIXTURES, f"{name}.txt"))
+    result = math_logic.compute_xmin_vs_ks(data=values, distribution_type="power_law", xmin_range=None, xmax=None,
+                                           detailed_sweep=True)
+    assert result["best_xmin"] == pytest.approx(xmin, rel=1e-9)
+    assert result["best_alpha"] == pytest.approx(alpha, rel=1e-9)
+    assert result["n_tail"] == n_tail
+    assert result["best_sigma"] == pytest.approx(distance, rel=1e-9)
+    assert len(result["xmins"]) == np.count_nonzero(np.unique(values)[:-1] <= np.sort(values)[-MIN_TAIL])
+    fixed = math_logic.compute_cdf(data=values, xmin=fixed_xmin, xmax=None, fit_type="power_law")
+    assert fixed["alpha"] == pytest.approx(fixed_alpha, rel=1e-9)
+
+
+def tied(rng, n):
+    """A planted tail rounded to one decimal: many values share each distinct value."""
+    return np.round(np.concatenate([rng.uniform(0.2, 1.0, n // 4), pareto(rng, n - n // 4, 2.3)]), 1)
+
+
+@pytest.mark.parametrize("sample, xmax", [("distinct", None), ("distinct", 40.0), ("tied", None)])
+def test_sweep_matches_the_reference_at_every_candidate(sample, xmax):
     rng = np.random.default_rng(11)
-    values = np.concatenate([rng.uniform(0.2, 1.0, 60), pareto(rng, 240, 2.3)])
+    if sample == "tied":
+        values = tied(rng, 600)
+    else:
+        values = np.concatenate([rng.uniform(0.2, 1.0, 60), pareto(rng, 240, 2.3)])
     expected_xmins, expected_distances = reference_sweep(values, xmax)
 
     result = math_logic.compute_xmin_vs_ks(data=values, distribution_type="power_law", xmin_range=None,
@@ -139,6 +196,36 @@ def test_sweep_honours_the_xmin_range_and_thins_a_coarse_sweep():
                                            detailed_sweep=False)
     assert 100 <= len(coarse["xmins"]) <= 200
     assert set(coarse["xmins"]) <= set(np.unique(values).tolist())
+
+
+@pytest.mark.parametrize("limit, value, most_candidates, most_pairs, reason", [
+    ("EXHAUSTIVE_CANDIDATES", 300, 300, math.inf, "above 300 candidates"),
+    # pairs of a candidate and a distinct tail value that the NumPy sweep examines
+    ("_FALLBACK_BUDGET", 1_000_000, 2990, 1_000_000, "outside the application, to bound its time"),
+])
+def test_a_detailed_sweep_beyond_its_limits_thins_the_candidates_and_says_so(monkeypatch, limit, value,
+                                                                             most_candidates, most_pairs, reason):
+    import _ml_tail
+
+    progress = []
+    monkeypatch.setattr(_ml_tail, limit, value)
+    monkeypatch.setattr(math_logic, "_report_progress", progress.append)
+    values = np.sort(pareto(np.random.default_rng(27), 3000, 2.5))
+    result = math_logic.compute_xmin_vs_ks(data=values, distribution_type="power_law", xmin_range=None, xmax=None,
+                                           detailed_sweep=True)
+    xmins = np.array(result["xmins"])
+    indices = np.searchsorted(values, xmins)
+    assert 100 <= xmins.size <= most_candidates
+    assert np.sum(values.size - indices) <= most_pairs
+    # every candidate with a small tail is kept; above, tail sizes grow by a constant ratio
+    assert set(values[-30:-MIN_TAIL + 1]) <= set(xmins)
+    sizes = values.size - indices
+    ratio = (3000 / MIN_TAIL) ** (1 / (xmins.size - 1))
+    assert np.all(sizes[:-1] <= np.maximum(sizes[1:] + 1, np.ceil(sizes[1:] * ratio**2)))
+    note = (f"Testing {xmins.size} of 2991 candidate xmins: {reason}, the sweep thins them to tail sizes "
+            "spaced by a constant ratio.")
+    assert result["warnings"] == [note]
+    assert note in progress
 
 
 def test_sweep_finds_a_planted_cutoff():
@@ -173,6 +260,26 @@ def test_truncated_fit_matches_a_quadrature_reference_and_the_truth():
 
 
 
+@pytest.mark.parametrize("xmin", [48.0, 80.0, 85.0])
+def test_truncated_fit_converges_on_tied_data(xmin):
+    values = np.loadtxt(os.path.join(FIXTURES, "flares.txt"))
+    result = math_logic.compute_cdf(data=values, xmin=xmin, xmax=None, fit_type="truncated_power_law")
+    tail = np.sort(values[values >= xmin])
+    (alpha, rate), best, negative = reference_truncated(tail, xmin, [result["alpha"] * 1.01, result["lambda"] * 1.1])
+    assert negative([result["alpha"], result["lambda"]]) <= best + 1e-6
+    assert result["alpha"] == pytest.approx(alpha, rel=1e-5)
+    assert result["lambda"] == pytest.approx(rate, rel=1e-4)
+
+
+def test_truncated_fit_converges_on_a_large_power_law_sample():
+    values = pareto(np.random.default_rng(28), 1_000_000, 2.5)
+    result = math_logic.compute_cdf(data=values, xmin=1.0, xmax=None, fit_type="truncated_power_law")
+    plain = math_logic.compute_cdf(data=values, xmin=1.0, xmax=None, fit_type="power_law")
+    assert result["lambda"] >= 0.0
+    assert abs(result["alpha"] - 2.5) < 3 * plain["alpha_err"]
+    assert result["log_likelihood"] >= plain["log_likelihood"]
+
+
 def test_truncated_ks_distance_matches_a_quadrature_cdf():
     rng = np.random.default_rng(24)
     values = truncated_sample(rng, 60, 1.4, 0.05)
@@ -183,9 +290,9 @@ def test_truncated_ks_distance_matches_a_quadrature_cdf():
         return t ** -alpha * math.exp(-rate * (t - 1.0))
 
     norm = scipy.integrate.quad(weight, 1.0, np.inf, epsrel=1e-13, limit=500)[0]
-    expected = scipy.stats.kstest(
+    expected = reference_distance(
         values, np.vectorize(lambda x: scipy.integrate.quad(weight, 1.0, x, epsrel=1e-13, limit=500)[0] / norm)
-    ).statistic
+    )
     assert result["sigma"] == pytest.approx(expected, abs=1e-10)
 
 
@@ -228,6 +335,13 @@ def test_model_comparison_picks_the_true_model():
     truncated = math_logic.compute_xmin_vs_ks(data=values, distribution_type="truncated_power_law",
                                               xmin_range=(0.5, float(np.min(values))), xmax=None, detailed_sweep=True)
     assert truncated["comparison_R"] < 0 and truncated["comparison_p"] < 0.05
+    # nested models: R is the log-likelihood ratio and 2|R| is chi-squared with one degree of freedom
+    tail, xmin, alpha = np.sort(values), truncated["best_xmin"], truncated["power_law_alpha"]
+    plain_log_likelihood = tail.size * math.log((alpha - 1) / xmin) - alpha * np.sum(np.log(tail / xmin))
+    negative = truncated_negative_log_likelihood(tail, xmin)
+    ratio = plain_log_likelihood + negative([truncated["truncated_alpha"], truncated["truncated_lambda"]])
+    assert truncated["comparison_R"] == pytest.approx(ratio, rel=1e-8)
+    assert truncated["comparison_p"] == pytest.approx(scipy.stats.chi2.sf(-2 * ratio, 1), rel=1e-6)
     assert truncated["best_alpha"] == truncated["truncated_alpha"]
     assert truncated["power_law_alpha"] != truncated["truncated_alpha"]
     values = pareto(rng, 4000, 2.5)

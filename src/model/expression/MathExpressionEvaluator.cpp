@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/expression/MathExpressionEvaluator.h"
 
+#include "model/text/NumberText.h"
+
 #include <QtCore/QTextBoundaryFinder>
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -41,53 +43,10 @@ bool isLetter(QStringView grapheme)
     return QChar::isLetter(firstCodePoint(grapheme));
 }
 
-// The decimal magnitude of a literal that from_chars found out of range: positive for an
-// overflow (which reads as infinity), otherwise an underflow (which reads as zero).
-bool literalOverflows(std::string_view text)
-{
-    const std::size_t e = text.find('e');
-    const std::string_view mantissa = text.substr(0, e);
-    long long exponent = 0;
-    if (e != std::string_view::npos) {
-        std::string_view digits = text.substr(e + 1);
-        const bool negative = !digits.empty() && digits.front() == '-';
-        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
-            digits.remove_prefix(1);
-        for (const char c : digits)
-            exponent = std::min(exponent * 10 + (c - '0'), 100000LL);
-        if (negative)
-            exponent = -exponent;
-    }
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t firstNonZero = mantissa.find_first_not_of("0.");
-    if (firstNonZero == std::string_view::npos)
-        return false;
-    const long long magnitude = firstNonZero < point ? static_cast<long long>(point - firstNonZero)
-                                                     : -static_cast<long long>(firstNonZero - point - 1);
-    return magnitude + exponent > 0;
-}
-
-// A number literal as the C locale reads it; the whole text must convert.
-std::optional<double> literalValue(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() > 0x7f)
-            return std::nullopt;
-    }
-    const std::string ascii = text.toStdString();
-    double value = 0.0;
-    const char *end = ascii.data() + ascii.size();
-    const auto [ptr, ec] = std::from_chars(ascii.data(), end, value);
-    if (ptr != end)
-        return std::nullopt;
-    if (ec == std::errc::result_out_of_range)
-        return literalOverflows(ascii) ? std::numeric_limits<double>::infinity() : 0.0;
-    if (ec != std::errc())
-        return std::nullopt;
-    return value;
-}
-
-std::vector<Token> tokenize(const QString &text)
+// The tokens of @p text, or none when a character starts no token or a number literal is
+// malformed: dropping either would silently evaluate another formula ("x%" as x, "(x)²" as x)
+// and write wrong values into columns.
+std::optional<std::vector<Token>> tokenize(const QString &text)
 {
     // Walk by user-perceived characters, judging each by its first code point.
     std::vector<QStringView> chars;
@@ -119,9 +78,12 @@ std::vector<Token> tokenize(const QString &text)
                     break;
                 }
             }
-            // A literal that does not convert (1.2.3, 2e, 5e+) is dropped silently.
-            if (const std::optional<double> value = literalValue(literal))
-                tokens.push_back({Token::Kind::number, *value, {}});
+            // Read as the C locale reads it, the whole text; out-of-range literals read as the
+            // infinity or zero they round to.
+            const std::optional<double> value = parseNumber(literal);
+            if (!value)
+                return std::nullopt; // 1.2.3, 2e, 5e+
+            tokens.push_back({Token::Kind::number, *value, {}});
         } else if (isLetter(c) || c == QLatin1Char('_')) {
             QString name;
             while (i < chars.size() && (isLetter(chars[i]) || isNumeric(chars[i]) || is(i, '_')))
@@ -137,13 +99,11 @@ std::vector<Token> tokenize(const QString &text)
                 {'(', Token::Kind::lparen},
                 {')', Token::Kind::rparen},
             }};
-            for (const auto &[symbol, kind] : operators) {
-                if (c == QLatin1Char(symbol)) {
-                    tokens.push_back({kind, 0.0, {}});
-                    break;
-                }
-            }
-            // Any other character is skipped.
+            const auto known = std::find_if(
+                operators.begin(), operators.end(), [&](const auto &entry) { return c == QLatin1Char(entry.first); });
+            if (known == operators.end())
+                return std::nullopt;
+            tokens.push_back({known->second, 0.0, {}});
             ++i;
         }
     }
@@ -496,11 +456,11 @@ std::optional<double> MathExpressionEvaluator::CompiledExpression::evaluate(cons
 
 std::optional<MathExpressionEvaluator::CompiledExpression> MathExpressionEvaluator::compile(const QString &text)
 {
-    const std::vector<Token> tokens = tokenize(text.toLower());
-    if (tokens.empty())
+    const std::optional<std::vector<Token>> tokens = tokenize(text.toLower());
+    if (!tokens || tokens->empty())
         return std::nullopt;
     auto program = std::make_shared<Program>();
-    Parser parser(tokens, *program);
+    Parser parser(*tokens, *program);
     if (!parser.parseAll())
         return std::nullopt;
     program->stackDepth = stackDepthOf(program->code);

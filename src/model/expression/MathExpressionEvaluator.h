@@ -45,8 +45,9 @@ public:
         std::shared_ptr<const Program> m_program;
     };
 
-    /// The compiled formula, or none when the text has no tokens, does not parse or has tokens
-    /// left over after the expression.
+    /// The compiled formula, or none when the text has no tokens, holds a character that starts
+    /// no token or a malformed number literal, does not parse or has tokens left over after the
+    /// expression.
     static std::optional<CompiledExpression> compile(const QString &text);
 
     /// Whether @p text compiles and gives a finite value with every column name bound to 1.

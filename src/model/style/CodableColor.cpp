@@ -4,6 +4,7 @@
 
 #include "model/coding/Json.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvane::model {
@@ -11,10 +12,13 @@ namespace korvane::model {
 namespace {
 
 // Each component goes through single precision, is scaled by 255 there and rounded half
-// away from zero, which is what makes 0.5 come out as 0x80.
+// away from zero, which is what makes 0.5 come out as 0x80. Components outside 0...1 (an
+// extended-range colour) are held to it and NaN counts as 0, so the text always has two digits
+// per component.
 unsigned long hexComponent(double component)
 {
-    const float scaled = static_cast<float>(component) * 255.0f;
+    const double held = std::isnan(component) ? 0.0 : std::clamp(component, 0.0, 1.0);
+    const float scaled = static_cast<float>(held) * 255.0f;
     return static_cast<unsigned long>(std::lround(scaled));
 }
 

@@ -18,7 +18,8 @@ struct CodableColor
     double b = 0.0;
     double a = 0.0;
 
-    /// "#RRGGBB" from the red, green and blue components; alpha is not part of the text.
+    /// "#RRGGBB" from the red, green and blue components held to 0...1 (NaN as 0); alpha is
+    /// not part of the text.
     QString toHex() const;
 
     friend bool operator==(const CodableColor &, const CodableColor &) = default;

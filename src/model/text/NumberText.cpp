@@ -19,7 +19,12 @@ QString formatNumber(double value, char form, int precision)
     else if (form == 'e')
         format = std::chars_format::scientific;
     // std::to_chars with a precision is defined as printf in the C locale and never reads
-    // the process locale. The buffer fits "%.17f" of the largest double; a longer text grows.
+    // the process locale. Most texts fit a small buffer on the stack; the heap one fits "%.17f"
+    // of the largest double, and a longer text grows it.
+    char small[64];
+    if (const auto [end, error] = std::to_chars(small, small + sizeof small, value, format, precision);
+        error == std::errc())
+        return QString::fromLatin1(small, end - small);
     std::string buffer(400, '\0');
     for (;;) {
         const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
@@ -31,11 +36,15 @@ QString formatNumber(double value, char form, int precision)
 
 QString formatShortest(double value)
 {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[64];
+    // Fixed notation from 1e-4 up to 2^53 in magnitude (its shortest fixed digits), an exponent
+    // outside that range, as the platform's standard description of a double writes it.
+    const double magnitude = std::fabs(value);
+    const bool fixed = std::isfinite(value) && (value == 0.0 || (magnitude >= 1e-4 && magnitude <= 9007199254740992.0));
+    const auto [end, error] = std::to_chars(
+        buffer, buffer + sizeof buffer, value, fixed ? std::chars_format::fixed : std::chars_format::scientific);
     QString text = QString::fromLatin1(buffer, error == std::errc() ? end - buffer : 0);
-    const bool whole = std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'));
-    if (whole)
+    if (fixed && !text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
     return text;
 }

@@ -17,8 +17,9 @@ namespace korvane::model {
 /// in 1.23e-04, "nan", "inf" and "-inf" for non-finite values).
 QString formatNumber(double value, char form, int precision);
 
-/// The shortest decimal text that reads back as the same double; a whole number keeps one
-/// decimal zero ("1000.0"), as the default text form of a double does.
+/// The shortest decimal text that reads back as the same double, as the default text form of
+/// a double writes it: fixed notation from 1e-4 to 2^53 in magnitude, a whole number keeping
+/// one decimal zero ("1000.0", "0.0001", "-0.0"), otherwise an exponent ("1e-05", "1e+16").
 QString formatShortest(double value);
 
 /// "<value> ± <error>", both numbers formatted as formatNumber does.

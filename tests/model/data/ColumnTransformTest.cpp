@@ -70,6 +70,8 @@ TEST(ColumnTransform, CustomFormulasGiveNaNWhereTheyFail)
     EXPECT_TRUE(same(ColumnTransform::custom(QStringLiteral("y+1")).applyAll({1, 2}), {NaN, NaN}));
     EXPECT_TRUE(same(ColumnTransform::custom(QStringLiteral("x+y")).applyAll({1}), {NaN}));
     EXPECT_TRUE(same(ColumnTransform::custom(QString()).applyAll({1, 2}), {NaN, NaN}));
+    // A formula with a stray character is no formula: no values rather than those of another one.
+    EXPECT_TRUE(same(ColumnTransform::custom(QStringLiteral("x%")).applyAll({1, 2}), {NaN, NaN}));
     EXPECT_TRUE(same(ColumnTransform::custom(QStringLiteral("2*pi")).applyAll({1, NaN}), {2 * std::numbers::pi, NaN}));
     EXPECT_TRUE(same(ColumnTransform::custom(QStringLiteral("sign(x)")).applyAll({-5, 0}), {-1, 0}));
     EXPECT_TRUE(ColumnTransform::custom(QStringLiteral("x")).applyAll({}).isEmpty());

@@ -65,7 +65,7 @@ TEST(MathExpressionEvaluator, PrecedenceAndAssociativity)
         {"sign(0)", 0},
         {"cos(0)+sin(0)", 1},
         {"tan(0)", 0},
-        {" 2 , * ; 3 ", 6},
+        {" 2 *\t3\n", 6},
         {"1+1+1+1", 4},
     };
     for (const Case &c : cases) {
@@ -77,8 +77,11 @@ TEST(MathExpressionEvaluator, PrecedenceAndAssociativity)
 
 TEST(MathExpressionEvaluator, TextsThatDoNotCompile)
 {
+    // Characters that start no token and malformed literals fail the formula rather than being
+    // dropped, which would evaluate another formula ("x%" as x, "(x)²" as x).
     for (const char *text : {"", "   ", "#%;", "+3", "2*+3", "2x", "2(3)", "sin x", "max(1,2)", "log(x, 10)", "1.2.3",
-             "x*1.2.3", "2e", "5e+", "(1", "1)", "()", "1 2", "-", "2^"}) {
+             "x*1.2.3", "2e", "5e+", "(1", "1)", "()", "1 2", "-", "2^", "x%", "(x)²", "2 , * ; 3", "x = 2", "[x]",
+             "\"x\"", "x·2", "\u0663+1", "1..5"}) {
         EXPECT_FALSE(MathExpressionEvaluator::compile(QString::fromUtf8(text)).has_value()) << text;
     }
     // Thousands of nested parentheses fail to parse instead of exhausting the stack.

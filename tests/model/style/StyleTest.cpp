@@ -7,6 +7,8 @@
 
 #include "common/TestSupport.h"
 
+#include <cmath>
+
 using namespace korvane::model;
 
 TEST(CodableColor, HexTextRoundsInSinglePrecisionAndIgnoresAlpha)
@@ -21,6 +23,11 @@ TEST(CodableColor, HexTextRoundsInSinglePrecisionAndIgnoresAlpha)
         {{0.5, 0.5, 0.5, 1.0}, "#808080"},
         {{0, 122 / 255.0, 1, 0}, "#007AFF"},
         {{0.001, 0.998, 0.0019, 1}, "#00FE00"},
+        {{1, 0.5, 0, 1}, "#FF8000"},
+        {{1, 1, 1, 0.5}, "#FFFFFF"},
+        // Extended-range components are held to 0...1 and NaN counts as 0: always six digits.
+        {{1.5, -0.2, std::nan(""), 1}, "#FF0000"},
+        {{-1e300, 2, 0.5, 1}, "#00FF80"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.color.toHex(), QString::fromLatin1(c.hex));

@@ -59,6 +59,21 @@ TEST(NumberText, ShortestTextKeepsOneDecimalZeroForWholeNumbers)
     EXPECT_EQ(formatShortest(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("nan"));
 }
 
+TEST(NumberText, ShortestTextIsFixedFromATenThousandthToTwoToThe53)
+{
+    struct Case
+    {
+        double value;
+        const char *text;
+    };
+    const Case cases[] = {{100000.0, "100000.0"}, {0.0001, "0.0001"}, {0.25, "0.25"}, {-0.0, "-0.0"},
+        {9007199254740992.0, "9007199254740992.0"}, {9007199254740994.0, "9.007199254740994e+15"}, {1e16, "1e+16"},
+        {1e-05, "1e-05"}, {2.5e-07, "2.5e-07"}, {-0.00009, "-9e-05"},
+        {-std::numeric_limits<double>::infinity(), "-inf"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(formatShortest(c.value), QString::fromLatin1(c.text)) << c.text;
+}
+
 
 TEST(NumberText, FormatsLikeCPrintfGWhateverTheLocale)
 {

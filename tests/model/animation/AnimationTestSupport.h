@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "model/coding/Json.h"
+
+#include "common/ModelTestSupport.h"
+
+#include <QtCore/QUuid>
+
+namespace korvane::test {
+
+using model::fromJson;
+using model::Json;
+using model::toJson;
+
+/// A fixed id: 00000000-0000-4000-8000-<n in twelve digits>.
+inline QUuid testId(int n)
+{
+    return QUuid::fromString(QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+/// The stored text of testId(n).
+inline QString testIdText(int n)
+{
+    return model::uuidText(testId(n));
+}
+
+/// The reason reading @p in as a T fails with, or an empty text when it reads.
+template <typename T> QString readFailure(const Json &in)
+{
+    try {
+        (void)fromJson<T>(in);
+    } catch (const model::CodingError &error) {
+        return error.reason();
+    }
+    return {};
+}
+
+/// A committed fixture under tests/fixtures/animation/.
+inline Json animationFixture(const char *name)
+{
+    return jsonFixture(QStringLiteral("animation/") + QString::fromLatin1(name));
+}
+
+} // namespace korvane::test
