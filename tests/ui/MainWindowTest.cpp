@@ -22,7 +22,8 @@ TEST(MainWindow, OpensWithItsNameTitleAndScreenBoundedSize)
 
 TEST(MainWindow, InitialSizeNeverExceedsTheAvailableArea)
 {
-    struct Case {
+    struct Case
+    {
         QRect available;
         QSize expected;
     };
@@ -34,5 +35,6 @@ TEST(MainWindow, InitialSizeNeverExceedsTheAvailableArea)
         {QRect(), QSize(1444, 800)},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(MainWindow::initialSize(c.available), c.expected) << c.available.width() << "x" << c.available.height();
+        EXPECT_EQ(MainWindow::initialSize(c.available), c.expected)
+            << c.available.width() << "x" << c.available.height();
 }

@@ -6,7 +6,6 @@
 #include "model/text/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace korvane::model {
@@ -59,28 +58,11 @@ bool isCustomPixelSize(const ExportConfig &config)
     return config.unit == ExportUnit::pixels && config.sizeMode == ExportSizeMode::custom;
 }
 
-// std::from_chars reads hexadecimal digits without their "0x" prefix.
-std::optional<double> parseHexadecimal(QStringView text)
-{
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    QStringView rest = text.sliced(negative || text.startsWith(QLatin1Char('+')) ? 1 : 0);
-    if (!rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        return std::nullopt;
-    const QByteArray digits = rest.sliced(2).toLatin1();
-    if (digits.isEmpty() || digits.front() == '-' || digits.front() == '+')
-        return std::nullopt;
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(digits.cbegin(), digits.cend(), value, std::chars_format::hex);
-    if (ec != std::errc() || end != digits.cend())
-        return std::nullopt;
-    return negative ? -value : value;
-}
-
 } // namespace
 
 std::optional<double> parseExportTypedNumber(const QString &text)
 {
-    if (std::optional<double> hexadecimal = parseHexadecimal(text))
+    if (std::optional<double> hexadecimal = parseHexadecimalNumber(text))
         return hexadecimal;
     return parseNumber(text);
 }

@@ -64,24 +64,10 @@ std::optional<double> parseNumber(QStringView text)
 {
     QString cleaned = text.trimmed().toString();
     cleaned.replace(QLatin1Char(','), QLatin1Char('.'));
-    std::optional<double> value;
     // The hexadecimal form with its power-of-two exponent, as strtod reads it (0x1.8p1).
-    QStringView body(cleaned);
-    const bool negative = body.startsWith(QLatin1Char('-'));
-    if (negative || body.startsWith(QLatin1Char('+')))
-        body = body.mid(1);
-    if (body.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        const std::string hex = body.mid(2).toString().toStdString();
-        double magnitude = 0.0;
-        const auto [end, error]
-            = std::from_chars(hex.data(), hex.data() + hex.size(), magnitude, std::chars_format::hex);
-        // from_chars would accept a sign after "0x"; strtod does not.
-        if (!hex.empty() && hex.front() != '-' && hex.front() != '+' && error == std::errc()
-            && end == hex.data() + hex.size())
-            value = negative ? -magnitude : magnitude;
-    } else {
+    std::optional<double> value = parseHexadecimalNumber(cleaned);
+    if (!value)
         value = model::parseNumber(cleaned);
-    }
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;

@@ -10,7 +10,6 @@
 
 namespace korvane::model {
 
-
 QString formatNumber(double value, char form, int precision)
 {
     std::chars_format format = std::chars_format::general;
@@ -118,6 +117,23 @@ std::optional<double> parseNumber(QStringView text)
     if (ec != std::errc() || end != buffer + length)
         return std::nullopt;
     return value;
+}
+
+// std::from_chars reads hexadecimal digits without their "0x" prefix.
+std::optional<double> parseHexadecimalNumber(QStringView text)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    QStringView rest = text.sliced(negative || text.startsWith(QLatin1Char('+')) ? 1 : 0);
+    if (!rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        return std::nullopt;
+    const QByteArray digits = rest.sliced(2).toLatin1();
+    if (digits.isEmpty() || digits.front() == '-' || digits.front() == '+')
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(digits.cbegin(), digits.cend(), value, std::chars_format::hex);
+    if (ec != std::errc() || end != digits.cend())
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 } // namespace korvane::model

@@ -30,6 +30,10 @@ QString formatNumberWithError(double value, double error, char form, int precisi
 /// read as the infinity or zero they round to, as the C library reads them.
 std::optional<double> parseNumber(QStringView text);
 
+/// The whole of @p text read as a hexadecimal floating-point number with its "0x" prefix and
+/// optional sign and power-of-two exponent ("0x1p6", "-0x1.8p-1"); none for anything else.
+std::optional<double> parseHexadecimalNumber(QStringView text);
+
 /// For a syntactically valid decimal text that is out of the range of a double: whether it is
 /// too large (true) rather than too small (false). The sign of its decimal exponent decides.
 bool decimalTextOverflows(std::string_view text);

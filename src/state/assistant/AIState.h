@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+
+#include <optional>
+
+namespace korvane::state {
+
+/// The assistant's state: for now its busy flag, the last script it ran, its working folder
+/// and the media file selected in the gallery. Main thread only; each setter signals only a
+/// changed value.
+class AIState : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AIState(QObject *parent = nullptr);
+
+    /// The assistant is working on a request.
+    bool isThinking() const { return m_isThinking; }
+    void setIsThinking(bool thinking);
+    const QString &lastExecutedScriptCode() const { return m_lastExecutedScriptCode; }
+    void setLastExecutedScriptCode(const QString &code);
+    const std::optional<QUrl> &aiWorkingFolder() const { return m_aiWorkingFolder; }
+    void setAIWorkingFolder(const std::optional<QUrl> &folder);
+    const std::optional<QUrl> &selectedMediaURL() const { return m_selectedMediaURL; }
+    void setSelectedMediaURL(const std::optional<QUrl> &url);
+
+Q_SIGNALS:
+    void isThinkingChanged();
+    void lastExecutedScriptCodeChanged();
+    void aiWorkingFolderChanged();
+    void selectedMediaURLChanged();
+
+private:
+    bool m_isThinking = false;
+    QString m_lastExecutedScriptCode;
+    std::optional<QUrl> m_aiWorkingFolder;
+    std::optional<QUrl> m_selectedMediaURL;
+};
+
+} // namespace korvane::state

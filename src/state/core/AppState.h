@@ -1,0 +1,560 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "io/FileParser.h"
+#include "io/remote/RemoteConnectionSettings.h"
+#include "model/annotation/PlotAnnotation.h"
+#include "model/cards/TimeSeriesPlotSettings.h"
+#include "model/charts/ChartsCardRef.h"
+#include "model/charts/PieDonutChartLayout.h"
+#include "model/compose/ComposeBoard.h"
+#include "model/data/CategoricalVariable.h"
+#include "model/data/DataFile.h"
+#include "model/figure/FigureCatalogInput.h"
+#include "model/figure/FigurePanelLayout.h"
+#include "model/figure/VariablesPanelScope.h"
+#include "model/plot3d/Plot3DSelection.h"
+#include "python/PythonCall.h"
+#include "state/account/AccountAuthPresentation.h"
+#include "state/animation/AnimationRenderStates.h"
+#include "state/assistant/PendingAssistantPrompt.h"
+#include "state/core/AppMode.h"
+#include "state/core/AppStateField.h"
+#include "state/core/AppStatePlotStyleKey.h"
+#include "state/core/AppStateTab.h"
+#include "state/core/ObservedField.h"
+#include "state/core/Plot3DPendingCameraPose.h"
+#include "state/imports/DataImportSheetState.h"
+#include "state/imports/SplitCalculationInfo.h"
+#include "state/persistence/LastActiveProjectReference.h"
+#include "state/persistence/ProjectUnsavedChangeReason.h"
+#include "state/persistence/SaveState.h"
+#include "state/trace/PythonExecutionTraceEntry.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <QtCore/QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QProcessEnvironment;
+class QSettings;
+class QTimer;
+
+namespace korvane::model {
+class AnnotationManager;
+class FigureState;
+} // namespace korvane::model
+
+namespace korvane::python {
+class PythonEngine;
+}
+
+namespace korvane::assistant {
+class HostedAIService;
+class PCCAssistantService;
+} // namespace korvane::assistant
+
+namespace korvane::state {
+
+class AccountState;
+class AIState;
+class AnimatedFieldPlaybackRegistry;
+class AnimatedSurfaceFrameCoordinatorRegistry;
+class AppAnalyticsTracking;
+enum class AppAnalyticsFigureFamily;
+
+/// What the application hands the state when it builds it; the state keeps these objects for
+/// its whole life and owns none of them. Every pointer but the three last is required.
+struct AppStateServices
+{
+    AccountState *account = nullptr;
+    AIState *ai = nullptr;
+    model::FigureState *figure = nullptr;
+    AppAnalyticsTracking *analytics = nullptr;
+    /// Holds the pinned-assistant flag.
+    QSettings *assistantPresentationDefaults = nullptr;
+    /// Holds the last-active project reference.
+    QSettings *projectRecoveryDefaults = nullptr;
+    assistant::HostedAIService *hostedAIService = nullptr;
+    assistant::PCCAssistantService *pccAssistantService = nullptr;
+    /// The application's Python engine, started early when the state warms it up.
+    python::PythonEngine *pythonEngine = nullptr;
+};
+
+/// The application state of the main window: data, cards, results, figures and the session.
+/// One object, made once at launch and living on the main thread.
+///
+/// Each observable field is an `ObservedField` member named as the field: read it with
+/// `state.variables()`, assign with `state.variables.set(...)`, change it in place with
+/// `state.variables.edit(...)`. Observers connect to `fieldChanged` (see ObservedField.h for
+/// when it is sent). Plain fields (caches, bookkeeping, sync flags) are ordinary members and
+/// notify nobody. The operations live in one `AppState<Concern>.cpp` per concern, under the
+/// concern's folder of src/state/.
+class AppState : public QObject, public ObservedFieldOwner
+{
+    Q_OBJECT
+
+public:
+    using Field = AppStateField;
+    using Tab = AppStateTab;
+    using PlotStyleKey = AppStatePlotStyleKey;
+    template <typename T> using Observed = ObservedField<T>;
+    /// A field whose type has no value equality: every assignment tells the observers.
+    template <typename T> using ObservedAlways = ObservedField<T, FieldNotify::always>;
+    template <typename T> using ByCard = QMap<QUuid, T>;
+
+    /// Builds the state: the construction value of every field, then the stored pinned flag
+    /// and last-active reference, the active figure's appearance, the first heat-map
+    /// workspace and, when @p warmUpPython is true, the start of the Python engine.
+    AppState(const AppStateServices &services, bool warmUpPython, QObject *parent = nullptr);
+    ~AppState() override;
+
+    /// False when the process runs as a test host, true otherwise.
+    static bool shouldWarmUpPythonByDefault();
+    /// The test behind it: a test host has "XCTestConfigurationFilePath" in its environment
+    /// (any value) or a loaded bundle whose path ends with ".xctest" (exact letter case).
+    static bool shouldWarmUpPython(const QProcessEnvironment &environment, const QStringList &loadedBundlePaths);
+
+    // ---- Owned objects and services (never replaced) ---------------------------------------
+
+    AccountState &account() const { return *m_account; }
+    AIState &ai() const { return *m_ai; }
+    model::FigureState &figure() const { return *m_figure; }
+    model::AnnotationManager &annotationManager() const { return *m_annotationManager; }
+    assistant::HostedAIService *hostedAIService() const { return m_hostedAIService; }
+    assistant::PCCAssistantService *pccAssistantService() const { return m_pccAssistantService; }
+    AppAnalyticsTracking &analytics() const { return *m_analytics; }
+    QSettings &assistantPresentationDefaults() const { return *m_assistantPresentationDefaults; }
+    QSettings &projectRecoveryDefaults() const { return *m_projectRecoveryDefaults; }
+    python::PythonEngine *pythonEngine() const { return m_pythonEngine; }
+    const io::FileParser &fileParser() const { return m_fileParser; }
+    AnimatedFieldPlaybackRegistry &animatedSurfacePlaybackRegistry() const
+    {
+        return *m_animatedSurfacePlaybackRegistry;
+    }
+    AnimatedSurfaceFrameCoordinatorRegistry &animatedSurfaceFrameCoordinatorRegistry() const
+    {
+        return *m_animatedSurfaceFrameCoordinatorRegistry;
+    }
+    /// Identifies this state in the cache keys of the XY plot view.
+    const QUuid metalCacheScopeID = QUuid::createUuid();
+
+    // ---- Project and save status ------------------------------------------------------------
+
+    Observed<std::optional<QUrl>> currentProjectURL {this, Field::currentProjectURL};
+    Observed<std::optional<QByteArray>> currentProjectSecurityBookmark {this, Field::currentProjectSecurityBookmark};
+    Observed<bool> isEphemeralOnboardingWorkspace {this, Field::isEphemeralOnboardingWorkspace, false};
+    Observed<std::optional<QUrl>> anonymousAutosaveDirectoryOverride {this, Field::anonymousAutosaveDirectoryOverride};
+    Observed<std::optional<QDateTime>> lastSuccessfulSaveAt {this, Field::lastSuccessfulSaveAt};
+    Observed<SaveState> currentSaveState {this, Field::currentSaveState, SaveState::noProject()};
+    /// Every assignment is written to the user's settings, changed or not.
+    Observed<LastActiveProjectReference> lastActiveProjectReference {this, Field::lastActiveProjectReference};
+    bool hasAttemptedLastActiveProjectRestore = false;
+    Observed<bool> isAutosaveEnabled {this, Field::isAutosaveEnabled, true};
+    Observed<bool> hasUnsavedProjectChanges {this, Field::hasUnsavedProjectChanges, false};
+    Observed<std::optional<QString>> lastAutosaveErrorMessage {this, Field::lastAutosaveErrorMessage};
+    Observed<std::optional<QByteArray>> lastSavedProjectFingerprint {this, Field::lastSavedProjectFingerprint};
+    bool projectDirtyObservationIsActive = false;
+    /// The one pending autosave.
+    QPointer<QTimer> projectAutosaveDebounceTask;
+    int projectAutosaveBatchDepth = 0;
+    bool projectAutosavePendingAfterBatch = false;
+
+    // ---- Mode and assistant presentation ----------------------------------------------------
+
+    Observed<std::optional<AppMode>> appMode {this, Field::appMode, AppMode::basic};
+    Observed<bool> isAssistantVisible {this, Field::isAssistantVisible, false};
+    /// Every change is written to the user's settings.
+    Observed<bool> isAssistantPinned {this, Field::isAssistantPinned, false};
+    Observed<std::optional<PendingAssistantPrompt>> pendingAssistantPrompt {this, Field::pendingAssistantPrompt};
+    Observed<QUuid> askAILauncherFocusToken {this, Field::askAILauncherFocusToken, QUuid::createUuid()};
+    Observed<QUuid> assistantFocusToken {this, Field::assistantFocusToken, QUuid::createUuid()};
+    Observed<std::optional<AccountAuthPresentation>> accountAuthPresentation {this, Field::accountAuthPresentation};
+    Observed<std::optional<AppModalOwner>> accountAuthPresentationOwner {this, Field::accountAuthPresentationOwner};
+    /// The workspace mode per figure id; a figure without an entry is in the XY mode.
+    Observed<ByCard<model::AnalysisWorkspaceMode>> analysisWorkspaceModes {this, Field::analysisWorkspaceModes};
+
+    // ---- Data -------------------------------------------------------------------------------
+
+    Observed<QList<model::DataFile>> loadedFiles {this, Field::loadedFiles};
+    /// Every assignment or in-place change adds one to `variablesRevision`.
+    Observed<QList<model::Variable>> variables {this, Field::variables};
+    /// Every assignment or in-place change adds one to `derivedFunctionsRevision`.
+    Observed<QList<model::DerivedFunction>> derivedFunctions {this, Field::derivedFunctions};
+    Observed<QList<model::CategoricalVariable>> categoricalVariables {this, Field::categoricalVariables};
+    Observed<QSet<model::VariablesPanelSectionID>> collapsedVariablesPanelSections {
+        this, Field::collapsedVariablesPanelSections, allVariablesPanelSections()};
+    /// Files compare by id, so another file with the same id tells nobody.
+    Observed<std::optional<model::DataFile>> currentFile {this, Field::currentFile};
+    Observed<DataImportSheetState> importSheet {this, Field::importSheet};
+    Observed<io::RemoteConnectionSettings> remoteImportSettings {this, Field::remoteImportSettings};
+    Observed<QList<PythonExecutionTraceEntry>> pythonExecutionTraceEntries {this, Field::pythonExecutionTraceEntries};
+    Observed<QList<QUuid>> previewVariableIds {this, Field::previewVariableIds};
+    ObservedAlways<std::optional<SplitCalculationInfo>> lastSplitInfo {this, Field::lastSplitInfo};
+
+    // ---- Revision counters and redraw tokens (views key their caches on them) ----------------
+
+    Observed<qint64> dataVersion {this, Field::dataVersion, 0};
+    Observed<qint64> variablesRevision {this, Field::variablesRevision, 0};
+    Observed<qint64> derivedFunctionsRevision {this, Field::derivedFunctionsRevision, 0};
+    /// One more per write of each result map that counts (see the change handlers).
+    Observed<qint64> analysisResultsRevision {this, Field::analysisResultsRevision, 0};
+    Observed<qint64> analysisCardsRenderVersion {this, Field::analysisCardsRenderVersion, 0};
+    Observed<qint64> histogramBinnedDataVersion {this, Field::histogramBinnedDataVersion, 0};
+    Observed<QUuid> figureAxisResetToken {this, Field::figureAxisResetToken, QUuid::createUuid()};
+    Observed<QUuid> figureTileToken {this, Field::figureTileToken, QUuid::createUuid()};
+
+    // ---- Analysis cards, one array per kind (implicitly shared: catalogInput() copies none) --
+
+    Observed<QList<model::FitCard>> analysisFitCards {this, Field::analysisFitCards};
+    Observed<QList<model::AUCCard>> aucCards {this, Field::aucCards};
+    Observed<QList<model::ESFitCard>> esScalingFitCards {this, Field::esScalingFitCards};
+    Observed<QList<model::PSDCard>> psdCards {this, Field::psdCards};
+    Observed<QList<model::PeakFitCard>> peakFitCards {this, Field::peakFitCards};
+    Observed<QList<model::XYPlotCard>> xyPlotCards {this, Field::xyPlotCards};
+    Observed<QList<model::AnimatedLineCard>> animatedLineCards {this, Field::animatedLineCards};
+    Observed<QList<model::DualAxisCard>> dualAxisCards {this, Field::dualAxisCards};
+    ObservedAlways<QList<model::HeatMapCard>> heatMapCards {this, Field::heatMapCards};
+    Observed<QList<model::AnimatedFieldCard>> animatedFieldCards {this, Field::animatedFieldCards};
+    Observed<QList<model::HistogramCard>> histogramCards {this, Field::histogramCards};
+    Observed<QList<model::HistogramCustomFitCard>> histogramCustomFitCards {this, Field::histogramCustomFitCards};
+    Observed<QList<model::CDFCard>> cdfCards {this, Field::cdfCards};
+    ObservedAlways<QList<model::HeatMapFitCard>> heatMapFitCards {this, Field::heatMapFitCards};
+    ObservedAlways<QList<model::HeatMapCustomFitCard>> heatMapCustomFitCards {this, Field::heatMapCustomFitCards};
+    Observed<QList<model::Plot3DCard>> plot3DCards {this, Field::plot3DCards};
+    Observed<QList<model::Plot3DScatterCard>> plot3DScatterCards {this, Field::plot3DScatterCards};
+    Observed<QList<model::Plot3DLineCard>> plot3DLineCards {this, Field::plot3DLineCards};
+    Observed<QList<model::Plot3DFitCard>> plot3DFitCards {this, Field::plot3DFitCards};
+    Observed<QList<model::Plot3DCustomFitCard>> plot3DCustomFitCards {this, Field::plot3DCustomFitCards};
+    ObservedAlways<QList<model::CorrelationMatrixCard>> correlationMatrixCards {this, Field::correlationMatrixCards};
+    Observed<QList<model::PieDonutChartCard>> pieDonutChartCards {this, Field::pieDonutChartCards};
+    Observed<QList<model::DistributionChartCard>> distributionChartCards {this, Field::distributionChartCards};
+    Observed<QList<model::XminDiagnosticCard>> xminDiagnosticCards {this, Field::xminDiagnosticCards};
+    Observed<QList<model::FSSCollapseCard>> fssCollapseCards {this, Field::fssCollapseCards};
+    Observed<QList<model::ComposeBoard>> composeBoards {this, Field::composeBoards};
+
+    // ---- Analysis results by card id ---------------------------------------------------------
+
+    ObservedAlways<ByCard<model::FitResult>> analysisFitResults {this, Field::analysisFitResults};
+    ObservedAlways<ByCard<model::TruncatedFitResult>> analysisTruncatedResults {this, Field::analysisTruncatedResults};
+    ObservedAlways<ByCard<model::BinFitCustomResult>> binFitCustomResults {this, Field::binFitCustomResults};
+    ObservedAlways<ByCard<model::ESScalingResult>> esScalingResults {this, Field::esScalingResults};
+    Observed<ByCard<model::PSDResult>> psdResults {this, Field::psdResults};
+    Observed<ByCard<model::SpectrogramResult>> spectrogramResults {this, Field::spectrogramResults};
+    Observed<ByCard<model::PeakDeconvolutionResult>> peakDeconvolutionResults {this, Field::peakDeconvolutionResults};
+    ObservedAlways<ByCard<model::XminTestResult>> xminDiagnosticResults {this, Field::xminDiagnosticResults};
+    Observed<ByCard<model::AUCResult>> aucResults {this, Field::aucResults};
+    Observed<ByCard<model::FSSCollapseResult>> fssCollapseResults {this, Field::fssCollapseResults};
+    ObservedAlways<ByCard<model::HistogramBinnedData>> histogramBinnedData {this, Field::histogramBinnedData};
+    ObservedAlways<ByCard<model::GaussianFitResult>> histogramGaussianResults {this, Field::histogramGaussianResults};
+    ObservedAlways<ByCard<model::CustomFitResult>> histogramCustomResults {this, Field::histogramCustomResults};
+    Observed<ByCard<model::CDFFitResult>> cdfFitResults {this, Field::cdfFitResults};
+    ObservedAlways<ByCard<model::HeatMapGaussian2DFitResult>> heatMapGaussianFitResults {
+        this, Field::heatMapGaussianFitResults};
+    ObservedAlways<ByCard<model::HeatMapGaussianMixture2DFitResult>> heatMapGaussianMixtureFitResults {
+        this, Field::heatMapGaussianMixtureFitResults};
+    ObservedAlways<ByCard<model::HeatMapCustomFitResult>> heatMapCustomResults {this, Field::heatMapCustomResults};
+
+    // ---- Runs in progress and status texts ---------------------------------------------------
+
+    Observed<QSet<QUuid>> fittingPSDCardIds {this, Field::fittingPSDCardIds};
+    Observed<ByCard<QString>> psdErrorByCardId {this, Field::psdErrorByCardId};
+    Observed<QSet<QUuid>> detectingPeakCardIds {this, Field::detectingPeakCardIds};
+    Observed<QSet<QUuid>> fittingPeakCardIds {this, Field::fittingPeakCardIds};
+    Observed<ByCard<QString>> peakFitErrorByCardId {this, Field::peakFitErrorByCardId};
+    Observed<ByCard<QString>> heatMapContourStatus {this, Field::heatMapContourStatus};
+    Observed<ByCard<QString>> heatMapGridContourStatus {this, Field::heatMapGridContourStatus};
+    Observed<bool> isLoading {this, Field::isLoading, false};
+    Observed<bool> isParsing {this, Field::isParsing, false};
+    Observed<bool> isStopping {this, Field::isStopping, false};
+    Observed<QString> xminProgress {this, Field::xminProgress};
+    /// The one error the main window shows, in an alert titled "Error"; none clears it.
+    Observed<std::optional<QString>> errorMessage {this, Field::errorMessage};
+    /// The running xmin diagnostic, cancelled by its stop action.
+    ObservedAlways<std::optional<python::PythonCall>> currentTask {this, Field::currentTask};
+
+    // ---- Heat-map workspaces and panel layouts ----------------------------------------------
+
+    Observed<QList<model::HeatMapWorkspace>> heatMapWorkspaces {this, Field::heatMapWorkspaces};
+    Observed<QUuid> activeHeatMapWorkspaceId {this, Field::activeHeatMapWorkspaceId, QUuid::createUuid()};
+    Observed<ByCard<model::FigurePanelLayout>> heatMapPanelLayouts {this, Field::heatMapPanelLayouts};
+    Observed<ByCard<model::FigurePanelLayout>> heatMapPanelRestoreLayouts {this, Field::heatMapPanelRestoreLayouts};
+    /// The stacking index the next raised heat-map panel receives.
+    double nextHeatMapZIndex = 1.0;
+
+    // ---- 3D ---------------------------------------------------------------------------------
+
+    Observed<std::optional<QUuid>> selectedPlot3DCardId {this, Field::selectedPlot3DCardId};
+    Observed<std::optional<model::Plot3DSelection>> selectedPlot3DSelection {this, Field::selectedPlot3DSelection};
+    ByCard<Plot3DPendingCameraPose> pendingPlot3DCameraPoses;
+    ByCard<ResolvedAnimatedSurfaceFrame> animatedSurfaceRenderStates;
+    ByCard<ResolvedAnimatedLineRenderState> animatedLineRenderStates;
+    ByCard<ResolvedAnimatedFieldRenderState> animatedFieldRenderStates;
+
+    // ---- Charts and compose -----------------------------------------------------------------
+
+    Observed<std::optional<model::ChartsCardRef>> selectedChartsCardRef {this, Field::selectedChartsCardRef};
+    Observed<std::optional<QUuid>> selectedComposeBoardId {this, Field::selectedComposeBoardId};
+    Observed<std::optional<QUuid>> selectedComposePanelId {this, Field::selectedComposePanelId};
+
+    // ---- Per-page plot appearance -----------------------------------------------------------
+
+    /// The active figure's appearance. Every assignment copies its style into the page
+    /// appearances and, unless `isSwitchingFigure`, stores it into the active figure.
+    Observed<model::ChartAppearanceSettings> figureUI {
+        this, Field::figureUI, pageAppearance(u"x", u"y", {0, 100}, {0, 100})};
+    Observed<model::ChartAppearanceSettings> xyPlotUI {
+        this, Field::xyPlotUI, pageAppearance(u"x", u"y", {0, 100}, {0, 100})};
+    /// The log-space fit page.
+    Observed<model::ChartAppearanceSettings> analysisUI {
+        this, Field::analysisUI, pageAppearance(u"x", u"P(x)", {-5, 1}, {-10, 0})};
+    Observed<model::ChartAppearanceSettings> cdfUI {
+        this, Field::cdfUI, pageAppearance(u"x", u"P(X ≥ x)", {-5, 1}, {-5, 0})};
+    Observed<model::ChartAppearanceSettings> esScalingUI {
+        this, Field::esScalingUI, pageAppearance(u"s", u"E", {-6, 0}, {-6, 0})};
+    Observed<model::ChartAppearanceSettings> histogramUI {
+        this, Field::histogramUI, pageAppearance(u"x", u"Density", {0, 100}, {0, 100})};
+    /// A copy from `figureUI` into the page appearances is under way.
+    bool isSyncingPlotUI = false;
+    /// The style of `figureUI` last copied into the page appearances.
+    std::optional<PlotStyleKey> lastFigureStyleKey;
+    /// The active figure is being switched: `figureUI` is not written back into it.
+    bool isSwitchingFigure = false;
+
+    // ---- Session fields of the main window --------------------------------------------------
+
+    Observed<Tab> selectedTab {this, Field::selectedTab, Tab::dataImport};
+    Observed<bool> isResetConfirmationPresented {this, Field::isResetConfirmationPresented, false};
+    Observed<std::optional<QUuid>> timeSeriesXVariableId {this, Field::timeSeriesXVariableId};
+    Observed<ByCard<model::TimeSeriesPlotSettings>> timeSeriesYSettings {this, Field::timeSeriesYSettings};
+    /// The annotation copied in an annotations panel, ready to paste.
+    std::optional<model::PlotAnnotation> annotationClipboard;
+
+    // ---- Derived members ---------------------------------------------------------------------
+
+    /// The figure catalogues' view of this state; shares the card lists, copies no card.
+    model::FigureCatalogInput catalogInput() const;
+    /// The stored mode of the figure, `xy` when none is stored.
+    model::AnalysisWorkspaceMode analysisWorkspaceMode(const QUuid &figureId) const;
+
+    // ==== Operations, by concern =============================================================
+
+    // ---- Core: variables panel, charts board, workspace queries (core/) ---------------------
+
+    /// Collapses or expands one section; marks the project unsaved when the set changed.
+    void setVariablesPanelSection(model::VariablesPanelSectionID section, bool collapsed);
+    /// The sections without content: all five, less those that have variables of their role,
+    /// derived functions or categorical variables.
+    static QSet<model::VariablesPanelSectionID> defaultCollapsedVariablesPanelSections(
+        const QList<model::Variable> &variables, const QList<model::DerivedFunction> &derivedFunctions,
+        const QList<model::CategoricalVariable> &categoricalVariables);
+    /// Removes every numeric and categorical variable; cards keep their references.
+    void clearVariablesInventory();
+    /// The frames of the charts board: every categorical chart, then every distribution chart.
+    QList<model::PieDonutChartLayout::Item> chartsBoardLayoutItems() const;
+    /// One more than the highest chart z-index (at least 0 each list), so at least 1.
+    double nextChartsBoardZIndex() const;
+    /// @p preferred while it names an existing chart, else the first categorical chart, else
+    /// the first distribution chart, else none.
+    std::optional<model::ChartsCardRef> repairedChartsSelection(
+        const std::optional<model::ChartsCardRef> &preferred) const;
+    /// Deletes one distribution chart and its figure layers; false when there is none.
+    bool deleteDistributionChart(const QUuid &id);
+    /// The workspace's name in the title bar: its file path, "~" for the home folder, or
+    /// "Untitled Workspace".
+    QString workspaceDisplayName() const;
+    /// The first heat-map workspace whose static plots hold the heat-map card.
+    std::optional<QUuid> heatMapWorkspaceIdContainingCard(const QUuid &cardId) const;
+    /// The first heat-map workspace whose plots hold the animated field card.
+    std::optional<QUuid> heatMapWorkspaceIdContainingAnimatedFieldCard(const QUuid &cardId) const;
+    /// Runs once per launch: makes sure the hosted account has a session for the assistant.
+    void bootstrapHostedAccountOnLaunch();
+    /// Routes a URL from outside: a workspace file opens after the unsaved-changes question,
+    /// another file is refused, a wiki link asks for the wiki window (`wikiLinkRequested`),
+    /// anything else goes to the account as a sign-in callback.
+    void handleIncomingURL(const QUrl &url);
+
+    // ---- Assistant presentation (assistant/) -------------------------------------------------
+
+    bool isThinking() const;
+    void setIsThinking(bool thinking);
+    QString lastExecutedScriptCode() const;
+    std::optional<QUrl> aiWorkingFolder() const;
+    std::optional<QUrl> selectedMediaURL() const;
+    /// Queues the trimmed text for the assistant and focuses it; blank text does nothing.
+    void queueAssistantPrompt(const QString &text);
+    /// Shows the assistant (its own window unless pinned) and moves the focus into it.
+    void focusAssistant();
+
+    // ---- Python trace (trace/) ----------------------------------------------------------------
+
+    /// Appends the entry, or replaces the earlier one with the same replacement key.
+    void recordPythonExecutionTrace(const PythonExecutionTraceEntry &entry);
+
+    // ---- Figures and cards (registry/) -------------------------------------------------------
+
+    const QList<model::Figure> &figures() const;
+    void setFigures(const QList<model::Figure> &figures);
+    QUuid activeFigureId() const;
+    void setActiveFigureId(const QUuid &id);
+    const QMap<QUuid, QSet<model::FigureCardRef>> &figureSelections() const;
+    void setFigureSelections(const QMap<QUuid, QSet<model::FigureCardRef>> &selections);
+    /// The figure's stored appearance; the default appearance when no figure has the id.
+    model::ChartAppearanceSettings figureUIFor(const QUuid &figureId) const;
+    /// Stores the appearance in the figure and, for the active figure, in `figureUI`.
+    void setFigureUI(const model::ChartAppearanceSettings &ui, const QUuid &figureId);
+    /// Appends a figure with the current appearance and makes it active.
+    void addFigure(const std::optional<QString> &name);
+    /// Deletes the figure and the 3D scenes that only it held.
+    void deleteFigure(const QUuid &id);
+    std::optional<model::Figure> activeFigure() const;
+    /// The first figure whose primary entries hold the card.
+    std::optional<QUuid> figureId(const model::FigureCardRef &ref) const;
+
+    /// Adds the card to the figure; a card new to it is reported as a created card.
+    void addCardToFigure(const QUuid &figureId, const model::FigureCardRef &ref,
+        const std::optional<model::FigureCardKind> &analyticsKind = std::nullopt);
+    /// Adds a 3D scene to the figure, without layers or a usage event.
+    void attachPlot3DCard(const QUuid &cardId, const QUuid &figureId);
+    /// Takes the card out of the figure; the card stays in its array.
+    void removeCardFromFigure(const QUuid &figureId, const model::FigureCardRef &ref);
+    QSet<QUuid> plot3DCardIds(const QUuid &figureId) const;
+    /// The figure's 3D scenes in the order of `plot3DCards`.
+    QList<model::Plot3DCard> plot3DCardsIn(const QUuid &figureId) const;
+    /// After a load: drops references to missing 3D scenes and puts every scene no figure
+    /// holds into the first 3D figure, made when there is none.
+    void backfillPlot3DCardFigureMembership();
+
+    /// The variables the figure's primary cards use (not functions, colours or exports).
+    QSet<QUuid> variableIDsReferencedByFigure(const model::Figure &figure) const;
+    /// Switches the figure's scope when its cards went from using no variable to some, or back.
+    void reconcileVariablesPanelScope(const QUuid &figureId, const QSet<QUuid> &previousReferencedIDs);
+    /// Runs @p mutate and reconciles the scope of every figure that held the card before.
+    void reconcileVariablesPanelScopeAroundCardMutation(
+        const model::FigureCardRef &ref, const std::function<void()> &mutate);
+
+    // Edit one card in place (nothing happens for a missing id), count a render, and keep the
+    // scope of the figures that hold it in step.
+    void updateXYPlotCard(const QUuid &id, const std::function<void(model::XYPlotCard &)> &mutate);
+    void updateAnimatedLineCard(const QUuid &id, const std::function<void(model::AnimatedLineCard &)> &mutate);
+    void updateHistogramCard(const QUuid &id, const std::function<void(model::HistogramCard &)> &mutate);
+    void updateHistogramCustomFitCard(
+        const QUuid &id, const std::function<void(model::HistogramCustomFitCard &)> &mutate);
+    void updateAnalysisFitCard(const QUuid &id, const std::function<void(model::FitCard &)> &mutate);
+    void updateAUCCard(const QUuid &id, const std::function<void(model::AUCCard &)> &mutate);
+    void updateCDFCard(const QUuid &id, const std::function<void(model::CDFCard &)> &mutate);
+    void updateXminDiagnosticCard(const QUuid &id, const std::function<void(model::XminDiagnosticCard &)> &mutate);
+    void updateFSSCollapseCard(const QUuid &id, const std::function<void(model::FSSCollapseCard &)> &mutate);
+    void updateESScalingFitCard(const QUuid &id, const std::function<void(model::ESFitCard &)> &mutate);
+    void updatePSDCard(const QUuid &id, const std::function<void(model::PSDCard &)> &mutate);
+    void updatePeakFitCard(const QUuid &id, const std::function<void(model::PeakFitCard &)> &mutate);
+
+    /// Removes a figure card from the whole workspace: figures, its array, results, marks and
+    /// caches; a 3D scene with its layer cards.
+    void deleteCardGlobally(const model::FigureCardRef &ref);
+    /// Removes every card of a panel family ("histogram", "xy", "3d", ..., "all").
+    void clearCards(const QString &panel);
+
+    // ---- Appearance sync and heat-map workspaces (registry/) ---------------------------------
+
+    /// Copies the style of `figureUI` into the page appearances when it changed since last time.
+    void syncPlotUIFromFigure();
+    /// Copies the active figure's appearance into `figureUI` without writing it back.
+    void loadActiveFigureUI();
+    /// One layout per heat-map workspace and a stacking counter above them all.
+    void normalizeHeatMapPanelLayouts();
+    /// Fit-card membership of every workspace, then the active workspace's plots, active
+    /// plot, card visibility and the panel layouts.
+    void normalizeActiveHeatMapWorkspace();
+    void backfillHeatMapFitCardMembership();
+    /// Makes the active plot's card the only visible heat-map or animated field card.
+    void syncHeatMapCardVisibility();
+    /// The heat-map card that shows a heat-map fit or custom fit, made when it has none.
+    std::optional<QUuid> ensureDisplayCard(const QUuid &analysisId);
+
+    // ---- Figure layers (layers/) ---------------------------------------------------------------
+
+    /// Takes a card out of every figure's supplemental entries, presentation and focus.
+    void removeProjectSupplementalCardReferences(const model::AnalysisCardRef &ref);
+    /// Brings the stored layer data of one figure (or all) in line with its cards.
+    void normalizeFigureLayers(const std::optional<QUuid> &figureId = std::nullopt);
+    /// The scatter, line, fit and custom-fit cards of a 3D scene, in that order.
+    QList<model::AnalysisCardRef> plot3DChildRefs(const QUuid &sourceSceneID) const;
+    /// Deletes a 3D layer card and its figure entries.
+    void deletePlot3DChildGlobally(const model::AnalysisCardRef &ref);
+    void clearFigureLayerFocus(const QUuid &figureId);
+
+    // ---- Persistence (persistence/) -------------------------------------------------------------
+
+    /// The reference stored in the user's settings; none when missing or unreadable.
+    LastActiveProjectReference loadLastActiveProjectReference() const;
+    /// Writes `lastActiveProjectReference` to the user's settings.
+    void persistLastActiveProjectReference();
+    /// Marks the content changed and schedules the autosave.
+    void markProjectUnsaved();
+    /// Starts the debounced autosave of a changed workspace.
+    void scheduleAutosaveIfNeeded();
+    /// Asks whether to save before the workspace is replaced; false stops the caller.
+    bool confirmSaveOrDiscardUnsavedChanges(ProjectUnsavedChangeReason reason);
+    /// Opens a project document in place of the workspace.
+    void loadProject(const QUrl &url, bool asAnonymousRecovery);
+
+    // ---- Imports (imports/): operations to come -------------------------------------------------
+    // ---- Column edits (edits/): operations to come ----------------------------------------------
+    // ---- Derived outputs (derived/): operations to come -----------------------------------------
+    // ---- Analysis runs (runs/): operations to come ----------------------------------------------
+    // ---- Undo (undo/): operations to come -------------------------------------------------------
+
+Q_SIGNALS:
+    /// An observable field changed (or was written in place, or has no equality).
+    void fieldChanged(korvane::state::AppStateField field);
+    /// A wiki link came in; the wiki window shows it.
+    void wikiLinkRequested(const QUrl &url);
+    /// The assistant should show in its own window (it is not pinned to the main window).
+    void assistantWindowRequested();
+
+private:
+    friend class AppStateCardClearing;
+
+    void fieldStored(Field field, bool told) override;
+    static QSet<model::VariablesPanelSectionID> allVariablesPanelSections();
+    static model::ChartAppearanceSettings pageAppearance(
+        QStringView xLabel, QStringView yLabel, std::pair<double, double> xRange, std::pair<double, double> yRange);
+
+    void expandVariablesPanelSection(model::VariablesPanelSectionID section);
+    void resetVariablesPanelSectionsToContentDefaults();
+    QList<QUuid> figureIds(const model::FigureCardRef &ref) const;
+    /// The variables the figure references now; empty for a missing figure.
+    QSet<QUuid> referencedVariablesOf(const QUuid &figureId) const;
+    /// The referenced variables of each listed figure, before a change.
+    QMap<QUuid, QSet<QUuid>> referencedVariablesByFigure(const QList<QUuid> &figureIds) const;
+    void recordFigureCardCreated(const QUuid &workspaceId, model::AnalysisWorkspaceMode workspaceMode,
+        AppAnalyticsFigureFamily family, const QString &kind);
+
+    AccountState *m_account;
+    AIState *m_ai;
+    model::FigureState *m_figure;
+    AppAnalyticsTracking *m_analytics;
+    QSettings *m_assistantPresentationDefaults;
+    QSettings *m_projectRecoveryDefaults;
+    assistant::HostedAIService *m_hostedAIService;
+    assistant::PCCAssistantService *m_pccAssistantService;
+    python::PythonEngine *m_pythonEngine;
+    io::FileParser m_fileParser;
+    std::unique_ptr<model::AnnotationManager> m_annotationManager;
+    std::unique_ptr<AnimatedFieldPlaybackRegistry> m_animatedSurfacePlaybackRegistry;
+    std::unique_ptr<AnimatedSurfaceFrameCoordinatorRegistry> m_animatedSurfaceFrameCoordinatorRegistry;
+};
+
+} // namespace korvane::state
