@@ -27,9 +27,13 @@
 #include "state/core/Plot3DPendingCameraPose.h"
 #include "state/imports/DataImportSheetState.h"
 #include "state/imports/SplitCalculationInfo.h"
+#include "state/layers/FigureLayerVisibilityState.h"
 #include "state/persistence/LastActiveProjectReference.h"
 #include "state/persistence/ProjectUnsavedChangeReason.h"
 #include "state/persistence/SaveState.h"
+#include "state/runs/AnalysisRunTask.h"
+#include "state/runs/HeatMapGridPreparation.h"
+#include "state/runs/PeakFitInputs.h"
 #include "state/trace/PythonExecutionTraceEntry.h"
 
 #include <QtCore/QByteArray>
@@ -73,6 +77,7 @@ class AnimatedFieldPlaybackRegistry;
 class AnimatedSurfaceFrameCoordinatorRegistry;
 class AppAnalyticsTracking;
 enum class AppAnalyticsFigureFamily;
+class UndoManager;
 
 /// What the application hands the state when it builds it; the state keeps these objects for
 /// its whole life and owns none of them. Every pointer but the three last is required.
@@ -470,8 +475,35 @@ public:
 
     /// Copies the style of `figureUI` into the page appearances when it changed since last time.
     void syncPlotUIFromFigure();
+    /// Copies the style of a page appearance into `figureUI` (and so into the active figure)
+    /// when it differs; the other pages follow at the next assignment of `figureUI`.
+    void syncFigureUIFromChild(const model::ChartAppearanceSettings &child);
     /// Copies the active figure's appearance into `figureUI` without writing it back.
     void loadActiveFigureUI();
+
+    /// The first heat-map workspace with the id.
+    std::optional<model::HeatMapWorkspace> heatMapWorkspace(const QUuid &id) const;
+    /// Appends a workspace under the trimmed name ("Heatmaps <n>" for none or a blank one),
+    /// makes it active and puts its new panel on top.
+    void addHeatMapWorkspace(const std::optional<QString> &name);
+    /// Activates the heat-map workspace of the figure (the one with the figure's id), made
+    /// under the figure's name when missing.
+    void ensureHeatMapWorkspace(const QUuid &figureId);
+    /// Makes an existing workspace the active one; an unknown id changes nothing.
+    void setActiveHeatMapWorkspace(const QUuid &id);
+    /// Raises the workspace's panel above all others, when it has one.
+    void bringHeatMapWorkspaceToFront(const QUuid &id);
+    /// Shows the heat-map card (none: no plot) in the active workspace, unchecked.
+    void setActiveHeatMapCard(const std::optional<QUuid> &cardId);
+    /// Shows one of the active workspace's plots (none: no plot); another plot changes nothing.
+    void setActiveHeatMapPlot(const std::optional<model::HeatMapPlotRef> &plot);
+    /// Adds the card to its list (unless a card with its id is there) and shows it as the
+    /// active workspace's plot.
+    void addHeatMapCardToActiveWorkspace(const model::HeatMapCard &card);
+    void addAnimatedFieldCardToActiveWorkspace(const model::AnimatedFieldCard &card);
+    /// Lists the fit card once in the workspace's fit cards.
+    void registerHeatMapFitCard(const QUuid &fitId, const QUuid &workspaceId);
+    void registerHeatMapCustomFitCard(const QUuid &fitId, const QUuid &workspaceId);
     /// One layout per heat-map workspace and a stacking counter above them all.
     void normalizeHeatMapPanelLayouts();
     /// Fit-card membership of every workspace, then the active workspace's plots, active
@@ -480,20 +512,82 @@ public:
     void backfillHeatMapFitCardMembership();
     /// Makes the active plot's card the only visible heat-map or animated field card.
     void syncHeatMapCardVisibility();
+
+    /// The heat-map card a fit shows when it has none of its own: owned by the fit, built from
+    /// its variables and binning; none without x and y (and z for a surface fit).
+    static std::optional<model::HeatMapCard> makeOwnedDisplayCard(const model::HeatMapFitCard &fit);
+    static std::optional<model::HeatMapCard> makeOwnedDisplayCard(const model::HeatMapCustomFitCard &fit);
     /// The heat-map card that shows a heat-map fit or custom fit, made when it has none.
     std::optional<QUuid> ensureDisplayCard(const QUuid &analysisId);
+    /// The heat map of a workspace that shows a fit, and whether it was just listed there.
+    struct WorkspaceDisplayCard
+    {
+        QUuid cardID;
+        bool insertedReference = false;
+    };
+    /// The fit's source or overlay card when the workspace lists it, else its display card
+    /// (brought in step or made), listed in the workspace when it was not.
+    std::optional<WorkspaceDisplayCard> resolveWorkspaceDisplayCard(const QUuid &analysisId, const QUuid &workspaceId);
+    /// When a figure switches to the heat-map mode: its workspace (or a first one) is active,
+    /// lists only existing heat maps and shows one of them when it can.
+    void ensureHeatMapWorkspaceCardForAnalysisWorkspace(const std::optional<QUuid> &figureId);
+    /// Deletes every heat-map card the fit owns, and their places in the workspaces.
+    void deleteOwnedDisplayCard(const QUuid &analysisId);
+    /// Deletes the heat-map cards the fit owns that no workspace lists and the fit does not name.
+    void deleteOwnedDisplayCardIfUnreferenced(const QUuid &analysisId);
+
+    /// Selects and focuses a card of the figure (the active one by default) and presents it.
+    void revealInFigure(const model::FigureCardRef &ref, const std::optional<QUuid> &workspaceId = std::nullopt);
+    /// The figure that receives the assistant's new card of @p mode: the active one when it
+    /// fits, else a new one; it is named, given the mode, raised and presented.
+    QUuid prepareFigureForAssistantPlot(
+        model::AnalysisWorkspaceMode mode, const std::optional<QString> &preferredName = std::nullopt);
 
     // ---- Figure layers (layers/) ---------------------------------------------------------------
 
+    /// Whether the list of the card's kind holds a card with its id.
+    bool containsCard(const model::AnalysisCardRef &ref) const;
     /// Takes a card out of every figure's supplemental entries, presentation and focus.
     void removeProjectSupplementalCardReferences(const model::AnalysisCardRef &ref);
     /// Brings the stored layer data of one figure (or all) in line with its cards.
     void normalizeFigureLayers(const std::optional<QUuid> &figureId = std::nullopt);
+    /// The 3D scene of a 3D scatter, line, fit or custom-fit card; none for other kinds.
+    std::optional<QUuid> sourcePlot3DCardID(const model::AnalysisCardRef &ref) const;
     /// The scatter, line, fit and custom-fit cards of a 3D scene, in that order.
     QList<model::AnalysisCardRef> plot3DChildRefs(const QUuid &sourceSceneID) const;
     /// Deletes a 3D layer card and its figure entries.
     void deletePlot3DChildGlobally(const model::AnalysisCardRef &ref);
+
+    /// Shows or hides a card's layer or one of its outputs in its figure; registers "Show
+    /// Layer" or "Hide Layer" when something changed.
+    void setFigureLayerVisibility(const model::FigureLayerID &layer, bool isVisible, UndoManager *undoManager);
+    /// Everything the figure stores about its layers' visibility; none for a missing figure.
+    std::optional<FigureLayerVisibilityState> figureLayerVisibilityState(const QUuid &figureID) const;
+    /// Writes the snapshot back over the keys of @p changes and, when that changed the figure,
+    /// registers the way back under @p actionName.
+    void restoreFigureLayerVisibilityState(const FigureLayerVisibilityState &state,
+        const FigureLayerVisibilityChangeSet &changes, const QUuid &figureID, const QString &actionName,
+        UndoManager *undoManager);
+
+    /// Makes a member's layer (or output) its figure's focused layer, and brings the focused
+    /// card, the heat-map workspace and the 3D and charts selections in line with it.
+    void focusFigureLayer(const model::FigureLayerID &layer);
     void clearFigureLayerFocus(const QUuid &figureId);
+
+    /// Stores the requested order of the figure's layers, completed with the members it leaves
+    /// out (grouped by scene in a 3D figure); registers "Reorder Layers".
+    void reorderFigureLayers(
+        const QUuid &figureID, const QList<model::AnalysisCardRef> &order, UndoManager *undoManager);
+    /// Registers the step that puts @p restoring back as the figure's stored order.
+    void registerFigureLayerOrderUndo(
+        const QUuid &figureID, const std::optional<QList<model::AnalysisCardRef>> &restoring, UndoManager *undoManager);
+    /// Makes an existing card a layer of the figure through the entry its kind takes.
+    void attachFigureLayer(const model::AnalysisCardRef &card, const QUuid &figureID);
+    /// @p current with the cards of @p refs put back next to their nearest neighbours of the
+    /// recorded order @p original.
+    static std::optional<QList<model::AnalysisCardRef>> restoringPlot3DGroupOrder(
+        const std::optional<QList<model::AnalysisCardRef>> &current,
+        const std::optional<QList<model::AnalysisCardRef>> &original, const QSet<model::AnalysisCardRef> &refs);
 
     // ---- Persistence (persistence/) -------------------------------------------------------------
 
@@ -512,9 +606,103 @@ public:
 
     // ---- Imports (imports/): operations to come -------------------------------------------------
     // ---- Column edits (edits/): operations to come ----------------------------------------------
-    // ---- Derived outputs (derived/): operations to come -----------------------------------------
-    // ---- Analysis runs (runs/): operations to come ----------------------------------------------
-    // ---- Undo (undo/): operations to come -------------------------------------------------------
+    // ---- Derived outputs (derived/) -----------------------------------------------------------
+
+    /// Flags every refreshable output of the source card as stale with @p reason: derived
+    /// variables and derived functions whose provenance names the card.
+    void markDerivedOutputsStale(const QUuid &sourceId, const QString &reason);
+
+    // ---- Analysis runs (runs/) --------------------------------------------------------------
+    // A run reports to @p done once, on the main thread: at once when it ends before calling the
+    // engine, else when the engine has answered. Cancelling @p task stands in for cancelling
+    // the task that awaits the run. Runs that answer with a record report failures as the
+    // record's error and in `errorMessage` behind their prefix; they store nothing (but the FSS
+    // collapse). Runs that answer true or false store and trace their results themselves.
+
+    /// A power law fitted to the variable's binned density in log space (or to the pre-binned
+    /// bins); the bin count is clamped to 1...1000.
+    void fitPowerLaw(const model::Variable &variable, qint64 nBins, model::BinningType binningType,
+        std::optional<double> xmin, std::optional<double> xmax, const std::optional<QList<double>> &preBinnedCenters,
+        const std::optional<QList<double>> &preBinnedDensities, AnalysisRunCompletion<model::FitResult> done,
+        const AnalysisRunTask &task = {});
+    void fitTruncatedPowerLaw(const model::Variable &variable, qint64 nBins, model::BinningType binningType,
+        std::optional<double> xmin, std::optional<double> xmax, const std::optional<QList<double>> &preBinnedCenters,
+        const std::optional<QList<double>> &preBinnedDensities, AnalysisRunCompletion<model::TruncatedFitResult> done,
+        const AnalysisRunTask &task = {});
+    /// The typed formula fitted in log space; the record takes the card's id.
+    void fitBinFitCustom(const QUuid &cardId, const model::Variable &variable, qint64 nBins,
+        model::BinningType binningType, const QString &formula, std::optional<double> xmin, std::optional<double> xmax,
+        const std::optional<QString> &initialGuesses, const std::optional<QList<double>> &preBinnedCenters,
+        const std::optional<QList<double>> &preBinnedDensities, AnalysisRunCompletion<model::BinFitCustomResult> done,
+        const AnalysisRunTask &task = {});
+    /// The empirical CCDF of the variable with a tail fit of @p fitType.
+    void computeCDF(const model::Variable &variable, std::optional<double> xmin, std::optional<double> xmax,
+        model::CDFCard::FitMode fitType, AnalysisRunCompletion<model::CDFFitResult> done,
+        const AnalysisRunTask &task = {});
+    /// The xmin sweep; `xminProgress` shows its progress while it runs. An older
+    /// `errorMessage` stays unless the sweep fails.
+    void computeXminTest(const model::Variable &variable, const QString &distributionType,
+        std::optional<std::pair<double, double>> xminRange, std::optional<double> xmax, bool detailedSweep,
+        AnalysisRunCompletion<model::XminTestResult> done, const AnalysisRunTask &task = {});
+    /// The FSS collapse of the card's rows, read from its typed settings; stores the result,
+    /// marks the card's outputs stale and traces it. Leaves the busy flags alone.
+    void computeFSSCollapse(
+        const QUuid &cardId, AnalysisRunCompletion<model::FSSCollapseResult> done, const AnalysisRunTask &task = {});
+    /// E = A * S^gamma of the paired samples; leaves `isStopping` alone.
+    void esScalingFit(const model::Variable &sVariable, const model::Variable &eVariable, bool doBinning, qint64 nBins,
+        std::optional<double> sMin, std::optional<double> sMax, AnalysisRunCompletion<model::ESScalingResult> done,
+        const AnalysisRunTask &task = {});
+    /// The density histogram of the variable; leaves the busy flags alone.
+    void computeHistogramBins(const model::Variable &variable, qint64 nBins, std::optional<double> xmin,
+        std::optional<double> xmax, AnalysisRunCompletion<model::HistogramBinnedData> done,
+        const AnalysisRunTask &task = {});
+
+    /// The heat-map chart's grid preparation, which the surface fits need; the application
+    /// installs it. Without it a surface fit fails.
+    HeatMapGridPreparation heatMapGridPreparation;
+    /// A rotated Gaussian fitted to the source card's grid (at least 20 cells), inside the fit
+    /// card's region of interest when it has one.
+    void fitHeatMapGaussian2D(const model::HeatMapFitCard &fitCard, const model::HeatMapCard &sourceCard,
+        AnalysisRunCompletion<model::HeatMapGaussian2DFitResult> done, const AnalysisRunTask &task = {});
+    /// max(peakCount, 2) Gaussians (at most 6 fitted), with 25 cells for each asked for.
+    void fitHeatMapGaussianMixture2D(const model::HeatMapFitCard &fitCard, const model::HeatMapCard &sourceCard,
+        AnalysisRunCompletion<model::HeatMapGaussianMixture2DFitResult> done, const AnalysisRunTask &task = {});
+    /// The card's formula (typed or predefined) fitted to the grid (at least 20 cells).
+    void fitHeatMapCustom2D(const model::HeatMapCustomFitCard &fitCard, const model::HeatMapCard &sourceCard,
+        AnalysisRunCompletion<model::HeatMapCustomFitResult> done, const AnalysisRunTask &task = {});
+
+    /// The PSD of the card's signal with its power-law fit, stored under the card; failures
+    /// also go to `psdErrorByCardId`. False on every failure.
+    void runPSDFit(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task = {});
+    /// The spectrogram of a spectrogram heat-map card, stored under the card, whose default
+    /// titles follow it. False on every failure.
+    void runSpectrogram(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task = {});
+
+    /// The card's variables and window texts read as the numbers of one peak analysis.
+    PeakFitInputsResolution resolvePeakFitInputs(const QUuid &cardId) const;
+    /// The card's five detection thresholds read as numbers.
+    static PeakDetectionParametersResolution resolvePeakDetectionParameters(const model::PeakFitCard &card);
+    /// Replaces the card's seeds with one per detected peak; failures also go to
+    /// `peakFitErrorByCardId`. False on every failure.
+    void detectPeaksForCard(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task = {});
+    /// Fits the card's enabled seeds (detected first when it has none) and stores the result
+    /// under the card. False on every failure, and when the card was deleted meanwhile.
+    void runPeakDeconvolution(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task = {});
+
+    /// The trimmed figure name the assistant asked for; none for no name, a blank one or the
+    /// title of a workspace mode.
+    static std::optional<QString> customAssistantFigureName(const std::optional<QString> &name);
+    /// Keeps the grid-contour status of existing heat-map cards only (after a card is deleted).
+    void pruneHeatMapGridContourStatus();
+    /// The assistant's file filter, which filters nothing: it writes its console line and
+    /// answers false, so the caller reports the filter as not supported.
+    [[nodiscard]] bool filterFileById(const QString &id, const QString &criteria);
+
+    // ---- Undo (undo/) ---------------------------------------------------------------------------
+
+    /// The application's one undo history; undoable operations take it as their optional
+    /// `UndoManager *` (see state/undo/UndoManager.h).
+    UndoManager &undoManager() const { return *m_undoManager; }
 
 Q_SIGNALS:
     /// An observable field changed (or was written in place, or has no equality).
@@ -555,6 +743,7 @@ private:
     std::unique_ptr<model::AnnotationManager> m_annotationManager;
     std::unique_ptr<AnimatedFieldPlaybackRegistry> m_animatedSurfacePlaybackRegistry;
     std::unique_ptr<AnimatedSurfaceFrameCoordinatorRegistry> m_animatedSurfaceFrameCoordinatorRegistry;
+    std::unique_ptr<UndoManager> m_undoManager;
 };
 
 } // namespace korvane::state
