@@ -105,14 +105,15 @@ TEST(FSSCollapseCard, RowsRequireEveryKeyButTheVariable)
     EXPECT_TRUE(failsToRead<FSSCollapseDatasetRow>(nullLabel));
 }
 
-template <typename Card>
-constexpr bool lineColorAssignable
-    = requires(Card card, CodableColor color) { card.masterCurveLineColorData = color; };
+template <typename Card> constexpr bool masterLineColorAssignable = requires(Card card, CodableColor color)
+{
+    card.masterCurveLineColorData = color;
+};
 
 TEST(FSSCollapseCard, MasterCurveSymbolColourFollowsTheLine)
 {
     // Only the setter changes the line colour, so the rule always runs.
-    EXPECT_FALSE(lineColorAssignable<FSSCollapseCard>);
+    EXPECT_FALSE(masterLineColorAssignable<FSSCollapseCard>);
     FSSCollapseCard card;
     card.masterCurveSymbolColorData = {1, 1, 1, 0.3}; // same text as the white line
     card.setMasterCurveLineColorData({1, 0, 0, 1});
