@@ -12,21 +12,20 @@ namespace korvane::app {
 
 /// What lives as long as the running application: made once at launch, after the
 /// QApplication. It owns the one Python engine and, unless told not to, warms it up at once, so
-/// the interpreter is normally ready before the first analysis is asked for.
+/// the interpreter is normally ready before the first analysis is asked for. The state, once
+/// the application makes it, is handed this engine.
 class Application
 {
 public:
-    explicit Application(bool warmUpPython = shouldWarmUpPythonByDefault());
+    /// Warms the engine up unless the process is a test run (the state's own rule).
+    Application();
+    explicit Application(bool warmUpPython);
     ~Application();
 
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;
 
     python::PythonEngine &pythonEngine() const;
-
-    /// False when the process is a test run (Qt's standard-paths test mode is on, as every test
-    /// program turns it on first); true otherwise. Asked anew on each call.
-    static bool shouldWarmUpPythonByDefault();
 
 private:
     std::unique_ptr<python::PythonEngine> m_pythonEngine;

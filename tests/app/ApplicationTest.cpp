@@ -6,7 +6,6 @@
 
 #include "python/PythonEngine.h"
 
-#include <QtCore/QStandardPaths>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -14,22 +13,20 @@
 namespace korvane::test {
 namespace {
 
-TEST(ApplicationTest, TestRunsLeaveTheEngineCold)
+TEST(ApplicationTest, TestRunLeavesTheEngineCold)
 {
-    // Every test program turns the standard paths' test mode on before anything else.
-    EXPECT_FALSE(app::Application::shouldWarmUpPythonByDefault());
-    QStandardPaths::setTestModeEnabled(false);
-    const bool outsideTests = app::Application::shouldWarmUpPythonByDefault();
-    QStandardPaths::setTestModeEnabled(true);
-    EXPECT_TRUE(outsideTests);
+    qputenv("XCTestConfigurationFilePath", "");
+    const app::Application marked;
+    qunsetenv("XCTestConfigurationFilePath");
+    EXPECT_FALSE(marked.pythonEngine().isStarted()) << "a test host, by the state's rule";
 
-    const app::Application application;
-    EXPECT_FALSE(application.pythonEngine().isStarted());
+    const app::Application toldNot(false);
+    EXPECT_FALSE(toldNot.pythonEngine().isStarted());
 }
 
 TEST(ApplicationTest, WarmUpStartsTheEngineWithoutWaitingForIt)
 {
-    const app::Application application(true);
+    const app::Application application;
     const python::PythonEngine &engine = application.pythonEngine();
     EXPECT_TRUE(engine.isStarted());
     // The interpreter starts and imports NumPy on the engine's worker meanwhile: seconds.
