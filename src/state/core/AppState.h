@@ -29,6 +29,8 @@
 #include "state/imports/SplitCalculationInfo.h"
 #include "state/persistence/LastActiveProjectReference.h"
 #include "state/persistence/ProjectUnsavedChangeReason.h"
+#include "state/derived/SurfaceGridAxes.h"
+#include "state/derived/XYZVariableNames.h"
 #include "state/persistence/SaveState.h"
 #include "state/trace/PythonExecutionTraceEntry.h"
 
@@ -510,9 +512,89 @@ public:
     /// Opens a project document in place of the workspace.
     void loadProject(const QUrl &url, bool asAnonymousRecovery);
 
-    // ---- Imports (imports/): operations to come -------------------------------------------------
+    // ---- Imports (imports/) ----------------------------------------------------------------------
+
+    /// @p baseName when no numeric or categorical variable has it, else the first free
+    /// "<baseName>-v<n>" from n = 2 (exact, case-sensitive, untrimmed). The variable @p ignoring
+    /// does not hold its name for this question.
+    QString getUniqueVariableName(const QString &baseName, const std::optional<QUuid> &ignoring = std::nullopt) const;
+    /// A copy of the first variable with @p id.
+    std::optional<model::Variable> getVariable(const QUuid &id) const;
+
     // ---- Column edits (edits/): operations to come ----------------------------------------------
-    // ---- Derived outputs (derived/): operations to come -----------------------------------------
+    // ---- Derived outputs (derived/) --------------------------------------------------------------
+    // Every export and refresh writes its outputs through the four registry operations. An
+    // export keeps the ids they return on its card and passes them back next time, so the same
+    // outputs are replaced in place. Asynchronous exports report to @p done once, on the main
+    // thread; the returned call cancels the engine work.
+
+    /// Replaces the variable @p id in place (a non-empty @p name renames it as given), or appends
+    /// a derived variable under a unique name; non-finite values are stored as NaN. Either way
+    /// the variable is derived and fresh. Returns its id.
+    QUuid upsertFitVariable(const std::optional<QUuid> &id, const QString &name, const QList<double> &data,
+        const QString &source, const std::optional<model::VariableProvenance> &provenance);
+    /// Replaces the function @p id, else the card's earlier function of the same output kind,
+    /// keeping its id and creation time; else appends @p function. Stored fresh; returns its id.
+    QUuid upsertDerivedFunction(const std::optional<QUuid> &id, const model::DerivedFunction &function);
+    /// Removes the function and clears every card field that draws or records it.
+    void deleteDerivedFunction(const QUuid &id);
+    /// Flags every refreshable output of the source card as stale with @p reason.
+    void markDerivedOutputsStale(const QUuid &sourceId, const QString &reason);
+
+    /// The card's fitted curve (power law, truncated or custom, first stored) as a function.
+    std::optional<QString> exportPDFCardFunction(const QUuid &cardId);
+    /// The histogram's Gaussian fit, else its custom fit, as a function.
+    std::optional<QString> exportHistogramFitFunction(const QUuid &cardId);
+    /// The provenance of a PDF card's fit function: refreshable, named after the card's
+    /// `fitLabel` or "PDF fit: " and the variable.
+    static model::VariableProvenance pdfFitFunctionProvenance(const model::FitCard &card, const QString &variableName);
+    /// The provenance of a histogram's fit function: not refreshable, named after the card's
+    /// `dataLabel` or "Histogram fit: " and the variable.
+    static model::VariableProvenance histogramFitFunctionProvenance(
+        const model::HistogramCard &card, const QString &variableName);
+    /// The formula of a sum of @p componentCount Gaussians ("A1 * exp(...) + A2 * ..."); one
+    /// unnumbered Gaussian for a count of one or less.
+    static QString gaussianFormula(qint64 componentCount);
+    /// The fitted functions of the XY analysis cards, not yet stored.
+    static model::DerivedFunction derivedFunction(const model::FitResult &result, const model::FitCard &card);
+    static model::DerivedFunction derivedFunction(const model::TruncatedFitResult &result, const model::FitCard &card);
+    static model::DerivedFunction derivedFunction(const model::BinFitCustomResult &result, const model::FitCard &card);
+    static model::DerivedFunction derivedFunction(
+        const model::GaussianFitResult &result, const model::HistogramCard &card);
+    static model::DerivedFunction derivedFunction(const model::CustomFitResult &result, const model::HistogramCard &card);
+
+    /// The Gaussian fit evaluated at the card's data points, saved as a Z variable.
+    std::optional<QString> exportHeatMapFitZVariable(const QUuid &cardId);
+    /// The custom fit evaluated at the card's data points by the engine, saved as a Z variable.
+    python::PythonCall exportHeatMapCustomFitZVariable(
+        const QUuid &cardId, std::function<void(std::optional<QString>)> done);
+    /// The fitted surface of a heat-map fit card as a derived surface function.
+    std::optional<QString> exportHeatMapFitFunction(const QUuid &cardId);
+    std::optional<QString> exportHeatMapCustomFitFunction(const QUuid &cardId);
+    /// The heat map's cells as three derived variables: centres and values.
+    std::optional<XYZVariableNames> exportHeatMapBinnedVariables(const QUuid &cardId);
+    /// The fitted surface sampled on its grid as three derived variables.
+    std::optional<XYZVariableNames> exportHeatMapFitSurfaceVariables(const QUuid &cardId);
+    python::PythonCall exportHeatMapCustomFitSurfaceVariables(
+        const QUuid &cardId, std::function<void(std::optional<XYZVariableNames>)> done);
+
+    // Fitted heat-map surfaces: evaluation, sampling grid and export names (pure).
+
+    /// z at (x[i], y[i]) for i below the shorter count; NaN where a coordinate is not finite, a
+    /// width is zero or z is not finite.
+    static QList<double> evaluateGaussian2D(
+        const model::HeatMapGaussian2DFitResult &result, const QList<double> &xValues, const QList<double> &yValues);
+    /// The offset plus every component's term; NaN where any term is.
+    static QList<double> evaluateGaussianMixture2D(const model::HeatMapGaussianMixture2DFitResult &result,
+        const QList<double> &xValues, const QList<double> &yValues);
+    /// The cell centres of a grid over the two variables' ranges; empty when a bound is not finite.
+    static SurfaceGridAxes surfaceGridAxes(const model::Variable &xVariable, const model::Variable &yVariable,
+        std::optional<qint64> binsX, std::optional<qint64> binsY, qint64 fallbackResolution);
+    /// "surface_fit_x_<base>_<short id>" and its y and z siblings.
+    static XYZVariableNames surfaceVariableNames(const QString &label, const QString &fallback, const QUuid &id);
+    /// "surface_function_<base>_<short id>".
+    static QString surfaceFunctionName(const QString &label, const QString &fallback, const QUuid &id);
+
     // ---- Analysis runs (runs/): operations to come ----------------------------------------------
     // ---- Undo (undo/): operations to come -------------------------------------------------------
 

@@ -106,6 +106,16 @@ PythonExecutionTraceEntry transformColumn(const model::DataFile &file, const QSt
 PythonExecutionTraceEntry fillColumn(const model::DataFile &file, const QString &columnName,
     const QList<double> &values, const QString &sourceDescription);
 
+// ---- Heat maps --------------------------------------------------------------------------
+
+/// A support computation of a heat map recorded by its settings and size in `trace_outputs`;
+/// the key is "card:<card id>:" and @p replacementKeySuffix. The variables are listed as
+/// inputs but not written into the code.
+PythonExecutionTraceEntry heatMapSupportExecution(const QUuid &cardId, PythonExecutionTraceKind kind,
+    const QString &replacementKeySuffix, const QString &title, const QString &operation,
+    const QList<model::Variable> &variables, const QList<double> &levels, qint64 gridResolution, qint64 segmentCount,
+    const QString &outputSummary);
+
 // ---- Assistant context ------------------------------------------------------------------
 
 /// The globals that accepted assistant code expects, rebuilt from the workspace: the working
