@@ -15,6 +15,7 @@
 #include "model/figure/FigurePanelLayout.h"
 #include "model/figure/VariablesPanelScope.h"
 #include "model/plot3d/Plot3DSelection.h"
+#include "model/results/PlotPoint.h"
 #include "python/PythonCall.h"
 #include "state/account/AccountAuthPresentation.h"
 #include "state/animation/AnimationRenderStates.h"
@@ -25,6 +26,7 @@
 #include "state/core/AppStateTab.h"
 #include "state/core/ObservedField.h"
 #include "state/core/Plot3DPendingCameraPose.h"
+#include "state/derived/DerivedExportNames.h"
 #include "state/derived/SurfaceGridAxes.h"
 #include "state/derived/XYZVariableNames.h"
 #include "state/imports/DataImportSheetState.h"
@@ -565,6 +567,47 @@ public:
     static model::DerivedFunction derivedFunction(
         const model::GaussianFitResult &result, const model::HistogramCard &card);
     static model::DerivedFunction derivedFunction(const model::CustomFitResult &result, const model::HistogramCard &card);
+
+    /// A label made safe as part of a name: trimmed, every character that is no letter or
+    /// number as "_", runs of "_" joined and stripped at the ends; @p fallback, as given, when
+    /// nothing is left.
+    static QString sanitizedDerivedOutputBase(const QString &text, const QString &fallback);
+    /// The provenance of a PDF card's variables: refreshable, named after its `dataLabel` or
+    /// "PDF card: " and the variable.
+    static model::VariableProvenance pdfCardProvenance(
+        const model::FitCard &card, const QString &variableName, model::VariableProvenance::OutputKind outputKind);
+    static model::VariableProvenance xminDiagnosticProvenance(const model::XminDiagnosticCard &card,
+        const model::XminTestResult &result, model::VariableProvenance::OutputKind outputKind);
+    /// The scaling function of a collapse over its master curve: the fitted model when it has
+    /// one, else the empirical curve.
+    static model::DerivedFunction derivedFunction(
+        const model::FSSCollapseResult &result, const model::FSSCollapseCard &card, const model::PlotPoints &masterPoints);
+    /// E = A * S^gamma, named after the card's labels or its variables.
+    model::DerivedFunction derivedFunction(const model::ESScalingResult &result, const model::ESFitCard &card) const;
+    /// The fitted 1/f^alpha law; none when the fit cannot make one.
+    std::optional<model::DerivedFunction> derivedFunction(
+        const model::PSDResult &result, const model::PSDCard &card) const;
+
+    // The variable exports of analysis cards. Each records its outputs' ids on the card;
+    // a card or result that is missing exports nothing (some with their message).
+
+    /// The bins, bin widths and fitted line of the card's first stored fit, and its function.
+    std::optional<PDFCardVariableNames> exportPDFCardVariables(const QUuid &cardId);
+    /// The scanned xmin candidates and their distances.
+    std::optional<XminDiagnosticVariableNames> exportXminDiagnosticVariables(const QUuid &cardId);
+    std::optional<QString> exportFSSCollapseFunction(const QUuid &cardId);
+    /// The master curve in log10 coordinates, then the scaling function.
+    std::optional<FSSCollapseVariableNames> exportFSSCollapseVariables(const QUuid &cardId);
+    std::optional<QString> exportESScalingFunction(const QUuid &cardId);
+    /// The binned points and the fitted line in log10 coordinates, then the scaling function.
+    std::optional<ESScalingVariableNames> exportESScalingVariables(const QUuid &cardId);
+    std::optional<QString> exportPSDFitFunction(const QUuid &cardId);
+    /// The spectrum, and the fit function when the result has a usable fit.
+    std::optional<PSDVariableNames> exportPSDVariables(const QUuid &cardId);
+    /// One variable per column of the peak table: centres, heights, widths, areas.
+    std::optional<PeakTableVariableNames> exportPeakTableVariables(const QUuid &cardId);
+    /// The fitted curves: x, total, baseline and one per component.
+    std::optional<PeakCurveVariableNames> exportPeakDeconvolutionCurves(const QUuid &cardId);
 
     /// The Gaussian fit evaluated at the card's data points, saved as a Z variable.
     std::optional<QString> exportHeatMapFitZVariable(const QUuid &cardId);

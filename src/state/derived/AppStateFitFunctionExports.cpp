@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/core/AppState.h"
 #include "state/derived/DerivedOutputLookup_p.h"
+#include "state/derived/DerivedOutputNaming_p.h"
 
 #include "model/text/NumberText.h"
 
@@ -20,19 +21,6 @@ using model::VariableProvenance;
 DerivedFunctionParameter fitParameter(const QString &name, double value, std::optional<double> error = {})
 {
     return {QUuid::createUuid(), name, value, error};
-}
-
-/// The analysed variable's name trimmed, its blanks as "_" (nothing else is changed).
-QString variableBase(const QString &variableName)
-{
-    return variableName.trimmed().replace(QLatin1Char(' '), QLatin1Char('_'));
-}
-
-/// The trimmed label, or @p generated when the label is blank.
-QString labelOr(const QString &label, const QString &generated)
-{
-    const QString trimmed = label.trimmed();
-    return trimmed.isEmpty() ? generated : trimmed;
 }
 
 /// The fields every fit function of an XY card shares.
@@ -102,35 +90,6 @@ std::optional<QString> storeFitFunction(AppState &state, Field &cards, qsizetype
 }
 
 } // namespace
-
-VariableProvenance AppState::pdfFitFunctionProvenance(const model::FitCard &card, const QString &variableName)
-{
-    return {VariableProvenance::SourceKind::analysisCard, card.id,
-        labelOr(card.fitLabel, QStringLiteral("PDF fit: ") + variableName), VariableProvenance::OutputKind::fitResult,
-        QStringLiteral("PDF/bin & fit function"), presentIds({card.variableId, card.yVariableId}), true};
-}
-
-VariableProvenance AppState::histogramFitFunctionProvenance(
-    const model::HistogramCard &card, const QString &variableName)
-{
-    return {VariableProvenance::SourceKind::analysisCard, card.id,
-        labelOr(card.dataLabel, QStringLiteral("Histogram fit: ") + variableName),
-        VariableProvenance::OutputKind::fitResult, QStringLiteral("Histogram fit function"),
-        presentIds({card.variableId, card.yVariableId}), false};
-}
-
-QString AppState::gaussianFormula(qint64 componentCount)
-{
-    if (componentCount <= 1)
-        return QStringLiteral("A * exp(-0.5 * ((x - mu) / sigma)**2)");
-    QStringList terms;
-    for (qint64 i = 1; i <= componentCount; ++i) {
-        const QString n = QString::number(i);
-        terms.append(QStringLiteral("A") + n + QStringLiteral(" * exp(-0.5 * ((x - mu") + n
-            + QStringLiteral(") / sigma") + n + QStringLiteral(")**2)"));
-    }
-    return terms.join(QStringLiteral(" + "));
-}
 
 DerivedFunction AppState::derivedFunction(const model::FitResult &result, const model::FitCard &card)
 {
