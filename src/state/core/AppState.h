@@ -27,6 +27,7 @@
 #include "state/core/ObservedField.h"
 #include "state/core/Plot3DPendingCameraPose.h"
 #include "state/derived/DerivedExportNames.h"
+#include "state/derived/DerivedRefreshRequest.h"
 #include "state/derived/SurfaceGridAxes.h"
 #include "state/derived/XYZVariableNames.h"
 #include "state/imports/DataImportSheetState.h"
@@ -624,6 +625,22 @@ public:
     python::PythonCall exportHeatMapCustomFitSurfaceVariables(
         const QUuid &cardId, std::function<void(std::optional<XYZVariableNames>)> done);
 
+    // Refresh of stale outputs.
+
+    /// Runs the source card of the variable or function @p id again and rebuilds that card's
+    /// outputs from the new result; @p done gets true when the card was recomputed and at least
+    /// one output rebuilt. Refreshes run one after another, and a refresh of a card that is
+    /// already waiting or running joins it, so one recompute serves every output of a card.
+    void refreshDerivedOutputAndRecompute(const QUuid &id, std::function<void(bool)> done = {});
+    /// Rebuilds the outputs of a card of @p kind from its stored result, by the exports the card
+    /// recorded; true when an export produced something.
+    bool refreshDerivedSource(model::VariableProvenance::SourceKind kind, const QUuid &sourceId);
+    /// The xmin search range of a card: 10^min to 10^max of its typed exponents, when it uses
+    /// one and they rise.
+    static std::optional<std::pair<double, double>> resolvedXminRange(const model::XminDiagnosticCard &card);
+    /// The hard upper limit of a truncated card that uses one: 10^ its typed exponent.
+    static std::optional<double> resolvedHardXmax(const model::XminDiagnosticCard &card);
+
     // Fitted heat-map surfaces: evaluation, sampling grid and export names (pure).
 
     /// z at (x[i], y[i]) for i below the shorter count; NaN where a coordinate is not finite, a
@@ -754,6 +771,13 @@ private:
     QMap<QUuid, QSet<QUuid>> referencedVariablesByFigure(const QList<QUuid> &figureIds) const;
     void recordFigureCardCreated(const QUuid &workspaceId, model::AnalysisWorkspaceMode workspaceMode,
         AppAnalyticsFigureFamily family, const QString &kind);
+
+    // Refreshes of derived outputs, one source card at a time; the first is the one running.
+    void refreshDerivedSourceAndRecompute(
+        model::VariableProvenance::SourceKind kind, const QUuid &sourceId, std::function<void(bool)> done);
+    void startNextDerivedRefresh();
+    QList<DerivedRefreshRequest> m_derivedRefreshes;
+    bool m_derivedRefreshRunning = false;
 
     AccountState *m_account;
     AIState *m_ai;
