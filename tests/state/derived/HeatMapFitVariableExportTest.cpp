@@ -246,3 +246,61 @@ TEST_F(HeatMapFitVariableExportTest, SurfaceFailuresReportTheirMessageAndExportN
         EXPECT_FALSE(appState.heatMapFitCards()[0].exportedSurfaceXVariableId);
     }
 }
+
+TEST_F(HeatMapFitVariableExportTest, CustomExportsCheckTheFitFirstAndNeedARunningEngine)
+{
+    model::HeatMapCustomFitCard custom;
+    custom.id = cardId;
+    appState.heatMapCustomFitCards.set({custom});
+    const QString engineMissing
+        = QStringLiteral("Python engine not initialized. Generate the bundled runtime with scripts/bundle_python.sh.");
+    struct Case
+    {
+        std::function<void()> prepare;
+        const char *zMessage;
+        const char *surfaceMessage;
+    };
+    const Case cases[] = {
+        // No fit and no variables: the fit is reported.
+        {[] {}, "Run this custom fit before saving it as Z.", "Run this custom fit before exporting the fit surface."},
+        {[&] {
+             appState.heatMapCustomResults.set({{cardId, model::HeatMapCustomFitResult()}});
+         },
+            "Select X and Y variables before saving the fit as Z.",
+            "Select X and Y variables before exporting the fit surface."},
+        // This state has no engine.
+        {[&] {
+             custom.xVariableId = x.id;
+             custom.yVariableId = y.id;
+             appState.heatMapCustomFitCards.set({custom});
+         },
+            nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        c.prepare();
+        std::optional<std::optional<QString>> z;
+        appState.exportHeatMapCustomFitZVariable(cardId, [&](std::optional<QString> name) { z = name; });
+        ASSERT_TRUE(z);
+        EXPECT_FALSE(*z);
+        EXPECT_EQ(appState.errorMessage(),
+            c.zMessage ? QString::fromUtf8(c.zMessage)
+                       : QStringLiteral("Saving custom fit as Z failed: ") + engineMissing);
+        std::optional<std::optional<state::XYZVariableNames>> surface;
+        appState.exportHeatMapCustomFitSurfaceVariables(
+            cardId, [&](std::optional<state::XYZVariableNames> names) { surface = names; });
+        ASSERT_TRUE(surface);
+        EXPECT_FALSE(*surface);
+        EXPECT_EQ(appState.errorMessage(),
+            c.surfaceMessage ? QString::fromUtf8(c.surfaceMessage)
+                             : QStringLiteral("Exporting custom fit surface failed: ") + engineMissing);
+        EXPECT_EQ(appState.variables().size(), 3);
+    }
+    appState.errorMessage.set(std::nullopt);
+    bool answered = false;
+    appState.exportHeatMapCustomFitZVariable(QUuid::createUuid(), [&](std::optional<QString> name) {
+        answered = true;
+        EXPECT_FALSE(name);
+    });
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(appState.errorMessage());
+}
