@@ -224,37 +224,26 @@ void AppState::refreshDerivedSourceAndRecompute(Kind kind, const QUuid &sourceId
         const std::optional<double> xmax = exponentLimit(card->xmax);
         const QString reason = QStringLiteral("Source PDF card was recomputed");
         // The card keeps exactly one stored fit afterwards, the new one.
+        auto soleFit = [this, sourceId](auto &kept, auto &dropped, auto &alsoDropped) {
+            return [this, sourceId, &kept, &dropped, &alsoDropped](const auto &result) {
+                storeResult(kept, sourceId, result);
+                removeResult(dropped, sourceId);
+                removeResult(alsoDropped, sourceId);
+            };
+        };
         switch (card->fitType) {
         case model::FitCard::FitMode::powerLaw:
             return fitPowerLaw(*variable, card->nBins, card->binningType, xmin, xmax, centers, densities,
-                recomputed(
-                    [this, sourceId](const model::FitResult &result) {
-                        storeResult(analysisFitResults, sourceId, result);
-                        removeResult(analysisTruncatedResults, sourceId);
-                        removeResult(binFitCustomResults, sourceId);
-                    },
-                    reason));
+                recomputed(soleFit(analysisFitResults, analysisTruncatedResults, binFitCustomResults), reason));
         case model::FitCard::FitMode::truncated:
             return fitTruncatedPowerLaw(*variable, card->nBins, card->binningType, xmin, xmax, centers, densities,
-                recomputed(
-                    [this, sourceId](const model::TruncatedFitResult &result) {
-                        storeResult(analysisTruncatedResults, sourceId, result);
-                        removeResult(analysisFitResults, sourceId);
-                        removeResult(binFitCustomResults, sourceId);
-                    },
-                    reason));
+                recomputed(soleFit(analysisTruncatedResults, analysisFitResults, binFitCustomResults), reason));
         case model::FitCard::FitMode::customFormula:
             // The typed formula and guesses go to the engine as they stand; it reads them with its
             // formula whitelist.
             return fitBinFitCustom(sourceId, *variable, card->nBins, card->binningType, card->customFormula, xmin, xmax,
                 card->initialGuesses, centers, densities,
-                recomputed(
-                    [this, sourceId](const model::BinFitCustomResult &result) {
-                        storeResult(binFitCustomResults, sourceId, result);
-                        removeResult(analysisFitResults, sourceId);
-                        removeResult(analysisTruncatedResults, sourceId);
-                    },
-                    reason));
+                recomputed(soleFit(binFitCustomResults, analysisFitResults, analysisTruncatedResults), reason));
         }
         return done(false);
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/core/AppState.h"
-#include "state/derived/DerivedOutputLookup_p.h"
+#include "state/derived/DerivedFunctionBuilding_p.h"
 #include "state/derived/DerivedOutputNaming_p.h"
 
 namespace korvane::state {
@@ -54,8 +54,7 @@ std::optional<PDFCardVariableNames> AppState::exportPDFCardVariables(const QUuid
     if (!fit)
         return std::nullopt;
 
-    const QUuid functionId = upsertDerivedFunction(card.derivedFunctionId, fit->function);
-    storeCardField(analysisFitCards, index, &model::FitCard::derivedFunctionId, functionId);
+    storeCardFunction(*this, analysisFitCards, index, fit->function);
 
     const QString ending = variableBase(fit->variableName) + QLatin1Char('_') + cardTag(cardId);
     auto provenance = [&](Output output) { return pdfCardProvenance(card, fit->variableName, output); };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/core/AppState.h"
+#include "state/derived/DerivedFunctionBuilding_p.h"
 #include "state/derived/HeatMapFitOutputs_p.h"
 
 namespace korvane::state {
@@ -8,64 +9,45 @@ namespace korvane::state {
 namespace {
 
 using model::DerivedFunction;
-using model::DerivedFunctionParameter;
 using model::VariableProvenance;
-
-DerivedFunctionParameter surfaceParameter(const QString &name, double value, std::optional<double> error = {})
-{
-    return {QUuid::createUuid(), name, value, error};
-}
 
 /// The fields every surface function of a fit card shares; the kind-specific ones are the
 /// caller's. The surface sampler reads the parameters by name: their names are fixed.
 template <typename Card>
 DerivedFunction surfaceFunction(const Card &card, const model::Variable &xVariable, const model::Variable &yVariable,
-    VariableProvenance::SourceKind sourceKind)
+    DerivedFunction::Kind kind, VariableProvenance::SourceKind sourceKind)
 {
     const QString defaultLabel = heatMapFitDefaultLabel(card);
     const SurfaceGridAxes range
         = AppState::surfaceGridAxes(xVariable, yVariable, std::nullopt, std::nullopt, card.contourGridResolution);
-    const QList<QUuid> inputs = heatMapFitInputIds(card);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-
-    DerivedFunction function;
-    function.id = QUuid::createUuid();
-    function.name = AppState::surfaceFunctionName(card.dataLabel, defaultLabel, card.id);
+    // Never refreshed from the card: the user exports again after a new fit.
+    DerivedFunction function
+        = newDerivedFunction(card.id, AppState::surfaceFunctionName(card.dataLabel, defaultLabel, card.id), kind,
+            {sourceKind, card.id, defaultLabel, VariableProvenance::OutputKind::surfaceFitFunction,
+                QStringLiteral("Analytic fitted z=f(x,y) function"), heatMapFitInputIds(card), false});
     function.xMin = range.xMin;
     function.xMax = range.xMax;
     function.yMin = range.yMin;
     function.yMax = range.yMax;
-    function.xSpace = DerivedFunction::CoordinateSpace::linear;
-    function.ySpace = DerivedFunction::CoordinateSpace::linear;
-    function.sourceCardId = card.id;
-    function.inputVariableIds = inputs;
-    // Never refreshed from the card: the user exports again after a new fit.
-    function.provenance = {sourceKind, card.id, defaultLabel, VariableProvenance::OutputKind::surfaceFitFunction,
-        QStringLiteral("Analytic fitted z=f(x,y) function"), inputs, false};
-    function.createdAt = now;
-    function.updatedAt = now;
-    function.isStale = false;
-    function.staleReason.reset();
     return function;
 }
 
 DerivedFunction gaussianSurfaceFunction(const model::HeatMapGaussian2DFitResult &result,
     const model::HeatMapFitCard &card, const model::Variable &xVariable, const model::Variable &yVariable)
 {
-    DerivedFunction function
-        = surfaceFunction(card, xVariable, yVariable, VariableProvenance::SourceKind::heatMapFitCard);
-    function.kind = DerivedFunction::Kind::gaussianSurface2D;
+    DerivedFunction function = surfaceFunction(card, xVariable, yVariable, DerivedFunction::Kind::gaussianSurface2D,
+        VariableProvenance::SourceKind::heatMapFitCard);
     function.formula = QStringLiteral("offset + A * exp(-0.5 * ((x' / sigmaX)^2 + (y' / sigmaY)^2))");
     function.displayEquation = QStringLiteral("z = offset + A exp[-1/2((x'/sigmaX)^2 + (y'/sigmaY)^2)]");
     function.parameters = {
-        surfaceParameter(QStringLiteral("A"), result.amplitude, result.amplitudeErr),
-        surfaceParameter(QStringLiteral("x0"), result.x0, result.x0Err),
-        surfaceParameter(QStringLiteral("y0"), result.y0, result.y0Err),
-        surfaceParameter(QStringLiteral("sigmaX"), result.sigmaX, result.sigmaXErr),
-        surfaceParameter(QStringLiteral("sigmaY"), result.sigmaY, result.sigmaYErr),
-        surfaceParameter(QStringLiteral("theta"), result.theta, result.thetaErr),
-        surfaceParameter(QStringLiteral("offset"), result.offset, result.offsetErr),
-        surfaceParameter(QStringLiteral("r2"), result.r2),
+        functionParameter(QStringLiteral("A"), result.amplitude, result.amplitudeErr),
+        functionParameter(QStringLiteral("x0"), result.x0, result.x0Err),
+        functionParameter(QStringLiteral("y0"), result.y0, result.y0Err),
+        functionParameter(QStringLiteral("sigmaX"), result.sigmaX, result.sigmaXErr),
+        functionParameter(QStringLiteral("sigmaY"), result.sigmaY, result.sigmaYErr),
+        functionParameter(QStringLiteral("theta"), result.theta, result.thetaErr),
+        functionParameter(QStringLiteral("offset"), result.offset, result.offsetErr),
+        functionParameter(QStringLiteral("r2"), result.r2),
     };
     return function;
 }
@@ -73,28 +55,27 @@ DerivedFunction gaussianSurfaceFunction(const model::HeatMapGaussian2DFitResult 
 DerivedFunction gaussianMixtureSurfaceFunction(const model::HeatMapGaussianMixture2DFitResult &result,
     const model::HeatMapFitCard &card, const model::Variable &xVariable, const model::Variable &yVariable)
 {
-    DerivedFunction function
-        = surfaceFunction(card, xVariable, yVariable, VariableProvenance::SourceKind::heatMapFitCard);
-    function.kind = DerivedFunction::Kind::gaussianMixtureSurface2D;
+    DerivedFunction function = surfaceFunction(card, xVariable, yVariable,
+        DerivedFunction::Kind::gaussianMixtureSurface2D, VariableProvenance::SourceKind::heatMapFitCard);
     function.formula = QStringLiteral("offset + sum_i A_i * exp(-0.5 * ((x'_i / sigmaX_i)^2 + (y'_i / sigmaY_i)^2))");
     function.displayEquation
         = QStringLiteral("z = offset + \u03a3 A_i exp[-1/2((x'_i/sigmaX_i)^2 + (y'_i/sigmaY_i)^2)]");
     function.parameters = {
-        surfaceParameter(QStringLiteral("components"), double(result.components.size())),
-        surfaceParameter(QStringLiteral("offset"), result.offset, result.offsetErr),
-        surfaceParameter(QStringLiteral("r2"), result.r2),
+        functionParameter(QStringLiteral("components"), double(result.components.size())),
+        functionParameter(QStringLiteral("offset"), result.offset, result.offsetErr),
+        functionParameter(QStringLiteral("r2"), result.r2),
     };
     // The number follows the name directly: the x0 of the twelfth component is "x012".
     for (qsizetype index = 0; index < result.components.size(); ++index) {
         const auto &component = result.components[index];
         const QString k = QString::number(index + 1);
         function.parameters += {
-            surfaceParameter(QStringLiteral("A") + k, component.amplitude, component.amplitudeErr),
-            surfaceParameter(QStringLiteral("x0") + k, component.x0, component.x0Err),
-            surfaceParameter(QStringLiteral("y0") + k, component.y0, component.y0Err),
-            surfaceParameter(QStringLiteral("sigmaX") + k, component.sigmaX, component.sigmaXErr),
-            surfaceParameter(QStringLiteral("sigmaY") + k, component.sigmaY, component.sigmaYErr),
-            surfaceParameter(QStringLiteral("theta") + k, component.theta, component.thetaErr),
+            functionParameter(QStringLiteral("A") + k, component.amplitude, component.amplitudeErr),
+            functionParameter(QStringLiteral("x0") + k, component.x0, component.x0Err),
+            functionParameter(QStringLiteral("y0") + k, component.y0, component.y0Err),
+            functionParameter(QStringLiteral("sigmaX") + k, component.sigmaX, component.sigmaXErr),
+            functionParameter(QStringLiteral("sigmaY") + k, component.sigmaY, component.sigmaYErr),
+            functionParameter(QStringLiteral("theta") + k, component.theta, component.thetaErr),
         };
     }
     return function;
@@ -103,18 +84,17 @@ DerivedFunction gaussianMixtureSurfaceFunction(const model::HeatMapGaussianMixtu
 DerivedFunction customSurfaceFunction(const model::HeatMapCustomFitResult &result,
     const model::HeatMapCustomFitCard &card, const model::Variable &xVariable, const model::Variable &yVariable)
 {
-    DerivedFunction function
-        = surfaceFunction(card, xVariable, yVariable, VariableProvenance::SourceKind::heatMapCustomFitCard);
-    function.kind = DerivedFunction::Kind::customSurface2D;
+    DerivedFunction function = surfaceFunction(card, xVariable, yVariable, DerivedFunction::Kind::customSurface2D,
+        VariableProvenance::SourceKind::heatMapCustomFitCard);
     function.formula = result.formula;
     function.displayEquation = QStringLiteral("z = ") + result.formula;
     const qsizetype count = std::min(result.paramNames.size(), result.paramValues.size());
     for (qsizetype index = 0; index < count; ++index) {
         const std::optional<double> error
             = index < result.paramErrors.size() ? std::optional(result.paramErrors[index]) : std::nullopt;
-        function.parameters.append(surfaceParameter(result.paramNames[index], result.paramValues[index], error));
+        function.parameters.append(functionParameter(result.paramNames[index], result.paramValues[index], error));
     }
-    function.parameters.append(surfaceParameter(QStringLiteral("r2"), result.r2));
+    function.parameters.append(functionParameter(QStringLiteral("r2"), result.r2));
     return function;
 }
 
@@ -125,30 +105,23 @@ const QString selectVariablesForFunction
 
 std::optional<QString> AppState::exportHeatMapFitFunction(const QUuid &cardId)
 {
-    const qsizetype index = indexOfId(heatMapFitCards(), cardId);
-    if (index < 0)
+    const std::optional<GaussianFitInputs> inputs = gaussianFitInputs(*this, cardId, selectVariablesForFunction);
+    if (!inputs)
         return std::nullopt;
-    const model::HeatMapFitCard card = heatMapFitCards()[index];
-    const auto inputs = fitCoordinates(*this, card);
-    if (!inputs) {
-        errorMessage.set(selectVariablesForFunction);
-        return std::nullopt;
-    }
+    const auto &[index, card, coordinates] = *inputs;
     // The single Gaussian wins over a mixture stored for the same card.
     DerivedFunction function;
     if (const auto single = heatMapGaussianFitResults().constFind(cardId);
         single != heatMapGaussianFitResults().cend()) {
-        function = gaussianSurfaceFunction(*single, card, inputs->x, inputs->y);
+        function = gaussianSurfaceFunction(*single, card, coordinates.x, coordinates.y);
     } else if (const auto mixture = heatMapGaussianMixtureFitResults().constFind(cardId);
                mixture != heatMapGaussianMixtureFitResults().cend()) {
-        function = gaussianMixtureSurfaceFunction(*mixture, card, inputs->x, inputs->y);
+        function = gaussianMixtureSurfaceFunction(*mixture, card, coordinates.x, coordinates.y);
     } else {
         errorMessage.set(QStringLiteral("Run this fit before exporting the fit function."));
         return std::nullopt;
     }
-    const QUuid stored = upsertDerivedFunction(card.derivedFunctionId, function);
-    storeCardField(heatMapFitCards, index, &model::HeatMapFitCard::derivedFunctionId, stored);
-    return storedName(derivedFunctions(), stored, function.name);
+    return storeCardFunction(*this, heatMapFitCards, index, function);
 }
 
 std::optional<QString> AppState::exportHeatMapCustomFitFunction(const QUuid &cardId)
@@ -169,9 +142,7 @@ std::optional<QString> AppState::exportHeatMapCustomFitFunction(const QUuid &car
         return std::nullopt;
     }
     const DerivedFunction function = customSurfaceFunction(*result, card, inputs->x, inputs->y);
-    const QUuid stored = upsertDerivedFunction(card.derivedFunctionId, function);
-    storeCardField(heatMapCustomFitCards, index, &model::HeatMapCustomFitCard::derivedFunctionId, stored);
-    return storedName(derivedFunctions(), stored, function.name);
+    return storeCardFunction(*this, heatMapCustomFitCards, index, function);
 }
 
 } // namespace korvane::state

@@ -44,6 +44,34 @@ QList<model::Variable> traceInputs(
     return inputs;
 }
 
+/// What a custom export needs before it calls the engine; none after putting up what is
+/// missing, the fit before the variables.
+struct CustomFitInputs
+{
+    model::HeatMapCustomFitCard card;
+    model::HeatMapCustomFitResult result;
+    FitCoordinates coordinates;
+};
+
+std::optional<CustomFitInputs> customFitInputs(
+    AppState &state, const QUuid &cardId, const QString &noFitMessage, const QString &noVariablesMessage)
+{
+    const std::optional<model::HeatMapCustomFitCard> card = findById(state.heatMapCustomFitCards(), cardId);
+    if (!card)
+        return std::nullopt;
+    const auto result = state.heatMapCustomResults().constFind(cardId);
+    if (result == state.heatMapCustomResults().cend()) {
+        state.errorMessage.set(noFitMessage);
+        return std::nullopt;
+    }
+    const std::optional<FitCoordinates> coordinates = fitCoordinates(state, *card);
+    if (!coordinates) {
+        state.errorMessage.set(noVariablesMessage);
+        return std::nullopt;
+    }
+    return CustomFitInputs {*card, *result, *coordinates};
+}
+
 python::PythonCallError engineMissingError()
 {
     return python::PythonCallError(python::PythonEngineError::Case::notInitialized);
@@ -60,22 +88,17 @@ const QString noSurfaceGrid = QStringLiteral("Could not build fit surface grid."
 
 std::optional<QString> AppState::exportHeatMapFitZVariable(const QUuid &cardId)
 {
-    const qsizetype index = indexOfId(heatMapFitCards(), cardId);
-    if (index < 0)
+    const std::optional<GaussianFitInputs> inputs = gaussianFitInputs(*this, cardId, selectVariablesForZ);
+    if (!inputs)
         return std::nullopt;
-    const model::HeatMapFitCard card = heatMapFitCards()[index];
-    const std::optional<FitCoordinates> coordinates = fitCoordinates(*this, card);
-    if (!coordinates) {
-        errorMessage.set(selectVariablesForZ);
-        return std::nullopt;
-    }
+    const auto &[index, card, coordinates] = *inputs;
     QList<double> z;
     if (const auto single = heatMapGaussianFitResults().constFind(cardId);
         single != heatMapGaussianFitResults().cend()) {
-        z = evaluateGaussian2D(*single, coordinates->x.data(), coordinates->y.data());
+        z = evaluateGaussian2D(*single, coordinates.x.data(), coordinates.y.data());
     } else if (const auto mixture = heatMapGaussianMixtureFitResults().constFind(cardId);
                mixture != heatMapGaussianMixtureFitResults().cend()) {
-        z = evaluateGaussianMixture2D(*mixture, coordinates->x.data(), coordinates->y.data());
+        z = evaluateGaussianMixture2D(*mixture, coordinates.x.data(), coordinates.y.data());
     } else {
         errorMessage.set(QStringLiteral("Run this fit before saving it as Z."));
         return std::nullopt;
@@ -101,26 +124,16 @@ python::PythonCall AppState::exportHeatMapCustomFitZVariable(
         if (done)
             done(std::move(name));
     };
-    const qsizetype index = indexOfId(heatMapCustomFitCards(), cardId);
-    if (index < 0) {
+    const std::optional<CustomFitInputs> inputs = customFitInputs(
+        *this, cardId, QStringLiteral("Run this custom fit before saving it as Z."), selectVariablesForZ);
+    if (!inputs) {
         finish(std::nullopt);
         return {};
     }
-    const model::HeatMapCustomFitCard card = heatMapCustomFitCards()[index];
-    const auto result = heatMapCustomResults().constFind(cardId);
-    if (result == heatMapCustomResults().cend()) {
-        errorMessage.set(QStringLiteral("Run this custom fit before saving it as Z."));
-        finish(std::nullopt);
-        return {};
-    }
-    const std::optional<FitCoordinates> coordinates = fitCoordinates(*this, card);
-    if (!coordinates) {
-        errorMessage.set(selectVariablesForZ);
-        finish(std::nullopt);
-        return {};
-    }
+    const model::HeatMapCustomFitCard &card = inputs->card;
 
-    auto evaluated = [this, card, coordinates = *coordinates, finish](python::PythonOutcome<QList<double>> outcome) {
+    const FitCoordinates coordinates = inputs->coordinates;
+    auto evaluated = [this, card, coordinates, finish](python::PythonOutcome<QList<double>> outcome) {
         if (!outcome.isSuccess()) {
             errorMessage.set(QStringLiteral("Saving custom fit as Z failed: ") + outcome.error().description());
             finish(std::nullopt);
@@ -157,23 +170,18 @@ python::PythonCall AppState::exportHeatMapCustomFitZVariable(
         evaluated(engineMissingError());
         return {};
     }
-    return pythonEngine()->evaluateCustomSurface2DPoints(result->formula, result->paramNames, result->paramValues,
-        coordinates->x.data(), coordinates->y.data(), this, std::move(evaluated));
+    return pythonEngine()->evaluateCustomSurface2DPoints(inputs->result.formula, inputs->result.paramNames,
+        inputs->result.paramValues, coordinates.x.data(), coordinates.y.data(), this, std::move(evaluated));
 }
 
 // ---- Surface sampled on a grid -----------------------------------------------------------
 
 std::optional<XYZVariableNames> AppState::exportHeatMapFitSurfaceVariables(const QUuid &cardId)
 {
-    const qsizetype index = indexOfId(heatMapFitCards(), cardId);
-    if (index < 0)
+    const std::optional<GaussianFitInputs> inputs = gaussianFitInputs(*this, cardId, selectVariablesForSurface);
+    if (!inputs)
         return std::nullopt;
-    const model::HeatMapFitCard card = heatMapFitCards()[index];
-    const std::optional<FitCoordinates> coordinates = fitCoordinates(*this, card);
-    if (!coordinates) {
-        errorMessage.set(selectVariablesForSurface);
-        return std::nullopt;
-    }
+    const auto &[index, card, coordinates] = *inputs;
     const auto single = heatMapGaussianFitResults().constFind(cardId);
     const auto mixture = heatMapGaussianMixtureFitResults().constFind(cardId);
     const bool hasSingle = single != heatMapGaussianFitResults().cend();
@@ -181,7 +189,7 @@ std::optional<XYZVariableNames> AppState::exportHeatMapFitSurfaceVariables(const
         errorMessage.set(runFitBeforeSurface);
         return std::nullopt;
     }
-    const SurfaceGridAxes grid = fitSurfaceGrid(card, *coordinates);
+    const SurfaceGridAxes grid = fitSurfaceGrid(card, coordinates);
     // Without a finite range there is nothing to sample: stop as the custom export does rather
     // than export three empty variables.
     if (!grid.xMin) {
@@ -221,25 +229,14 @@ python::PythonCall AppState::exportHeatMapCustomFitSurfaceVariables(
         if (done)
             done(std::move(names));
     };
-    const qsizetype index = indexOfId(heatMapCustomFitCards(), cardId);
-    if (index < 0) {
+    const std::optional<CustomFitInputs> inputs = customFitInputs(*this, cardId,
+        QStringLiteral("Run this custom fit before exporting the fit surface."), selectVariablesForSurface);
+    if (!inputs) {
         finish(std::nullopt);
         return {};
     }
-    const model::HeatMapCustomFitCard card = heatMapCustomFitCards()[index];
-    const auto result = heatMapCustomResults().constFind(cardId);
-    if (result == heatMapCustomResults().cend()) {
-        errorMessage.set(QStringLiteral("Run this custom fit before exporting the fit surface."));
-        finish(std::nullopt);
-        return {};
-    }
-    const std::optional<FitCoordinates> coordinates = fitCoordinates(*this, card);
-    if (!coordinates) {
-        errorMessage.set(selectVariablesForSurface);
-        finish(std::nullopt);
-        return {};
-    }
-    const SurfaceGridAxes grid = fitSurfaceGrid(card, *coordinates);
+    const model::HeatMapCustomFitCard &card = inputs->card;
+    const SurfaceGridAxes grid = fitSurfaceGrid(card, inputs->coordinates);
     if (!grid.xMin) {
         errorMessage.set(noSurfaceGrid);
         finish(std::nullopt);
@@ -248,8 +245,8 @@ python::PythonCall AppState::exportHeatMapCustomFitSurfaceVariables(
     const qint64 nx = std::max<qint64>(grid.nx, 2);
     const qint64 ny = std::max<qint64>(grid.ny, 2);
 
-    auto evaluated = [this, card, coordinates = *coordinates, grid, nx, ny, finish](
-                         python::PythonOutcome<QList<double>> outcome) {
+    const FitCoordinates coordinates = inputs->coordinates;
+    auto evaluated = [this, card, coordinates, grid, nx, ny, finish](python::PythonOutcome<QList<double>> outcome) {
         if (!outcome.isSuccess()) {
             errorMessage.set(QStringLiteral("Exporting custom fit surface failed: ") + outcome.error().description());
             finish(std::nullopt);
@@ -300,8 +297,8 @@ python::PythonCall AppState::exportHeatMapCustomFitSurfaceVariables(
         evaluated(engineMissingError());
         return {};
     }
-    return pythonEngine()->evaluateCustomSurface2DGrid(result->formula, result->paramNames, result->paramValues,
-        *grid.xMin, *grid.xMax, *grid.yMin, *grid.yMax, nx, ny, this, std::move(evaluated));
+    return pythonEngine()->evaluateCustomSurface2DGrid(inputs->result.formula, inputs->result.paramNames,
+        inputs->result.paramValues, *grid.xMin, *grid.xMax, *grid.yMin, *grid.yMax, nx, ny, this, std::move(evaluated));
 }
 
 } // namespace korvane::state

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/core/AppState.h"
-#include "state/derived/DerivedOutputLookup_p.h"
+#include "state/derived/DerivedFunctionBuilding_p.h"
 #include "state/derived/DerivedOutputNaming_p.h"
 
 #include "model/results/ScalingErrorBarGeometry.h"
@@ -15,14 +15,8 @@ namespace korvane::state {
 namespace {
 
 using model::DerivedFunction;
-using model::DerivedFunctionParameter;
 using model::VariableProvenance;
 using Output = VariableProvenance::OutputKind;
-
-DerivedFunctionParameter scalingParameter(const QString &name, double value, std::optional<double> error = {})
-{
-    return {QUuid::createUuid(), name, value, error};
-}
 
 /// The points raised from log10 coordinates to data units, those with a non-finite part left out.
 model::PlotPoints linearPoints(const model::PlotPoints &logPoints)
@@ -34,43 +28,6 @@ model::PlotPoints linearPoints(const model::PlotPoints &logPoints)
             points.append(raised);
     }
     return points;
-}
-
-/// Samples and the x range they cover (none for no points).
-void setScalingSamples(DerivedFunction &function, const model::PlotPoints &points)
-{
-    function.sampledX.clear();
-    function.sampledY.clear();
-    for (const model::PlotPoint &point : points) {
-        function.sampledX.append(point.x);
-        function.sampledY.append(point.y);
-    }
-    if (function.sampledX.isEmpty()) {
-        function.xMin.reset();
-        function.xMax.reset();
-        return;
-    }
-    const auto [lowest, highest] = std::minmax_element(function.sampledX.cbegin(), function.sampledX.cend());
-    function.xMin = *lowest;
-    function.xMax = *highest;
-}
-
-DerivedFunction scalingFunction(const QUuid &cardId, const QString &name, VariableProvenance provenance)
-{
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    DerivedFunction function;
-    function.id = QUuid::createUuid();
-    function.name = name;
-    function.yMin.reset();
-    function.yMax.reset();
-    function.sourceCardId = cardId;
-    function.inputVariableIds = provenance.inputVariableIds;
-    function.provenance = std::move(provenance);
-    function.createdAt = now;
-    function.updatedAt = now;
-    function.isStale = false;
-    function.staleReason.reset();
-    return function;
 }
 
 QList<QUuid> fssInputIds(const model::FSSCollapseCard &card)
@@ -88,6 +45,33 @@ VariableProvenance fssProvenance(const model::FSSCollapseCard &card, Output outp
     return {VariableProvenance::SourceKind::fssCollapseCard, card.id,
         labelOr(card.dataLabel, QStringLiteral("FSS Collapse")), output, QStringLiteral("FSS Collapse"),
         fssInputIds(card), true};
+}
+
+/// What both exports of a collapse start from; none after putting up @p missingMessage (no
+/// card or no result) or the message for a curve without points.
+struct FSSExportInputs
+{
+    qsizetype index;
+    model::FSSCollapseCard card;
+    model::FSSCollapseResult result;
+    model::PlotPoints masterPoints;
+};
+
+std::optional<FSSExportInputs> fssExportInputs(AppState &state, const QUuid &cardId, const QString &missingMessage)
+{
+    const qsizetype index = indexOfId(state.fssCollapseCards(), cardId);
+    const auto result = state.fssCollapseResults().constFind(cardId);
+    if (index < 0 || result == state.fssCollapseResults().cend()) {
+        state.errorMessage.set(missingMessage);
+        return std::nullopt;
+    }
+    const model::FSSCollapseCard card = state.fssCollapseCards()[index];
+    model::PlotPoints points = model::ScalingErrorBarGeometry::fssMasterCurvePoints(card, *result, 200);
+    if (points.isEmpty()) {
+        state.errorMessage.set(QStringLiteral("No FSS master curve points are available to export."));
+        return std::nullopt;
+    }
+    return FSSExportInputs {index, card, *result, std::move(points)};
 }
 
 /// The names of an E-S card's variables: "S" and "E" where none is chosen or found.
@@ -129,7 +113,8 @@ DerivedFunction AppState::derivedFunction(
     const QString name = label.isEmpty()
         ? QStringLiteral("fss_scaling_function_") + cardTag(card.id)
         : sanitizedDerivedOutputBase(label, QStringLiteral("fss_collapse")) + QStringLiteral("_scaling_function");
-    DerivedFunction function = scalingFunction(card.id, name, fssProvenance(card, Output::fssScalingFunction));
+    DerivedFunction function = newDerivedFunction(
+        card.id, name, DerivedFunction::Kind::customFormula, fssProvenance(card, Output::fssScalingFunction));
     const bool fitted = result.masterA && result.masterLambda && std::isfinite(*result.masterA) && *result.masterA > 0.0
         && std::isfinite(*result.masterLambda) && *result.masterLambda >= 0.0;
     if (fitted) {
@@ -138,65 +123,49 @@ DerivedFunction AppState::derivedFunction(
         function.displayEquation = QStringLiteral("f(z) = ") + model::formatNumber(*result.masterA, 'g', 3)
             + QStringLiteral(" * z^(-") + model::formatNumber(result.bestTau, 'f', 3) + QStringLiteral(") * exp(-")
             + model::formatNumber(*result.masterLambda, 'g', 3) + QStringLiteral(" * z)");
-        function.parameters = {scalingParameter(QStringLiteral("A"), *result.masterA),
-            scalingParameter(QStringLiteral("epsilon"), result.bestTau, result.tauError),
-            scalingParameter(QStringLiteral("lambda"), *result.masterLambda),
-            scalingParameter(QStringLiteral("D"), result.bestD, result.dError),
-            scalingParameter(QStringLiteral("quality"), result.quality)};
+        function.parameters = {functionParameter(QStringLiteral("A"), *result.masterA),
+            functionParameter(QStringLiteral("epsilon"), result.bestTau, result.tauError),
+            functionParameter(QStringLiteral("lambda"), *result.masterLambda),
+            functionParameter(QStringLiteral("D"), result.bestD, result.dError),
+            functionParameter(QStringLiteral("quality"), result.quality)};
         function.xSpace = DerivedFunction::CoordinateSpace::linear;
         function.ySpace = DerivedFunction::CoordinateSpace::linear;
-        setScalingSamples(function, linearPoints(masterPoints));
+        setSamples(function, linearPoints(masterPoints), true);
     } else {
         // The empirical master curve stays in the log10 space it was collapsed in.
         function.kind = DerivedFunction::Kind::customFormula;
         function.formula = QStringLiteral("interpolated FSS master curve");
         function.displayEquation = QStringLiteral("log10 f(z) (empirical FSS master)");
-        function.parameters = {scalingParameter(QStringLiteral("tau"), result.bestTau, result.tauError),
-            scalingParameter(QStringLiteral("D"), result.bestD, result.dError),
-            scalingParameter(QStringLiteral("quality"), result.quality)};
+        function.parameters = {functionParameter(QStringLiteral("tau"), result.bestTau, result.tauError),
+            functionParameter(QStringLiteral("D"), result.bestD, result.dError),
+            functionParameter(QStringLiteral("quality"), result.quality)};
         function.xSpace = DerivedFunction::CoordinateSpace::log10;
         function.ySpace = DerivedFunction::CoordinateSpace::log10;
-        setScalingSamples(function, masterPoints);
+        setSamples(function, masterPoints, true);
     }
     return function;
 }
 
 std::optional<QString> AppState::exportFSSCollapseFunction(const QUuid &cardId)
 {
-    const qsizetype index = indexOfId(fssCollapseCards(), cardId);
-    const auto result = fssCollapseResults().constFind(cardId);
-    if (index < 0 || result == fssCollapseResults().cend()) {
-        errorMessage.set(QStringLiteral("Run FSS collapse before exporting the scaling function."));
+    const std::optional<FSSExportInputs> inputs
+        = fssExportInputs(*this, cardId, QStringLiteral("Run FSS collapse before exporting the scaling function."));
+    if (!inputs)
         return std::nullopt;
-    }
-    const model::FSSCollapseCard card = fssCollapseCards()[index];
-    const model::PlotPoints points = model::ScalingErrorBarGeometry::fssMasterCurvePoints(card, *result, 200);
-    if (points.isEmpty()) {
-        errorMessage.set(QStringLiteral("No FSS master curve points are available to export."));
-        return std::nullopt;
-    }
-    const DerivedFunction function = derivedFunction(*result, card, points);
-    const QUuid stored = upsertDerivedFunction(card.derivedFunctionId, function);
-    storeCardField(fssCollapseCards, index, &model::FSSCollapseCard::derivedFunctionId, stored);
-    return storedName(derivedFunctions(), stored, function.name);
+    return storeCardFunction(
+        *this, fssCollapseCards, inputs->index, derivedFunction(inputs->result, inputs->card, inputs->masterPoints));
 }
 
 std::optional<FSSCollapseVariableNames> AppState::exportFSSCollapseVariables(const QUuid &cardId)
 {
-    const qsizetype index = indexOfId(fssCollapseCards(), cardId);
-    const auto result = fssCollapseResults().constFind(cardId);
-    if (index < 0 || result == fssCollapseResults().cend()) {
-        errorMessage.set(QStringLiteral("Run FSS collapse before exporting result variables."));
+    const std::optional<FSSExportInputs> inputs
+        = fssExportInputs(*this, cardId, QStringLiteral("Run FSS collapse before exporting result variables."));
+    if (!inputs)
         return std::nullopt;
-    }
-    const model::FSSCollapseCard card = fssCollapseCards()[index];
-    const model::PlotPoints points = model::ScalingErrorBarGeometry::fssMasterCurvePoints(card, *result, 200);
-    if (points.isEmpty()) {
-        errorMessage.set(QStringLiteral("No FSS master curve points are available to export."));
-        return std::nullopt;
-    }
+    const model::FSSCollapseCard &card = inputs->card;
+    const qsizetype index = inputs->index;
     QList<double> xs, ys;
-    for (const model::PlotPoint &point : points) {
+    for (const model::PlotPoint &point : inputs->masterPoints) {
         xs.append(point.x);
         ys.append(point.y);
     }
@@ -225,19 +194,18 @@ DerivedFunction AppState::derivedFunction(const model::ESScalingResult &result, 
     const QString name = label.isEmpty()
         ? QStringLiteral("es_scaling_function_") + variables.sanitizedPair() + QLatin1Char('_') + cardTag(card.id)
         : label;
-    DerivedFunction function = scalingFunction(card.id, name,
+    DerivedFunction function = newDerivedFunction(card.id, name, DerivedFunction::Kind::scalingPowerLaw,
         esProvenance(card, label.isEmpty() ? variables.fallbackSource() : label, Output::esScalingFunction));
-    function.kind = DerivedFunction::Kind::scalingPowerLaw;
     function.formula = QStringLiteral("A * x^gamma");
     function.displayEquation = QString::fromUtf8("E \u223c S^\u03b3  with  \u03b3 = ")
         + model::formatNumber(result.gamma, 'f', 3) + QString::fromUtf8(" \u00b1 ")
         + model::formatNumber(result.gammaErr, 'f', 3);
-    function.parameters = {scalingParameter(QStringLiteral("A"), result.A),
-        scalingParameter(QStringLiteral("gamma"), result.gamma, result.gammaErr),
-        scalingParameter(QStringLiteral("r2"), result.r2)};
+    function.parameters = {functionParameter(QStringLiteral("A"), result.A),
+        functionParameter(QStringLiteral("gamma"), result.gamma, result.gammaErr),
+        functionParameter(QStringLiteral("r2"), result.r2)};
     function.xSpace = DerivedFunction::CoordinateSpace::linear;
     function.ySpace = DerivedFunction::CoordinateSpace::linear;
-    setScalingSamples(function, linearPoints(result.fitLine(100)));
+    setSamples(function, linearPoints(result.fitLine(100)), false);
     // The domain is the fitted S range, not the samples'.
     function.xMin = result.sMin;
     function.xMax = result.sMax;
@@ -252,11 +220,7 @@ std::optional<QString> AppState::exportESScalingFunction(const QUuid &cardId)
         errorMessage.set(QStringLiteral("Run E-S scaling before exporting the scaling function."));
         return std::nullopt;
     }
-    const model::ESFitCard card = esScalingFitCards()[index];
-    const DerivedFunction function = derivedFunction(*result, card);
-    const QUuid stored = upsertDerivedFunction(card.derivedFunctionId, function);
-    storeCardField(esScalingFitCards, index, &model::ESFitCard::derivedFunctionId, stored);
-    return storedName(derivedFunctions(), stored, function.name);
+    return storeCardFunction(*this, esScalingFitCards, index, derivedFunction(*result, esScalingFitCards()[index]));
 }
 
 std::optional<ESScalingVariableNames> AppState::exportESScalingVariables(const QUuid &cardId)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/core/AppState.h"
-#include "state/derived/DerivedOutputLookup_p.h"
+#include "state/derived/DerivedFunctionBuilding_p.h"
 #include "state/derived/DerivedOutputNaming_p.h"
 
 #include <cmath>
@@ -44,29 +44,21 @@ std::optional<DerivedFunction> AppState::derivedFunction(
     const QString signal = signalName(*this, card);
     // The function takes the fit's label first; the variables use the data label only.
     const QString label = labelOr(card.fitLabel, card.dataLabel.trimmed());
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    DerivedFunction function;
-    function.id = QUuid::createUuid();
-    function.name = label.isEmpty() ? QStringLiteral("psd_power_law_")
-            + sanitizedDerivedOutputBase(signal, QStringLiteral("psd")) + QLatin1Char('_') + cardTag(card.id)
-                                    : label;
-    function.kind = DerivedFunction::Kind::powerLaw;
+    DerivedFunction function = newDerivedFunction(card.id,
+        label.isEmpty() ? QStringLiteral("psd_power_law_") + sanitizedDerivedOutputBase(signal, QStringLiteral("psd"))
+                + QLatin1Char('_') + cardTag(card.id)
+                        : label,
+        DerivedFunction::Kind::powerLaw,
+        psdProvenance(card, label.isEmpty() ? QStringLiteral("PSD: ") + signal : label,
+            VariableProvenance::OutputKind::psdFitFunction));
     function.formula = QStringLiteral("A * x^(-alpha)");
     function.displayEquation = result.equation();
-    function.parameters = {{QUuid::createUuid(), QStringLiteral("A"), amplitude, std::nullopt},
-        {QUuid::createUuid(), QStringLiteral("alpha"), *result.alpha, result.alphaError}};
+    function.parameters = {functionParameter(QStringLiteral("A"), amplitude),
+        functionParameter(QStringLiteral("alpha"), *result.alpha, result.alphaError)};
     if (result.rSquared && std::isfinite(*result.rSquared))
-        function.parameters.append({QUuid::createUuid(), QStringLiteral("r2"), *result.rSquared, std::nullopt});
+        function.parameters.append(functionParameter(QStringLiteral("r2"), *result.rSquared));
     function.xMin = result.fitFMin;
     function.xMax = result.fitFMax;
-    function.yMin.reset();
-    function.yMax.reset();
-    function.xSpace = DerivedFunction::CoordinateSpace::linear;
-    function.ySpace = DerivedFunction::CoordinateSpace::linear;
-    function.sourceCardId = card.id;
-    function.provenance = psdProvenance(card, label.isEmpty() ? QStringLiteral("PSD: ") + signal : label,
-        VariableProvenance::OutputKind::psdFitFunction);
-    function.inputVariableIds = function.provenance.inputVariableIds;
     const qsizetype count = std::min(result.fitFrequencies.size(), result.fitPower.size());
     for (qsizetype index = 0; index < count; ++index) {
         if (std::isfinite(result.fitFrequencies[index]) && std::isfinite(result.fitPower[index])) {
@@ -74,10 +66,6 @@ std::optional<DerivedFunction> AppState::derivedFunction(
             function.sampledY.append(result.fitPower[index]);
         }
     }
-    function.createdAt = now;
-    function.updatedAt = now;
-    function.isStale = false;
-    function.staleReason.reset();
     return function;
 }
 
@@ -92,9 +80,7 @@ std::optional<QString> AppState::exportPSDFitFunction(const QUuid &cardId)
         errorMessage.set(noUsablePSDFit);
         return std::nullopt;
     }
-    const QUuid stored = upsertDerivedFunction(psdCards()[index].derivedFunctionId, *function);
-    storeCardField(psdCards, index, &model::PSDCard::derivedFunctionId, stored);
-    return storedName(derivedFunctions(), stored, function->name);
+    return storeCardFunction(*this, psdCards, index, *function);
 }
 
 std::optional<PSDVariableNames> AppState::exportPSDVariables(const QUuid &cardId)

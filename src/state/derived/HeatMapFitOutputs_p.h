@@ -53,4 +53,29 @@ inline std::optional<FitCoordinates> fitCoordinates(const AppState &state, const
     return FitCoordinates {*x, *y};
 }
 
+/// A Gaussian fit card at its position with its variables.
+struct GaussianFitInputs
+{
+    qsizetype index;
+    model::HeatMapFitCard card;
+    FitCoordinates coordinates;
+};
+
+/// The Gaussian fit card @p cardId and its variables, which its exports check first; none
+/// without the card, and none after putting up @p noVariablesMessage without the variables.
+inline std::optional<GaussianFitInputs> gaussianFitInputs(
+    AppState &state, const QUuid &cardId, const QString &noVariablesMessage)
+{
+    const qsizetype index = indexOfId(state.heatMapFitCards(), cardId);
+    if (index < 0)
+        return std::nullopt;
+    const model::HeatMapFitCard card = state.heatMapFitCards()[index];
+    const std::optional<FitCoordinates> coordinates = fitCoordinates(state, card);
+    if (!coordinates) {
+        state.errorMessage.set(noVariablesMessage);
+        return std::nullopt;
+    }
+    return GaussianFitInputs {index, card, *coordinates};
+}
+
 } // namespace korvane::state

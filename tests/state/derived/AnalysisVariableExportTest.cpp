@@ -30,15 +30,7 @@ QStringList variableNames(const state::AppState &state)
 class AnalysisVariableExportTest : public AppStateTest
 {
 protected:
-    model::Variable named(const QString &name) const
-    {
-        for (const model::Variable &variable : appState.variables()) {
-            if (variable.name == name)
-                return variable;
-        }
-        ADD_FAILURE() << "no variable " << name.toStdString();
-        return {};
-    }
+    model::Variable named(const QString &name) const { return namedVariable(appState, name); }
 };
 
 TEST(DerivedOutputNamingTest, SanitisingKeepsLettersAndNumbersAndJoinsTheRest)

@@ -51,6 +51,25 @@ inline model::Variable variableWithData(const char *name, const QList<double> &d
     return made;
 }
 
+/// The first variable of @p state named @p name (a failure when there is none).
+inline model::Variable namedVariable(const state::AppState &state, const QString &name)
+{
+    for (const model::Variable &variable : state.variables()) {
+        if (variable.name == name)
+            return variable;
+    }
+    ADD_FAILURE() << "no variable " << name.toStdString();
+    return {};
+}
+
+inline QStringList parameterNames(const model::DerivedFunction &function)
+{
+    QStringList names;
+    for (const model::DerivedFunctionParameter &parameter : function.parameters)
+        names.append(parameter.name);
+    return names;
+}
+
 /// True when both lists hold the same values, NaN equal to NaN.
 inline ::testing::AssertionResult sameValues(const QList<double> &actual, const QList<double> &expected)
 {

@@ -12,14 +12,6 @@ using Space = model::DerivedFunction::CoordinateSpace;
 
 namespace {
 
-QStringList parameterNames(const model::DerivedFunction &function)
-{
-    QStringList names;
-    for (const model::DerivedFunctionParameter &parameter : function.parameters)
-        names.append(parameter.name);
-    return names;
-}
-
 model::GaussianComponent gaussianComponent(double mu)
 {
     return {mu, 0.5, 2.0, 0.01, 0.02, 0.03};

@@ -10,14 +10,6 @@ namespace {
 
 const QUuid cardId(QStringLiteral("{1A2B3C4D-0000-4000-8000-000000000001}"));
 
-QStringList parameterNames(const model::DerivedFunction &function)
-{
-    QStringList names;
-    for (const model::DerivedFunctionParameter &parameter : function.parameters)
-        names.append(parameter.name);
-    return names;
-}
-
 model::HeatMapGaussianMixture2DFitResult::Component mixtureComponent(double amplitude)
 {
     model::HeatMapGaussianMixture2DFitResult::Component component;

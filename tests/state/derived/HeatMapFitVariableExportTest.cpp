@@ -54,15 +54,7 @@ protected:
         return appState.exportHeatMapFitSurfaceVariables(cardId);
     }
 
-    model::Variable named(const QString &name) const
-    {
-        for (const model::Variable &variable : appState.variables()) {
-            if (variable.name == name)
-                return variable;
-        }
-        ADD_FAILURE() << "no variable " << name.toStdString();
-        return {};
-    }
+    model::Variable named(const QString &name) const { return namedVariable(appState, name); }
 
     model::Variable x, y, z;
     model::HeatMapFitCard card;

@@ -50,15 +50,7 @@ protected:
         return answer.value_or(std::nullopt);
     }
 
-    model::Variable named(const QString &name) const
-    {
-        for (const model::Variable &variable : appState.variables()) {
-            if (variable.name == name)
-                return variable;
-        }
-        ADD_FAILURE() << "no variable " << name.toStdString();
-        return {};
-    }
+    model::Variable named(const QString &name) const { return namedVariable(appState, name); }
 
     /// The fake module answers the grid with one value per cell: 0, 1, 2, ...
     void scriptGridCount(int count)
