@@ -123,15 +123,15 @@ SurfaceGridAxes AppState::surfaceGridAxes(const model::Variable &xVariable, cons
     grid.yMin = yMin;
     grid.yMax = yMax;
 
-    const qsizetype points = grid.nx * grid.ny;
-    grid.x.reserve(points);
-    grid.y.reserve(points);
-    for (qint64 row = 0; row < grid.ny; ++row) {
-        const double y = yMin + (yMax - yMin) * (double(row) + 0.5) / double(grid.ny);
-        for (qint64 column = 0; column < grid.nx; ++column) {
-            grid.x.append(xMin + (xMax - xMin) * (double(column) + 0.5) / double(grid.nx));
-            grid.y.append(y);
-        }
+    // Every row has the same x values: they are worked out once.
+    QList<double> row(grid.nx);
+    for (qint64 column = 0; column < grid.nx; ++column)
+        row[column] = xMin + (xMax - xMin) * (double(column) + 0.5) / double(grid.nx);
+    grid.x.reserve(grid.nx * grid.ny);
+    grid.y.reserve(grid.nx * grid.ny);
+    for (qint64 rowIndex = 0; rowIndex < grid.ny; ++rowIndex) {
+        grid.x.append(row);
+        grid.y.insert(grid.y.size(), grid.nx, yMin + (yMax - yMin) * (double(rowIndex) + 0.5) / double(grid.ny));
     }
     return grid;
 }
