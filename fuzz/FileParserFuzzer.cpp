@@ -5,14 +5,17 @@
 // settings chosen by the first two bytes, and checks the shape of every table it makes.
 #include "io/FileParser.h"
 #include "io/NumberReading.h"
+#include "model/data/DataFile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStringDecoder>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -28,7 +31,7 @@ void check(bool condition)
         std::abort();
 }
 
-void checkShape(const ParsedTable &table)
+void checkShape(ParsedTable table)
 {
     check(!table.columns.isEmpty());
     check(table.headers.size() == table.columns.size());
@@ -44,6 +47,10 @@ void checkShape(const ParsedTable &table)
                 check(std::isnan(value));
         }
     }
+    const korvane::model::DataFile file = korvane::io::makeDataFile(std::move(table));
+    check(file.columns.size() == file.headers.size());
+    for (const auto &column : file.columns)
+        check(column.stats().count == rows && (!column.stringValues || column.stringValues->size() == rows));
 }
 
 QString scratchFile()
@@ -92,6 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FileParser::detectHeader(lines.first(), FileParser::detectDelimiter(lines));
         }
     } catch (const FileParserError &) { }
-    korvane::io::readCLocaleNumber(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    korvane::io::readCLocaleNumber(text);
+    // The locale's own reading is the reference for its fast path.
+    static const QLocale germanLocale(QLocale::German, QLocale::Germany);
+    static const korvane::io::LocaleNumberReader germanNumbers(germanLocale);
+    bool ok = false;
+    // The cell's own text: a byte order mark at its start stays a character of it.
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const double expected = germanLocale.toDouble(QString(decoder.decode(bytes)), &ok);
+    const std::optional<double> actual = germanNumbers.read(text);
+    check(actual.has_value() == ok);
+    check(
+        !ok || (std::isnan(expected) && std::isnan(*actual)) || std::memcmp(&expected, &*actual, sizeof expected) == 0);
     return 0;
 }

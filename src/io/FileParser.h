@@ -23,7 +23,7 @@ QString description(ParsingError error);
 
 /// What a failed parse throws: one of the parser's own errors, or another failure whose text
 /// names the file: it is missing, not permitted, a folder or no regular file, a read fails, it
-/// changes while it is read, or its table is too large for the machine's memory.
+/// changes while it is read, or its table would take more memory than a table of its size may.
 class FileParserError : public std::exception
 {
 public:
@@ -46,7 +46,9 @@ private:
 
 /// Reads delimited text tables (files on disk, or lines already in memory) into numeric and
 /// text columns. Keeps no state between calls: one instance may parse on several threads at
-/// once. Parsing blocks; callers run it off the main thread.
+/// once. Parsing blocks (a large table is parsed on worker threads of its own); callers run
+/// it off the main thread. A table may take 32 bytes of memory for every byte of its text, and
+/// 256 MiB at least; a larger one fails with a message saying so.
 class FileParser
 {
 public:

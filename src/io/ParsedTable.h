@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "io/CellTexts.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -10,10 +12,14 @@
 
 #include <optional>
 
+namespace korvane::model {
+struct DataFile;
+}
+
 namespace korvane::io {
 
-/// One column of a parsed table, as the import turns it into a DataColumn (which adds the id
-/// and the statistics).
+/// One column of a parsed table, as makeDataFile() turns it into a DataColumn (which adds the
+/// id and the statistics).
 struct ParsedColumn
 {
     /// 0-based position in the table; the added "Index" column and the one data column beside
@@ -24,7 +30,7 @@ struct ParsedColumn
     /// column.
     QList<double> values;
     /// The cell texts, one per row, for a text column only.
-    std::optional<QStringList> stringValues;
+    std::optional<CellTexts> stringValues;
 };
 
 /// What FileParser makes of one table: the fields the import needs for a DataFile.
@@ -35,8 +41,13 @@ struct ParsedTable
     QList<ParsedColumn> columns;
     /// The names of all columns in order, "Index" and generated names included.
     QStringList headers;
-    /// Where to read the file again: its absolute path (UTF-8), set when read from disk.
+    /// Where to read the file again (a bookmark of the file), set when read from disk.
     std::optional<QByteArray> sourceBookmarkData;
 };
+
+/// The data model's file for a parsed table: a new id for the file and for every column, each
+/// column's statistics, the texts of text columns as strings, no merged columns, companion file
+/// or input files. Takes the table's numbers over without copying them.
+model::DataFile makeDataFile(ParsedTable table);
 
 } // namespace korvane::io

@@ -16,6 +16,19 @@ namespace {
 // Large enough that reading costs little next to parsing, small enough to stay in cache.
 constexpr std::size_t blockSize = std::size_t(1) << 20;
 
+// Gives the chunk room for at least `bytes`, keeping its first `kept` bytes.
+void growChunk(TextChunk &chunk, std::size_t bytes, std::size_t kept)
+{
+    if (bytes <= chunk.capacity)
+        return;
+    const std::size_t capacity = std::max(bytes, chunk.capacity * 2);
+    auto storage = std::make_unique_for_overwrite<char[]>(capacity);
+    if (kept > 0)
+        std::memcpy(storage.get(), chunk.storage.get(), kept);
+    chunk.storage = std::move(storage);
+    chunk.capacity = capacity;
+}
+
 } // namespace
 
 FileLineSource::FileLineSource(QFile &file, Encoding encoding, QString displayName)
@@ -34,6 +47,11 @@ void FileLineSource::rewind()
     m_begin = m_scanned = m_end = 0;
     m_atEnd = false;
     m_atStart = true;
+}
+
+std::size_t FileLineSource::totalBytes() const
+{
+    return std::size_t(std::max<qint64>(m_file.size(), 0));
 }
 
 // Keeps the unfinished line and makes room behind it for `bytes` more.
@@ -59,51 +77,59 @@ void FileLineSource::makeRoom(std::size_t bytes)
     m_capacity = capacity;
 }
 
-void FileLineSource::readBlock()
+std::size_t FileLineSource::read(char *out, std::size_t count)
 {
     if (m_encoding == Encoding::utf8) {
-        makeRoom(blockSize);
-        const qint64 count = m_file.read(m_buffer.get() + m_end, qint64(blockSize));
-        if (count < 0)
+        const qint64 read = m_file.read(out, qint64(count));
+        if (read < 0)
             throw FileParserError::fileFailure(
                 QStringLiteral("The file “%1” couldn’t be read: %2").arg(m_displayName, m_file.errorString()));
-        m_atEnd = count == 0;
-        m_end += std::size_t(count);
-    } else {
-        // Every ISO Latin-1 byte is the code point of the same number: two UTF-8 bytes at most.
-        constexpr std::size_t rawSize = blockSize / 2;
-        if (!m_latin1Block)
-            m_latin1Block = std::make_unique_for_overwrite<char[]>(rawSize);
-        const qint64 count = m_file.read(m_latin1Block.get(), qint64(rawSize));
-        if (count < 0)
-            throw FileParserError::fileFailure(
-                QStringLiteral("The file “%1” couldn’t be read: %2").arg(m_displayName, m_file.errorString()));
-        m_atEnd = count == 0;
-        makeRoom(2 * std::size_t(count));
-        char *out = m_buffer.get() + m_end;
-        for (qint64 i = 0; i < count; ++i) {
-            const auto byte = static_cast<unsigned char>(m_latin1Block[std::size_t(i)]);
-            if (byte < 0x80) {
-                *out++ = char(byte);
-            } else {
-                *out++ = char(0xC0 | (byte >> 6));
-                *out++ = char(0x80 | (byte & 0x3F));
-            }
-        }
-        m_end = std::size_t(out - m_buffer.get());
+        return std::size_t(read);
     }
+    // Every ISO Latin-1 byte is the code point of the same number: two UTF-8 bytes at most.
+    constexpr std::size_t rawSize = blockSize / 2;
+    if (!m_latin1Block)
+        m_latin1Block = std::make_unique_for_overwrite<char[]>(rawSize);
+    const qint64 read = m_file.read(m_latin1Block.get(), qint64(std::min(rawSize, count / 2)));
+    if (read < 0)
+        throw FileParserError::fileFailure(
+            QStringLiteral("The file “%1” couldn’t be read: %2").arg(m_displayName, m_file.errorString()));
+    char *next = out;
+    for (qint64 i = 0; i < read; ++i) {
+        const auto byte = static_cast<unsigned char>(m_latin1Block[std::size_t(i)]);
+        if (byte < 0x80) {
+            *next++ = char(byte);
+        } else {
+            *next++ = char(0xC0 | (byte >> 6));
+            *next++ = char(0x80 | (byte & 0x3F));
+        }
+    }
+    return std::size_t(next - out);
+}
+
+void FileLineSource::readBlock()
+{
+    makeRoom(blockSize);
+    const std::size_t count = read(m_buffer.get() + m_end, blockSize);
+    m_atEnd = count == 0;
+    m_end += count;
+}
+
+void FileLineSource::skipByteOrderMark()
+{
+    if (!m_atStart)
+        return;
+    m_atStart = false;
+    while (!m_atEnd && m_end - m_begin < 3)
+        readBlock();
+    if (m_encoding == Encoding::utf8 && m_end - m_begin >= 3
+        && std::memcmp(m_buffer.get() + m_begin, "\xEF\xBB\xBF", 3) == 0)
+        m_begin = m_scanned = m_begin + 3;
 }
 
 bool FileLineSource::next(std::string_view &line)
 {
-    if (m_atStart) {
-        while (!m_atEnd && m_end - m_begin < 3)
-            readBlock();
-        if (m_encoding == Encoding::utf8 && m_end - m_begin >= 3
-            && std::memcmp(m_buffer.get() + m_begin, "\xEF\xBB\xBF", 3) == 0)
-            m_begin = m_scanned = m_begin + 3;
-        m_atStart = false;
-    }
+    skipByteOrderMark();
     for (;;) {
         const char *base = m_buffer.get();
         const tabletext::LineBreak lineBreak = tabletext::findLineBreak(base + m_scanned, base + m_end);
@@ -127,6 +153,44 @@ bool FileLineSource::next(std::string_view &line)
     }
 }
 
+// The chunk starts with what the line reading left unread, is filled from the file and ends
+// after its last line break; the bytes behind that go back to the buffer for the next chunk.
+bool FileLineSource::nextChunk(TextChunk &chunk, std::size_t size)
+{
+    skipByteOrderMark();
+    chunk.lineEnds.clear();
+    std::size_t filled = m_end - m_begin;
+    growChunk(chunk, std::max(size, filled) + 2, 0);
+    if (filled > 0)
+        std::memcpy(chunk.storage.get(), m_buffer.get() + m_begin, filled);
+    m_begin = m_scanned = m_end = 0;
+
+    const char *cut = nullptr;
+    for (;;) {
+        while (!m_atEnd && filled + 2 <= chunk.capacity && filled < size) {
+            const std::size_t count = read(chunk.storage.get() + filled, chunk.capacity - filled);
+            m_atEnd = count == 0;
+            filled += count;
+        }
+        const char *begin = chunk.storage.get();
+        cut = m_atEnd ? begin + filled : tabletext::endOfLastLineBreak(begin, begin + filled);
+        if (cut != begin || m_atEnd)
+            break;
+        // One line longer than the chunk: it grows until the line ends.
+        size = 2 * std::max(size, filled);
+        growChunk(chunk, size + 2, filled);
+    }
+    const char *begin = chunk.storage.get();
+    const std::size_t tail = std::size_t(begin + filled - cut);
+    if (tail > 0) {
+        makeRoom(tail);
+        std::memcpy(m_buffer.get(), cut, tail);
+        m_end = tail;
+    }
+    chunk.text = std::string_view(begin, std::size_t(cut - begin));
+    return !chunk.text.empty();
+}
+
 ListLineSource::ListLineSource(const QStringList &lines)
 {
     m_ends.reserve(std::size_t(lines.size()));
@@ -143,6 +207,21 @@ bool ListLineSource::next(std::string_view &line)
     const std::size_t begin = m_next == 0 ? 0 : m_ends[m_next - 1];
     line = std::string_view(m_text).substr(begin, m_ends[m_next] - begin);
     ++m_next;
+    return true;
+}
+
+bool ListLineSource::nextChunk(TextChunk &chunk, std::size_t size)
+{
+    if (m_next >= m_ends.size())
+        return false;
+    const std::size_t begin = m_next == 0 ? 0 : m_ends[m_next - 1];
+    chunk.lineEnds.clear();
+    while (m_next < m_ends.size()) {
+        chunk.lineEnds.push_back(m_ends[m_next++] - begin);
+        if (chunk.lineEnds.back() >= size)
+            break;
+    }
+    chunk.text = std::string_view(m_text).substr(begin, chunk.lineEnds.back());
     return true;
 }
 

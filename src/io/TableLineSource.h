@@ -15,6 +15,18 @@ class QFile;
 
 namespace korvane::io {
 
+/// Whole lines of a table as UTF-8, handed out in one piece so that the pieces can be parsed
+/// side by side. Either the lines are separated by line breaks, or `lineEnds` gives where each
+/// line ends (offsets from the start of `text`), for lines that may hold break characters.
+struct TextChunk
+{
+    std::string_view text;
+    std::vector<std::size_t> lineEnds;
+    /// Room the source may fill and hand out again; kept between uses.
+    std::unique_ptr<char[]> storage;
+    std::size_t capacity = 0;
+};
+
 /// The lines of a table as UTF-8, readable from the start again (the parser reads a table more
 /// than once).
 class TableLineSource
@@ -27,6 +39,12 @@ public:
     /// The next line without its break, valid until the next call; false after the last line.
     /// Throws FileParserError when reading fails.
     virtual bool next(std::string_view &line) = 0;
+    /// The lines from here on, in pieces of about `size` bytes (a longer line is one piece),
+    /// into `chunk`; false after the last line. The text stays valid while the chunk lives and
+    /// is not handed to this call again. Throws FileParserError when reading fails.
+    virtual bool nextChunk(TextChunk &chunk, std::size_t size) = 0;
+    /// The number of bytes of the whole table, the measure of what it may take in memory.
+    virtual std::size_t totalBytes() const = 0;
 };
 
 /// The lines of an open file, read in large blocks and split at every line break of the table
@@ -43,10 +61,15 @@ public:
 
     void rewind() override;
     bool next(std::string_view &line) override;
+    bool nextChunk(TextChunk &chunk, std::size_t size) override;
+    std::size_t totalBytes() const override;
 
 private:
+    // Reads up to `count` bytes of the file as UTF-8 to `out`; gives the number written.
+    std::size_t read(char *out, std::size_t count);
     void readBlock();
     void makeRoom(std::size_t bytes);
+    void skipByteOrderMark();
 
     QFile &m_file;
     Encoding m_encoding;
@@ -69,6 +92,8 @@ public:
 
     void rewind() override { m_next = 0; }
     bool next(std::string_view &line) override;
+    bool nextChunk(TextChunk &chunk, std::size_t size) override;
+    std::size_t totalBytes() const override { return m_text.size() + m_ends.size(); }
 
 private:
     std::string m_text;

@@ -12,38 +12,16 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korvane::io::tabletext {
 
 namespace {
 
 using Byte = unsigned char;
-
-constexpr std::uint64_t everyByte = 0x0101010101010101ull;
-constexpr std::uint64_t highBits = 0x8080808080808080ull;
-
-std::uint64_t loadWord(const void *bytes)
-{
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// Where the bytewise search may start in a word with flagged bytes: at the first flag on
-// little-endian machines, where borrows run only towards later bytes, else at the word's start.
-int firstFlaggedByte(std::uint64_t flags)
-{
-    if constexpr (std::endian::native == std::endian::little)
-        return std::countr_zero(flags) / 8;
-    return 0;
-}
-
-// Flags the bytes of the word that equal `byte` (the first flag is exact; later ones may be
-// false).
-std::uint64_t containsByte(std::uint64_t word, char byte)
-{
-    const std::uint64_t difference = word ^ (everyByte * static_cast<Byte>(byte));
-    return (difference - everyByte) & ~difference & highBits;
-}
+using namespace detail;
 
 bool isContinuation(Byte b)
 {
@@ -68,16 +46,6 @@ int sequenceLength(Byte lead)
 bool isWhitespaceCodePoint(char32_t codePoint)
 {
     return codePoint == '\t' || QChar::category(codePoint) == QChar::Separator_Space;
-}
-
-// Byte length of the whitespace character starting at p, 0 when there is none.
-int whitespaceAt(const Byte *p, const Byte *end)
-{
-    if (*p < 0x80)
-        return (*p == ' ' || *p == '\t') ? 1 : 0;
-    char32_t codePoint = 0;
-    const int length = decodeAt(p, end, codePoint);
-    return length > 0 && isWhitespaceCodePoint(codePoint) ? length : 0;
 }
 
 // Byte length of the whitespace character that ends right before p, 0 when there is none.
@@ -147,18 +115,23 @@ bool mayJoinNext(char32_t codePoint)
         || (category == QChar::Letter_Other && (codePoint == 0x0D4E || codePoint >= 0x110BD));
 }
 
+} // namespace
+
+int detail::whitespaceAtSlowly(const unsigned char *p, const unsigned char *end)
+{
+    char32_t codePoint = 0;
+    const int length = decodeAt(p, end, codePoint);
+    return length > 0 && isWhitespaceCodePoint(codePoint) ? length : 0;
+}
+
 // Whether a user-perceived character boundary lies at byte `at` of the text. Next to plain
 // ASCII only a combining character after it, or a prepended one before it, can join across;
 // anything less clear is left to the rules.
-inline bool isCharacterBoundary(std::string_view text, std::size_t at)
+bool isCharacterBoundarySlowly(std::string_view text, std::size_t at)
 {
-    if (at == 0 || at >= text.size())
-        return true;
     const auto *bytes = reinterpret_cast<const Byte *>(text.data());
     const Byte before = bytes[at - 1];
     const Byte after = bytes[at];
-    if (before < 0x80 && after < 0x80)
-        return !(before == '\r' && after == '\n');
     char32_t codePoint = 0;
     if (before < 0x80) {
         if (isAsciiControl(before))
@@ -176,14 +149,6 @@ inline bool isCharacterBoundary(std::string_view text, std::size_t at)
     }
     return isCharacterBoundaryByRules(text, at);
 }
-
-// Whether bytes [at, at + length) of the text are whole user-perceived characters.
-inline bool isWholeCharacterRange(std::string_view text, std::size_t at, std::size_t length)
-{
-    return isCharacterBoundary(text, at) && isCharacterBoundary(text, at + length);
-}
-
-} // namespace
 
 int decodeAt(const unsigned char *p, const unsigned char *end, char32_t &codePoint)
 {
@@ -213,8 +178,21 @@ LineBreak findLineBreak(const char *begin, const char *end)
     const auto *p = reinterpret_cast<const Byte *>(begin);
     const auto *stop = reinterpret_cast<const Byte *>(end);
     for (; p < stop; ++p) {
-        // Eight bytes at a time while none is below 0x0E or a lead byte of NEXT LINE or of the
+        // Many bytes at a time while none is below 0x0E or a lead byte of NEXT LINE or of the
         // two separators: no break among them.
+#if defined(__SSE2__)
+        while (stop - p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x0D)), bytes);
+            const __m128i leads = _mm_or_si128(
+                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(char(0xC2))), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(char(0xE2))));
+            if (const int found = _mm_movemask_epi8(_mm_or_si128(controls, leads))) {
+                p += std::countr_zero(unsigned(found));
+                break;
+            }
+            p += 16;
+        }
+#endif
         while (stop - p >= 8) {
             const std::uint64_t word = loadWord(p);
             const std::uint64_t below = (word - 0x0E * everyByte) & ~word & highBits;
@@ -250,14 +228,25 @@ LineBreak findLineBreak(const char *begin, const char *end)
     return {end, 0};
 }
 
-std::string_view trim(std::string_view text)
+const char *endOfLastLineBreak(const char *begin, const char *end)
 {
-    if (text.empty())
-        return text;
-    const auto front = static_cast<Byte>(text.front());
-    const auto back = static_cast<Byte>(text.back());
-    if (front < 0x80 && front != ' ' && front != '\t' && back < 0x80 && back != ' ' && back != '\t')
-        return text;
+    // Breaks never overlap and each is told by its own bytes, so the last one can be found
+    // from the end: a single byte, NEXT LINE (C2 85) or one of the separators (E2 80 A8/A9).
+    const auto *first = reinterpret_cast<const Byte *>(begin);
+    for (const auto *p = reinterpret_cast<const Byte *>(end); p > first;) {
+        const Byte b = *--p;
+        if (b == '\n' || b == '\r' || b == '\v' || b == '\f')
+            return reinterpret_cast<const char *>(p + 1);
+        if (b == 0x85 && p - first >= 1 && p[-1] == 0xC2)
+            return reinterpret_cast<const char *>(p + 1);
+        if ((b == 0xA8 || b == 0xA9) && p - first >= 2 && p[-1] == 0x80 && p[-2] == 0xE2)
+            return reinterpret_cast<const char *>(p + 1);
+    }
+    return begin;
+}
+
+std::string_view trimSlowly(std::string_view text)
+{
     const auto *begin = reinterpret_cast<const Byte *>(text.data());
     const auto *end = begin + text.size();
     while (begin < end) {
@@ -282,6 +271,12 @@ bool hasCharacterPrefix(std::string_view text, std::string_view prefix)
 
 bool isDataLine(std::string_view line, std::string_view commentPrefix)
 {
+    // Most data lines begin with a digit, a sign or a point: no trimming, no prefix can match.
+    if (!line.empty() && (commentPrefix.empty() || line.front() != commentPrefix.front())) {
+        const char first = line.front();
+        if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.')
+            return true;
+    }
     const std::string_view text = trim(line);
     if (text.empty())
         return false;
@@ -306,122 +301,11 @@ FieldSplitter::FieldSplitter(Delimiter delimiter)
     : m_delimiter(std::move(delimiter))
 { }
 
-void FieldSplitter::split(std::string_view line, std::vector<std::string_view> &fields)
+std::vector<std::string> FieldSplitter::split(std::string_view line)
 {
-    fields.clear();
-    if (m_delimiter.whitespace)
-        splitAtWhitespace(line, fields);
-    else
-        splitAtCharacter(line, fields);
-}
-
-void FieldSplitter::splitAtWhitespace(std::string_view line, std::vector<std::string_view> &fields)
-{
-    const auto *begin = reinterpret_cast<const Byte *>(line.data());
-    const auto *end = begin + line.size();
-    const Byte *p = begin;
-    while (p < end) {
-        if (const int length = whitespaceAt(p, end)) {
-            p += length;
-            continue;
-        }
-        const Byte *start = p;
-        while (p < end && whitespaceAt(p, end) == 0)
-            ++p;
-        fields.emplace_back(reinterpret_cast<const char *>(start), std::size_t(p - start));
-    }
-}
-
-// Quotes open and close sections anywhere in a field; a doubled quote inside a section stands
-// for one quote; an open section at the end of the line simply ends with it. Fields without
-// quotes stay views into the line; a field with quotes is copied without them into
-// m_unquoted, which never needs more room than the line, so earlier views stay valid.
-void FieldSplitter::splitAtCharacter(std::string_view line, std::vector<std::string_view> &fields)
-{
-    const std::string &delimiter = m_delimiter.character;
-    const char delimiterLead = delimiter.front();
-    const char *const data = line.data();
-    const std::size_t size = line.size();
-    m_unquoted.clear();
-    m_unquoted.reserve(size);
-
-    std::size_t fieldBegin = 0;
-    bool copying = false; // the current field is being copied into m_unquoted
-    std::size_t unquotedBegin = 0; // where the current field starts in m_unquoted
-    std::size_t pending = 0; // line bytes from here on are not yet copied
-    bool inQuotes = false;
-
-    auto isQuoteAt = [&](std::size_t at) { return data[at] == '"' && isWholeCharacterRange(line, at, 1); };
-    auto copyPending = [&](std::size_t upTo) { m_unquoted.append(data + pending, upTo - pending); };
-    auto endField = [&](std::size_t at) {
-        if (copying) {
-            copyPending(at);
-            fields.push_back(trim(std::string_view(m_unquoted).substr(unquotedBegin)));
-        } else {
-            fields.push_back(trim(line.substr(fieldBegin, at - fieldBegin)));
-        }
-        copying = false;
-    };
-
-    std::size_t at = 0;
-    for (;;) {
-        if (inQuotes) {
-            const void *quote = std::memchr(data + at, '"', size - at);
-            if (!quote)
-                break;
-            at = std::size_t(static_cast<const char *>(quote) - data);
-            if (!isQuoteAt(at)) {
-                ++at;
-                continue;
-            }
-            copyPending(at);
-            if (at + 1 < size && isQuoteAt(at + 1)) {
-                m_unquoted.push_back('"');
-                at += 2;
-            } else {
-                inQuotes = false;
-                at += 1;
-            }
-            pending = at;
-            continue;
-        }
-        while (size - at >= 8) {
-            const std::uint64_t word = loadWord(data + at);
-            if (const std::uint64_t found = containsByte(word, '"') | containsByte(word, delimiterLead)) {
-                at += firstFlaggedByte(found);
-                break;
-            }
-            at += 8;
-        }
-        while (at < size && data[at] != '"' && data[at] != delimiterLead)
-            ++at;
-        if (at >= size)
-            break;
-        if (data[at] == '"') {
-            if (isQuoteAt(at)) {
-                if (!copying) {
-                    copying = true;
-                    unquotedBegin = m_unquoted.size();
-                    pending = fieldBegin;
-                }
-                copyPending(at);
-                inQuotes = true;
-                pending = ++at;
-            } else {
-                ++at;
-            }
-            continue;
-        }
-        if ((delimiter.size() == 1 || line.compare(at, delimiter.size(), delimiter) == 0)
-            && isWholeCharacterRange(line, at, delimiter.size())) {
-            endField(at);
-            at += delimiter.size();
-            fieldBegin = pending = at;
-            continue;
-        }
-        ++at;
-    }
-    endField(size);
+    std::vector<std::string> fields;
+    forEachField(line, [&](std::string_view field) { fields.emplace_back(field); });
+    return fields;
 }
 
 QString detectDelimiter(const std::vector<std::string_view> &lines)
@@ -469,14 +353,12 @@ QString detectDelimiter(const std::vector<std::string_view> &lines)
 bool detectHeader(std::string_view line, const Delimiter &delimiter)
 {
     FieldSplitter splitter(delimiter);
-    std::vector<std::string_view> fields;
-    splitter.split(line, fields);
     std::size_t words = 0;
-    for (const std::string_view field : fields) {
+    const std::size_t fields = splitter.forEachField(line, [&](std::string_view field) {
         if (!field.empty() && !readCLocaleNumber(field))
             ++words;
-    }
-    return words > fields.size() / 2;
+    });
+    return words > fields / 2;
 }
 
 bool isValidUtf8(std::string_view text, bool truncated)

@@ -97,6 +97,14 @@ QList<double> values(std::initializer_list<double> list)
     return ::testing::AssertionSuccess();
 }
 
+// A text column's texts as strings.
+std::optional<QStringList> texts(const ParsedColumn &column)
+{
+    if (!column.stringValues)
+        return std::nullopt;
+    return column.stringValues->toStringList();
+}
+
 QStringList names(const ParsedTable &table)
 {
     QStringList result;
@@ -147,7 +155,7 @@ TEST(FileParser, CommentsAreWholeLinesOnly)
     settings.commentChar = QStringLiteral("!");
     const ParsedTable bang = parseLines(
         {QStringLiteral("! note"), QStringLiteral("%x"), QStringLiteral("#1,2"), QStringLiteral("3,4")}, settings);
-    EXPECT_EQ(bang.columns[0].stringValues, QStringList({QStringLiteral("#1"), QStringLiteral("3")}));
+    EXPECT_EQ(texts(bang.columns[0]), QStringList({QStringLiteral("#1"), QStringLiteral("3")}));
     settings.commentChar.clear();
     EXPECT_EQ(parseLines({QStringLiteral("#1,2"), QStringLiteral("//x"), QStringLiteral("3,4")}, settings)
                   .columns[0]
@@ -262,7 +270,7 @@ TEST(FileParser, HeaderModesAndColumnNames)
     EXPECT_EQ(wide.headers, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
     const ParsedTable plain = parseLines(
         {QStringLiteral("a,b"), QStringLiteral("1,2")}, configuration(QStringLiteral(","), HeaderMode::no));
-    EXPECT_EQ(plain.columns[0].stringValues, QStringList({QStringLiteral("a"), QStringLiteral("1")}));
+    EXPECT_EQ(texts(plain.columns[0]), QStringList({QStringLiteral("a"), QStringLiteral("1")}));
 }
 
 TEST(FileParser, ShortRowsArePaddedAndLongRowsKept)
@@ -283,21 +291,53 @@ TEST(FileParser, ShortRowsArePaddedAndLongRowsKept)
     EXPECT_EQ(late.columns[1].values.size(), 61);
     ASSERT_TRUE(late.columns[1].stringValues.has_value());
     EXPECT_EQ(late.columns[1].stringValues->size(), 61);
-    EXPECT_EQ(late.columns[1].stringValues->last(), QStringLiteral("late"));
-    EXPECT_TRUE(late.columns[1].stringValues->first().isEmpty());
+    EXPECT_EQ(late.columns[1].stringValues->at(60), QStringLiteral("late"));
+    EXPECT_TRUE(late.columns[1].stringValues->at(0).isEmpty());
 }
 
-// One very long row over many short ones would need hundreds of gigabytes once every column has
-// a cell in every row: the parse says so instead of trying.
-TEST(FileParser, TablesTooLargeForMemoryFailClearly)
+// A table may take 32 bytes of memory for every byte of its text, and 256 MiB at least. One very
+// long row over many short ones would need hundreds of gigabytes once every column has a cell in
+// every row, and a row of more than 524,288 fields (512 bytes of bookkeeping each) is over the
+// limit for a file of a few megabytes: the parse says so instead of trying.
+TEST(FileParser, TablesBeyondTheMemoryLimitFailClearly)
 {
+    struct Case
+    {
+        QByteArray text;
+        const char *message;
+    };
+    const Case cases[] = {
+        {QByteArray(200000, ',') + '\n' + QByteArray("1\n").repeated(200000),
+            "The table in “table.csv” is too large to load: 200001 rows by 200001 columns would need more than 256 "
+            "MB of memory."},
+        {QByteArray("1\n") + QByteArray(600000, ',') + '\n',
+            "The table in “table.csv” is too large to load: a row of 600001 fields would need more than 256 MB of "
+            "memory."},
+        // Over 8 MiB of text the limit grows with the file: 32 × 9,000,002 bytes are 275 MiB.
+        {QByteArray(9000000, ',') + '\n',
+            "The table in “table.csv” is too large to load: a row of 9000001 fields would need more than 275 MB of "
+            "memory."},
+    };
     QTemporaryDir folder;
-    const QString path = writeFile(
-        folder, QStringLiteral("ragged.csv"), QByteArray(200000, ',') + '\n' + QByteArray("1\n").repeated(200000));
-    const QString message = fileFailureOf([&] { parseFile(path); });
-    EXPECT_TRUE(message.startsWith(
-        QStringLiteral("The table in “ragged.csv” is too large to load: 200001 rows by 200001 columns")))
-        << message.toStdString();
+    for (const Case &entry : cases) {
+        const QString path = writeFile(folder, QStringLiteral("table.csv"), entry.text);
+        EXPECT_EQ(fileFailureOf([&] { parseFile(path); }), QString::fromUtf8(entry.message));
+    }
+}
+
+// A line longer than the parser's chunks of lines, with quoted delimiters, among short lines.
+TEST(FileParser, LongLinesAreRowsLikeAnyOther)
+{
+    QByteArray wide;
+    for (int i = 0; i < 100000; ++i)
+        wide += "\"" + QByteArray::number(i) + ",5\";";
+    QTemporaryDir folder;
+    const ParsedTable table = parseFile(writeFile(folder, QStringLiteral("wide.csv"), "1;2\n" + wide + "\n3\n"),
+        configuration(QStringLiteral(";"), HeaderMode::no));
+    ASSERT_EQ(table.columns.size(), 100001); // the line ends with a delimiter
+    EXPECT_EQ(table.headers.last(), QStringLiteral("Col_100000"));
+    EXPECT_TRUE(sameValues(table.columns[0].values, values({1, notANumber, 3})));
+    EXPECT_EQ(texts(table.columns[99999]), QStringList({QString(), QStringLiteral("99999,5"), QString()}));
 }
 
 TEST(FileParser, OneColumnGetsAnIndexInFront)
@@ -313,7 +353,7 @@ TEST(FileParser, OneColumnGetsAnIndexInFront)
     // A text column gets one too, and a named single column keeps its name.
     const ParsedTable text = parseLines({QStringLiteral("label"), QStringLiteral("red"), QStringLiteral("blue")});
     EXPECT_EQ(text.headers, QStringList({QStringLiteral("Index"), QStringLiteral("label")}));
-    EXPECT_EQ(text.columns[1].stringValues, QStringList({QStringLiteral("red"), QStringLiteral("blue")}));
+    EXPECT_EQ(texts(text.columns[1]), QStringList({QStringLiteral("red"), QStringLiteral("blue")}));
 }
 
 TEST(FileParser, MoreThanHalfNumbersMakeANumericColumn)
@@ -341,7 +381,7 @@ TEST(FileParser, MoreThanHalfNumbersMakeANumericColumn)
         EXPECT_EQ(!column.stringValues.has_value(), entry.numeric) << entry.cells.join(u'|').toStdString();
         EXPECT_TRUE(sameValues(column.values, entry.values)) << entry.cells.join(u'|').toStdString();
         if (!entry.numeric) {
-            EXPECT_EQ(column.stringValues, entry.cells);
+            EXPECT_EQ(texts(column), entry.cells);
         }
     }
 }
@@ -366,7 +406,99 @@ TEST(FileParser, TextColumnsKeepTheirTextsWhereverTheWordsAre)
     EXPECT_EQ(table.columns[2].stringValues->at(150), QStringLiteral("n150"));
     EXPECT_TRUE(std::isnan(table.columns[2].values[1]));
     EXPECT_EQ(table.columns[3].name, QStringLiteral("Col_3"));
-    EXPECT_EQ(table.columns[3].stringValues->last(), QStringLiteral("extra"));
+    EXPECT_EQ(table.columns[3].stringValues->at(200), QStringLiteral("extra"));
+}
+
+// Words such as "NA", "-" or "n/a" in the first rows of a numeric column are not numbers: the
+// column stays numeric, with NaN there.
+TEST(FileParser, MissingValueWordsInNumericColumns)
+{
+    const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/missing-words.csv")));
+    EXPECT_EQ(names(table),
+        QStringList(
+            {QStringLiteral("time"), QStringLiteral("voltage"), QStringLiteral("current"), QStringLiteral("label")}));
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(table.columns[column].stringValues.has_value()) << column;
+    EXPECT_TRUE(sameValues(table.columns[1].values, values({notANumber, notANumber, notANumber, 1.5, 2.5, -0.03, 4})));
+    EXPECT_TRUE(
+        sameValues(table.columns[2].values, values({notANumber, 0.5, 0.25, notANumber, 0.125, 0.001, notANumber})));
+    EXPECT_EQ(texts(table.columns[3])->at(6), QStringLiteral("probe G"));
+}
+
+// A word at the last row of the 50-line sample, or the first row after it, is treated as any
+// other: the column's kind depends on all its cells.
+TEST(FileParser, TheSampleDoesNotDecideColumnKinds)
+{
+    struct Case
+    {
+        int firstWord; // the first row with a word in both columns
+        bool secondIsText;
+    };
+    // The header is the first line of the sample, so rows 0 to 48 are in it.
+    const Case cases[] = {{0, true}, {48, true}, {49, true}, {50, true}, {51, false}, {99, false}};
+    for (const Case &entry : cases) {
+        QStringList lines = {QStringLiteral("a,b")};
+        for (int row = 0; row < 100; ++row) {
+            const QString number = QString::number(row) + QStringLiteral(".50");
+            lines.append((row == entry.firstWord ? QStringLiteral("NA") : number) + u','
+                + (row >= entry.firstWord ? QStringLiteral("w") + QString::number(row) : number));
+        }
+        const ParsedTable table = parseLines(lines);
+        const ParsedColumn &first = table.columns[0];
+        ASSERT_FALSE(first.stringValues.has_value()) << entry.firstWord;
+        EXPECT_TRUE(std::isnan(first.values[entry.firstWord])) << entry.firstWord;
+        EXPECT_EQ(first.values[entry.firstWord == 0 ? 1 : 0], entry.firstWord == 0 ? 1.5 : 0.5);
+        const ParsedColumn &second = table.columns[1];
+        ASSERT_EQ(second.stringValues.has_value(), entry.secondIsText) << entry.firstWord;
+        if (entry.secondIsText) {
+            // Numbers in a text column keep the text they were written with.
+            EXPECT_EQ(second.stringValues->at(entry.firstWord), QStringLiteral("w%1").arg(entry.firstWord));
+            EXPECT_EQ(second.stringValues->at(99), QStringLiteral("w99"));
+            if (entry.firstWord > 0) {
+                EXPECT_EQ(second.stringValues->at(0), QStringLiteral("0.50"));
+            }
+        } else {
+            EXPECT_TRUE(std::isnan(second.values[99]));
+            EXPECT_EQ(second.values[0], 0.5);
+        }
+    }
+}
+
+// With a decimal comma the locale reads what the C reading refuses; plain forms and grouped
+// numbers alike, exactly.
+TEST(FileParser, DecimalCommaNumbers)
+{
+    const FileParser german {QLocale(QLocale::German, QLocale::Germany)};
+    struct Case
+    {
+        const char *cell;
+        double value;
+    };
+    const Case cases[] = {
+        {"1,5", 1.5},
+        {"-0,25", -0.25},
+        {"+2,5", 2.5},
+        {"1,5e3", 1500},
+        {"1,5E-3", 0.0015},
+        {",5", 0.5},
+        {"3,", 3},
+        {"2.5", 2.5}, // the C reading comes first
+        {"1.234,5", 1234.5},
+        {"12345678901234567890,5", 12345678901234567890.5},
+        {"0,1234567890123456789", 0.1234567890123456789},
+        {"1,5e400", notANumber}, // out of range: no number
+        {"1,2,3", notANumber},
+        {"NA", notANumber},
+    };
+    QStringList lines;
+    QList<double> expected;
+    for (const Case &entry : cases) {
+        lines.append(QString::fromUtf8(entry.cell) + QStringLiteral(";x"));
+        expected.append(entry.value);
+    }
+    const ParsedTable table = parseLines(lines, configuration(QStringLiteral(";"), HeaderMode::no), german);
+    EXPECT_FALSE(table.columns[0].stringValues.has_value());
+    EXPECT_TRUE(sameValues(table.columns[0].values, expected));
 }
 
 TEST(FileParser, LocaleNumbersCountInColumnsButNotInHeaders)
@@ -395,10 +527,10 @@ TEST(FileParser, QuotedFields)
 {
     const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/quoted.csv")));
     EXPECT_EQ(table.headers, QStringList({QStringLiteral("name"), QStringLiteral("comment"), QStringLiteral("value")}));
-    EXPECT_EQ(table.columns[0].stringValues,
+    EXPECT_EQ(texts(table.columns[0]),
         QStringList({QStringLiteral("Smith, J."), QStringLiteral("Doe"), QStringLiteral("plain")}));
-    EXPECT_EQ(table.columns[1].stringValues,
-        QStringList({QStringLiteral("said \"hi\""), QStringLiteral("x y z"), QString()}));
+    EXPECT_EQ(
+        texts(table.columns[1]), QStringList({QStringLiteral("said \"hi\""), QStringLiteral("x y z"), QString()}));
     EXPECT_TRUE(sameValues(table.columns[2].values, values({1, 2, notANumber})));
 
     struct Case
@@ -421,7 +553,7 @@ TEST(FileParser, QuotedFields)
         QStringList fields;
         for (const ParsedColumn &column : parsed.columns) {
             if (column.name != QLatin1String("Index"))
-                fields.append(column.stringValues      ? column.stringValues->first()
+                fields.append(column.stringValues      ? column.stringValues->at(0)
                         : std::isnan(column.values[0]) ? QString()
                                                        : QString::number(column.values[0]));
         }
@@ -448,7 +580,7 @@ TEST(FileParser, WhitespaceSplitting)
     const ParsedTable unicode = parseLines({QStringLiteral("1\u00A02\u20033"), QStringLiteral("\"4 5\" 6")},
         configuration(QStringLiteral(" "), HeaderMode::no));
     ASSERT_EQ(unicode.columns.size(), 3);
-    EXPECT_EQ(unicode.columns[0].stringValues, QStringList({QStringLiteral("1"), QStringLiteral("\"4")}));
+    EXPECT_EQ(texts(unicode.columns[0]), QStringList({QStringLiteral("1"), QStringLiteral("\"4")}));
     EXPECT_TRUE(sameValues(unicode.columns[2].values, values({3, 6})));
 }
 
@@ -471,7 +603,7 @@ TEST(FileParser, OtherDelimitersAndTheirFirstCharacter)
     const ParsedTable accented
         = parseLines({QStringLiteral("a,\u0301b,c")}, configuration(QStringLiteral(","), HeaderMode::no));
     ASSERT_EQ(accented.columns.size(), 2);
-    EXPECT_EQ(accented.columns[0].stringValues, QStringList({QStringLiteral("a,\u0301b")}));
+    EXPECT_EQ(texts(accented.columns[0]), QStringList({QStringLiteral("a,\u0301b")}));
     // A delimiter of several code points is one character.
     const ParsedTable composed = parseLines({QStringLiteral("1e\u03012e3"), QStringLiteral("4e\u03015")},
         configuration(QStringLiteral("e\u0301"), HeaderMode::no));
@@ -501,7 +633,7 @@ TEST(FileParser, LineBreaksAfterTextOfEveryLength)
     QTemporaryDir folder;
     const ParsedTable table = parseFile(writeFile(folder, QStringLiteral("breaks.csv"), text));
     ASSERT_EQ(table.columns.size(), 2);
-    EXPECT_EQ(table.columns[0].stringValues, labels);
+    EXPECT_EQ(texts(table.columns[0]), labels);
     ASSERT_EQ(table.columns[1].values.size(), 200);
     for (int row = 0; row < 200; ++row)
         EXPECT_EQ(table.columns[1].values[row], row);
@@ -551,12 +683,12 @@ TEST(FileParser, TheEncodingIsDecidedOnTheFirst64KiB)
     const QString late
         = writeFile(folder, QStringLiteral("late.csv"), padding + "name,value\nbad\xFF\xFEtext,1\nok,2\n");
     const ParsedTable lateTable = parseFile(late);
-    EXPECT_EQ(lateTable.columns[0].stringValues->first(), QStringLiteral("bad\uFFFD\uFFFDtext"));
+    EXPECT_EQ(lateTable.columns[0].stringValues->at(0), QStringLiteral("bad\uFFFD\uFFFDtext"));
     EXPECT_TRUE(sameValues(lateTable.columns[1].values, values({1, 2})));
 
     // Within the window they make the whole file ISO Latin-1.
     const QString early = writeFile(folder, QStringLiteral("early.csv"), "name,value\nbad\xFFtext,1\n" + padding);
-    EXPECT_EQ(parseFile(early).columns[0].stringValues->first(), QStringLiteral("bad\u00FFtext"));
+    EXPECT_EQ(parseFile(early).columns[0].stringValues->at(0), QStringLiteral("bad\u00FFtext"));
 }
 
 TEST(FileParser, NulBytesAreOrdinaryCharacters)
@@ -565,7 +697,7 @@ TEST(FileParser, NulBytesAreOrdinaryCharacters)
     EXPECT_EQ(table.headers, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
     // "2" followed by NUL is no number.
     EXPECT_TRUE(sameValues(table.columns[0].values, values({1, notANumber, 3})));
-    EXPECT_EQ(table.columns[1].stringValues->first(), QString::fromUtf8("x\0y", 3));
+    EXPECT_EQ(table.columns[1].stringValues->at(0), QString::fromUtf8("x\0y", 3));
 }
 
 TEST(FileParser, FilesAreNamedWithoutTheirLastExtension)
@@ -640,6 +772,50 @@ TEST(FileParser, LargeFilesReadWhole)
         }
         EXPECT_EQ(parsedSum, sum);
         EXPECT_EQ(table.columns[2].stringValues->at(rows - 1), QStringLiteral("label%1").arg((rows - 1) % 13));
+    }
+}
+
+// A table of several megabytes is parsed in chunks on several threads: every kind of cell,
+// short rows, comment lines and every line break must come out where they were, at whatever
+// place the chunks begin and end, from a file and from lines in memory.
+TEST(FileParser, LargeTablesOfEveryKindOfCell)
+{
+    const QByteArray breaks[] = {"\n", "\r\n", "\r", "\xE2\x80\xA8", "\xC2\x85", "\n\n", "\n# note\n"};
+    const int rows = 120000;
+    QByteArray text = "n,missing,mixed,short\n";
+    QStringList lines = {QStringLiteral("n,missing,mixed,short")};
+    for (int row = 0; row < rows; ++row) {
+        // "missing" has a word every 997 rows; "mixed" is words with a number every third row;
+        // "short" exists in every fifth row only.
+        QByteArray line = QByteArray::number(row) + ','
+            + (row % 997 == 0 ? QByteArray("NA") : QByteArray::number(row) + ".25") + ','
+            + (row % 3 == 0 ? QByteArray::number(row % 50) + ".50" : "w" + QByteArray::number(row % 7));
+        if (row % 5 == 0)
+            line += ",\"" + QByteArray::number(row) + "\"";
+        text += line + breaks[row % 7];
+        lines.append(QString::fromLatin1(line));
+    }
+    QTemporaryDir folder;
+    const ParsedTable tables[] = {parseFile(writeFile(folder, QStringLiteral("large.csv"), text)), parseLines(lines)};
+    for (const ParsedTable &table : tables) {
+        ASSERT_EQ(table.columns.size(), 4);
+        ASSERT_EQ(table.columns[0].values.size(), rows);
+        ASSERT_FALSE(table.columns[1].stringValues.has_value());
+        ASSERT_TRUE(table.columns[2].stringValues.has_value());
+        ASSERT_FALSE(table.columns[3].stringValues.has_value());
+        for (int row = 0; row < rows; ++row) {
+            ASSERT_EQ(table.columns[0].values[row], row);
+            if (row % 997 == 0)
+                ASSERT_TRUE(std::isnan(table.columns[1].values[row])) << row;
+            else
+                ASSERT_EQ(table.columns[1].values[row], row + 0.25) << row;
+            ASSERT_EQ(table.columns[2].stringValues->at(row),
+                row % 3 == 0 ? QString::number(row % 50) + QStringLiteral(".50") : QStringLiteral("w%1").arg(row % 7));
+            if (row % 5 == 0)
+                ASSERT_EQ(table.columns[3].values[row], row);
+            else
+                ASSERT_TRUE(std::isnan(table.columns[3].values[row])) << row;
+        }
     }
 }
 

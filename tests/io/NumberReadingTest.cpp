@@ -7,8 +7,10 @@
 #include <QtCore/QLocale>
 #include <QtCore/QRandomGenerator>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -40,6 +42,44 @@ std::optional<double> referenceReading(const std::string &text)
     return value;
 }
 
+// Half of the time a few characters of `alphabet`, else a decimal with `point`: a sign or none,
+// up to 21 digits, the point or none, up to 21 more digits and maybe an exponent.
+std::string randomText(QRandomGenerator &random, std::string_view alphabet, char point)
+{
+    std::string text;
+    if (random.bounded(2)) {
+        for (int k = random.bounded(1, 12); k > 0; --k)
+            text += alphabet[std::size_t(random.bounded(int(alphabet.size())))];
+        return text;
+    }
+    const char *const signs[] = {"", "-", "+"};
+    text = signs[random.bounded(3)];
+    for (int k = random.bounded(0, 22); k > 0; --k)
+        text += char('0' + random.bounded(10));
+    if (random.bounded(4) > 0)
+        text += point;
+    for (int k = random.bounded(0, 22); k > 0; --k)
+        text += char('0' + random.bounded(10));
+    if (random.bounded(2)) {
+        text += random.bounded(2) ? 'e' : 'E';
+        text += signs[random.bounded(3)];
+        text += std::to_string(random.bounded(0, 340));
+    }
+    return text;
+}
+
+// Both read no number, or both the same double, bit for bit (any NaN equals any NaN).
+::testing::AssertionResult sameReading(std::optional<double> actual, std::optional<double> expected)
+{
+    if (actual.has_value() != expected.has_value())
+        return ::testing::AssertionFailure() << (actual ? "a number" : "no number") << " where "
+                                             << (expected ? "a number" : "no number") << " was expected";
+    if (!actual || (std::isnan(*actual) && std::isnan(*expected))
+        || std::bit_cast<std::uint64_t>(*actual) == std::bit_cast<std::uint64_t>(*expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << *actual << " where " << *expected << " was expected";
+}
+
 } // namespace
 
 TEST(NumberReading, CLocaleReadingTakesExactlyTheCForms)
@@ -62,6 +102,10 @@ TEST(NumberReading, CLocaleReadingTakesExactlyTheCForms)
         {"1e999", true, inf},
         {"-1e999", true, -inf},
         {"1e-999", true, 0},
+        {"12345678", true, 12345678}, // runs of digits that end with a word of eight
+        {"1234567812345678", true, 1234567812345678},
+        {"0.12345678", true, 0.12345678},
+        {"12345678.5e-12345678", true, 0},
         {"", false, 0},
         {" 1", false, 0},
         {"1 ", false, 0},
@@ -103,53 +147,25 @@ TEST(NumberReading, CLocaleReadingTakesExactlyTheCForms)
 // length and exponent, must read exactly as strtod reads them in the C locale, bit for bit.
 TEST(NumberReading, AgreesWithStrtodOnRandomTexts)
 {
-    static const char alphabet[] = "0123456789+-.eEpPxXaAfFiInNtTyY( )_";
     QRandomGenerator random(7);
     for (int i = 0; i < 200000; ++i) {
-        std::string text;
-        if (i % 2 == 0) {
-            const int length = random.bounded(1, 12);
-            for (int k = 0; k < length; ++k)
-                text += alphabet[random.bounded(int(sizeof alphabet - 1))];
-        } else {
-            const char *signs[] = {"", "-", "+"};
-            text = signs[random.bounded(3)];
-            const int integerDigits = random.bounded(0, 20);
-            for (int k = 0; k < integerDigits; ++k)
-                text += char('0' + random.bounded(10));
-            if (random.bounded(2))
-                text += '.';
-            const int fractionDigits = random.bounded(0, 20);
-            for (int k = 0; k < fractionDigits; ++k)
-                text += char('0' + random.bounded(10));
-            if (random.bounded(2)) {
-                text += random.bounded(2) ? 'e' : 'E';
-                text += signs[random.bounded(3)];
-                text += std::to_string(random.bounded(0, 40));
-            }
-        }
-        const std::optional<double> expected = referenceReading(text);
-        const std::optional<double> actual = readCLocaleNumber(text);
-        ASSERT_EQ(actual.has_value(), expected.has_value()) << text;
-        if (expected && !std::isnan(*expected)) {
-            ASSERT_EQ(std::signbit(*actual), std::signbit(*expected)) << text;
-        }
-        if (expected) {
-            ASSERT_TRUE((std::isnan(*actual) && std::isnan(*expected)) || *actual == *expected) << text;
-        }
+        const std::string text = randomText(random, "0123456789+-.eEpPxXaAfFiInNtTyY( )_", '.');
+        ASSERT_TRUE(sameReading(readCLocaleNumber(text), referenceReading(text))) << text;
     }
 }
 
 TEST(NumberReading, LocaleReadingUsesTheGivenSeparators)
 {
     const LocaleNumberReader german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(german.read(u"1,5"), 1.5);
-    EXPECT_EQ(german.read(u"-1.234,5"), -1234.5);
-    EXPECT_EQ(german.read(u"1,5E3"), 1500);
-    EXPECT_FALSE(german.read(u"Glas").has_value());
+    EXPECT_EQ(german.read("1,5"), 1.5);
+    EXPECT_EQ(german.read("-1.234,5"), -1234.5);
+    EXPECT_EQ(german.read("1,5E3"), 1500);
+    EXPECT_EQ(german.read("-3,25e-2"), -0.0325);
+    EXPECT_FALSE(german.read("Glas").has_value());
+    EXPECT_FALSE(german.read("1,5e400").has_value()); // out of range for the locale
     const LocaleNumberReader english(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(english.read(u"1,234.5"), 1234.5);
-    EXPECT_FALSE(english.read(u"1,5").has_value());
+    EXPECT_EQ(english.read("1,234.5"), 1234.5);
+    EXPECT_FALSE(english.read("1,5").has_value());
 
     // The quick test turns words away and lets through whatever the locale may read.
     for (const char *text : {"1,5", "-1.234,5", "1,5E3",
@@ -164,7 +180,26 @@ TEST(NumberReading, LocaleReadingUsesTheGivenSeparators)
     // Whatever the quick test turns away, the reading refuses too.
     for (const QString &text :
         {QStringLiteral("1.234,5\u00A0"), QStringLiteral("\u22121,5"), QStringLiteral(" 1,5\r")}) {
-        EXPECT_TRUE(german.read(text).has_value()) << text.toStdString();
+        EXPECT_TRUE(german.read(text.toStdString()).has_value()) << text.toStdString();
         EXPECT_TRUE(german.mayRead(text.toStdString())) << text.toStdString();
+    }
+}
+
+// The plain forms take a path of their own; every text must still read exactly as the locale
+// reads it, bit for bit, whatever its digits, separators, signs and exponent.
+TEST(NumberReading, LocaleReadingAgreesWithTheLocaleOnRandomTexts)
+{
+    const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Swedish, QLocale::Sweden)};
+    QRandomGenerator random(11);
+    for (const QLocale &locale : locales) {
+        const LocaleNumberReader reader(locale);
+        for (int i = 0; i < 100000; ++i) {
+            const std::string text = randomText(random, "0123456789,.eE+- ", ',');
+            bool ok = false;
+            const double value = locale.toDouble(QString::fromStdString(text), &ok);
+            ASSERT_TRUE(sameReading(reader.read(text), ok ? std::optional(value) : std::nullopt))
+                << locale.name().toStdString() << " " << text;
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include "state/animation/AnimatedFieldPlaybackRegistry.h"
 #include "state/animation/AnimatedSurfaceFrameCoordinatorRegistry.h"
 #include "state/core/AppStateSettings.h"
+#include "state/undo/UndoManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcessEnvironment>
@@ -29,6 +30,7 @@ AppState::AppState(const AppStateServices &services, bool warmUpPython, QObject 
     , m_annotationManager(std::make_unique<model::AnnotationManager>())
     , m_animatedSurfacePlaybackRegistry(std::make_unique<AnimatedFieldPlaybackRegistry>())
     , m_animatedSurfaceFrameCoordinatorRegistry(std::make_unique<AnimatedSurfaceFrameCoordinatorRegistry>())
+    , m_undoManager(std::make_unique<UndoManager>(*this))
 {
     Q_ASSERT(
         m_account && m_ai && m_figure && m_analytics && m_assistantPresentationDefaults && m_projectRecoveryDefaults);
@@ -111,6 +113,21 @@ void AppState::fieldStored(Field field, bool told)
         syncPlotUIFromFigure();
         if (!isSwitchingFigure)
             m_figure->persistUI(figureUI());
+        break;
+    case Field::xyPlotUI:
+        syncFigureUIFromChild(xyPlotUI());
+        break;
+    case Field::analysisUI:
+        syncFigureUIFromChild(analysisUI());
+        break;
+    case Field::cdfUI:
+        syncFigureUIFromChild(cdfUI());
+        break;
+    case Field::esScalingUI:
+        syncFigureUIFromChild(esScalingUI());
+        break;
+    case Field::histogramUI:
+        syncFigureUIFromChild(histogramUI());
         break;
     default:
         break;

@@ -32,6 +32,7 @@
 #include "state/derived/XYZVariableNames.h"
 #include "state/imports/DataImportSheetState.h"
 #include "state/imports/SplitCalculationInfo.h"
+#include "state/layers/FigureLayerVisibilityState.h"
 #include "state/persistence/LastActiveProjectReference.h"
 #include "state/persistence/ProjectUnsavedChangeReason.h"
 #include "state/persistence/SaveState.h"
@@ -81,6 +82,7 @@ class AnimatedFieldPlaybackRegistry;
 class AnimatedSurfaceFrameCoordinatorRegistry;
 class AppAnalyticsTracking;
 enum class AppAnalyticsFigureFamily;
+class UndoManager;
 
 /// What the application hands the state when it builds it; the state keeps these objects for
 /// its whole life and owns none of them. Every pointer but the three last is required.
@@ -478,8 +480,35 @@ public:
 
     /// Copies the style of `figureUI` into the page appearances when it changed since last time.
     void syncPlotUIFromFigure();
+    /// Copies the style of a page appearance into `figureUI` (and so into the active figure)
+    /// when it differs; the other pages follow at the next assignment of `figureUI`.
+    void syncFigureUIFromChild(const model::ChartAppearanceSettings &child);
     /// Copies the active figure's appearance into `figureUI` without writing it back.
     void loadActiveFigureUI();
+
+    /// The first heat-map workspace with the id.
+    std::optional<model::HeatMapWorkspace> heatMapWorkspace(const QUuid &id) const;
+    /// Appends a workspace under the trimmed name ("Heatmaps <n>" for none or a blank one),
+    /// makes it active and puts its new panel on top.
+    void addHeatMapWorkspace(const std::optional<QString> &name);
+    /// Activates the heat-map workspace of the figure (the one with the figure's id), made
+    /// under the figure's name when missing.
+    void ensureHeatMapWorkspace(const QUuid &figureId);
+    /// Makes an existing workspace the active one; an unknown id changes nothing.
+    void setActiveHeatMapWorkspace(const QUuid &id);
+    /// Raises the workspace's panel above all others, when it has one.
+    void bringHeatMapWorkspaceToFront(const QUuid &id);
+    /// Shows the heat-map card (none: no plot) in the active workspace, unchecked.
+    void setActiveHeatMapCard(const std::optional<QUuid> &cardId);
+    /// Shows one of the active workspace's plots (none: no plot); another plot changes nothing.
+    void setActiveHeatMapPlot(const std::optional<model::HeatMapPlotRef> &plot);
+    /// Adds the card to its list (unless a card with its id is there) and shows it as the
+    /// active workspace's plot.
+    void addHeatMapCardToActiveWorkspace(const model::HeatMapCard &card);
+    void addAnimatedFieldCardToActiveWorkspace(const model::AnimatedFieldCard &card);
+    /// Lists the fit card once in the workspace's fit cards.
+    void registerHeatMapFitCard(const QUuid &fitId, const QUuid &workspaceId);
+    void registerHeatMapCustomFitCard(const QUuid &fitId, const QUuid &workspaceId);
     /// One layout per heat-map workspace and a stacking counter above them all.
     void normalizeHeatMapPanelLayouts();
     /// Fit-card membership of every workspace, then the active workspace's plots, active
@@ -488,20 +517,82 @@ public:
     void backfillHeatMapFitCardMembership();
     /// Makes the active plot's card the only visible heat-map or animated field card.
     void syncHeatMapCardVisibility();
+
+    /// The heat-map card a fit shows when it has none of its own: owned by the fit, built from
+    /// its variables and binning; none without x and y (and z for a surface fit).
+    static std::optional<model::HeatMapCard> makeOwnedDisplayCard(const model::HeatMapFitCard &fit);
+    static std::optional<model::HeatMapCard> makeOwnedDisplayCard(const model::HeatMapCustomFitCard &fit);
     /// The heat-map card that shows a heat-map fit or custom fit, made when it has none.
     std::optional<QUuid> ensureDisplayCard(const QUuid &analysisId);
+    /// The heat map of a workspace that shows a fit, and whether it was just listed there.
+    struct WorkspaceDisplayCard
+    {
+        QUuid cardID;
+        bool insertedReference = false;
+    };
+    /// The fit's source or overlay card when the workspace lists it, else its display card
+    /// (brought in step or made), listed in the workspace when it was not.
+    std::optional<WorkspaceDisplayCard> resolveWorkspaceDisplayCard(const QUuid &analysisId, const QUuid &workspaceId);
+    /// When a figure switches to the heat-map mode: its workspace (or a first one) is active,
+    /// lists only existing heat maps and shows one of them when it can.
+    void ensureHeatMapWorkspaceCardForAnalysisWorkspace(const std::optional<QUuid> &figureId);
+    /// Deletes every heat-map card the fit owns, and their places in the workspaces.
+    void deleteOwnedDisplayCard(const QUuid &analysisId);
+    /// Deletes the heat-map cards the fit owns that no workspace lists and the fit does not name.
+    void deleteOwnedDisplayCardIfUnreferenced(const QUuid &analysisId);
+
+    /// Selects and focuses a card of the figure (the active one by default) and presents it.
+    void revealInFigure(const model::FigureCardRef &ref, const std::optional<QUuid> &workspaceId = std::nullopt);
+    /// The figure that receives the assistant's new card of @p mode: the active one when it
+    /// fits, else a new one; it is named, given the mode, raised and presented.
+    QUuid prepareFigureForAssistantPlot(
+        model::AnalysisWorkspaceMode mode, const std::optional<QString> &preferredName = std::nullopt);
 
     // ---- Figure layers (layers/) ---------------------------------------------------------------
 
+    /// Whether the list of the card's kind holds a card with its id.
+    bool containsCard(const model::AnalysisCardRef &ref) const;
     /// Takes a card out of every figure's supplemental entries, presentation and focus.
     void removeProjectSupplementalCardReferences(const model::AnalysisCardRef &ref);
     /// Brings the stored layer data of one figure (or all) in line with its cards.
     void normalizeFigureLayers(const std::optional<QUuid> &figureId = std::nullopt);
+    /// The 3D scene of a 3D scatter, line, fit or custom-fit card; none for other kinds.
+    std::optional<QUuid> sourcePlot3DCardID(const model::AnalysisCardRef &ref) const;
     /// The scatter, line, fit and custom-fit cards of a 3D scene, in that order.
     QList<model::AnalysisCardRef> plot3DChildRefs(const QUuid &sourceSceneID) const;
     /// Deletes a 3D layer card and its figure entries.
     void deletePlot3DChildGlobally(const model::AnalysisCardRef &ref);
+
+    /// Shows or hides a card's layer or one of its outputs in its figure; registers "Show
+    /// Layer" or "Hide Layer" when something changed.
+    void setFigureLayerVisibility(const model::FigureLayerID &layer, bool isVisible, UndoManager *undoManager);
+    /// Everything the figure stores about its layers' visibility; none for a missing figure.
+    std::optional<FigureLayerVisibilityState> figureLayerVisibilityState(const QUuid &figureID) const;
+    /// Writes the snapshot back over the keys of @p changes and, when that changed the figure,
+    /// registers the way back under @p actionName.
+    void restoreFigureLayerVisibilityState(const FigureLayerVisibilityState &state,
+        const FigureLayerVisibilityChangeSet &changes, const QUuid &figureID, const QString &actionName,
+        UndoManager *undoManager);
+
+    /// Makes a member's layer (or output) its figure's focused layer, and brings the focused
+    /// card, the heat-map workspace and the 3D and charts selections in line with it.
+    void focusFigureLayer(const model::FigureLayerID &layer);
     void clearFigureLayerFocus(const QUuid &figureId);
+
+    /// Stores the requested order of the figure's layers, completed with the members it leaves
+    /// out (grouped by scene in a 3D figure); registers "Reorder Layers".
+    void reorderFigureLayers(
+        const QUuid &figureID, const QList<model::AnalysisCardRef> &order, UndoManager *undoManager);
+    /// Registers the step that puts @p restoring back as the figure's stored order.
+    void registerFigureLayerOrderUndo(
+        const QUuid &figureID, const std::optional<QList<model::AnalysisCardRef>> &restoring, UndoManager *undoManager);
+    /// Makes an existing card a layer of the figure through the entry its kind takes.
+    void attachFigureLayer(const model::AnalysisCardRef &card, const QUuid &figureID);
+    /// @p current with the cards of @p refs put back next to their nearest neighbours of the
+    /// recorded order @p original.
+    static std::optional<QList<model::AnalysisCardRef>> restoringPlot3DGroupOrder(
+        const std::optional<QList<model::AnalysisCardRef>> &current,
+        const std::optional<QList<model::AnalysisCardRef>> &original, const QSet<model::AnalysisCardRef> &refs);
 
     // ---- Persistence (persistence/) -------------------------------------------------------------
 
@@ -735,16 +826,20 @@ public:
     /// under the card. False on every failure, and when the card was deleted meanwhile.
     void runPeakDeconvolution(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task = {});
 
-    /// The figure name the assistant asked for, trimmed; none when it is absent, empty or one
-    /// of the default figure names.
-    static std::optional<QString> customAssistantFigureName(const std::optional<QString> &requested);
+    /// The trimmed figure name the assistant asked for; none for no name, a blank one or the
+    /// title of a workspace mode.
+    static std::optional<QString> customAssistantFigureName(const std::optional<QString> &name);
     /// Keeps the grid-contour status of existing heat-map cards only (after a card is deleted).
     void pruneHeatMapGridContourStatus();
     /// The assistant's file filter, which filters nothing: it writes its console line and
     /// answers false, so the caller reports the filter as not supported.
     [[nodiscard]] bool filterFileById(const QString &id, const QString &criteria);
 
-    // ---- Undo (undo/): operations to come -------------------------------------------------------
+    // ---- Undo (undo/) ---------------------------------------------------------------------------
+
+    /// The application's one undo history; undoable operations take it as their optional
+    /// `UndoManager *` (see state/undo/UndoManager.h).
+    UndoManager &undoManager() const { return *m_undoManager; }
 
 Q_SIGNALS:
     /// An observable field changed (or was written in place, or has no equality).
@@ -792,6 +887,7 @@ private:
     std::unique_ptr<model::AnnotationManager> m_annotationManager;
     std::unique_ptr<AnimatedFieldPlaybackRegistry> m_animatedSurfacePlaybackRegistry;
     std::unique_ptr<AnimatedSurfaceFrameCoordinatorRegistry> m_animatedSurfaceFrameCoordinatorRegistry;
+    std::unique_ptr<UndoManager> m_undoManager;
 };
 
 } // namespace korvane::state

@@ -219,6 +219,70 @@ void AppState::normalizeFigureLayers(const std::optional<QUuid> &figureId)
     }
 }
 
+bool AppState::containsCard(const AnalysisCardRef &ref) const
+{
+    const QUuid &id = ref.cardUUID;
+    const auto holds = [&](const auto &cards) { return model::firstWithId(cards, id) != nullptr; };
+    switch (ref.kind) {
+    case AnalysisCardKind::xy:
+        return holds(xyPlotCards());
+    case AnalysisCardKind::animatedLine:
+        return holds(animatedLineCards());
+    case AnalysisCardKind::animatedField:
+        return holds(animatedFieldCards());
+    case AnalysisCardKind::histogram:
+        return holds(histogramCards());
+    case AnalysisCardKind::histogramCustomFit:
+        return holds(histogramCustomFitCards());
+    case AnalysisCardKind::analysis:
+        return holds(analysisFitCards());
+    case AnalysisCardKind::auc:
+        return holds(aucCards());
+    case AnalysisCardKind::cdf:
+        return holds(cdfCards());
+    case AnalysisCardKind::xminDiagnostic:
+        return holds(xminDiagnosticCards());
+    case AnalysisCardKind::fssCollapse:
+        return holds(fssCollapseCards());
+    case AnalysisCardKind::esScaling:
+        return holds(esScalingFitCards());
+    case AnalysisCardKind::psd:
+        return holds(psdCards());
+    case AnalysisCardKind::peakFit:
+        return holds(peakFitCards());
+    case AnalysisCardKind::dualAxis:
+        return holds(dualAxisCards());
+    case AnalysisCardKind::heatMap:
+        return holds(heatMapCards());
+    case AnalysisCardKind::heatMapFit:
+        return holds(heatMapFitCards());
+    case AnalysisCardKind::heatMapCustomFit:
+        return holds(heatMapCustomFitCards());
+    case AnalysisCardKind::plot3D:
+        return holds(plot3DCards());
+    case AnalysisCardKind::plot3DScatter:
+        return holds(plot3DScatterCards());
+    case AnalysisCardKind::plot3DLine:
+        return holds(plot3DLineCards());
+    case AnalysisCardKind::plot3DFit:
+        return holds(plot3DFitCards());
+    case AnalysisCardKind::plot3DCustomFit:
+        return holds(plot3DCustomFitCards());
+    case AnalysisCardKind::correlationMatrix:
+        return holds(correlationMatrixCards());
+    case AnalysisCardKind::pieDonutChart:
+        return holds(pieDonutChartCards());
+    case AnalysisCardKind::distributionChart:
+        return holds(distributionChartCards());
+    }
+    return false;
+}
+
+std::optional<QUuid> AppState::sourcePlot3DCardID(const AnalysisCardRef &ref) const
+{
+    return catalogInput().sourcePlot3DCardID(ref);
+}
+
 QList<AnalysisCardRef> AppState::plot3DChildRefs(const QUuid &sourceSceneID) const
 {
     QList<AnalysisCardRef> refs;
@@ -257,17 +321,6 @@ void AppState::deletePlot3DChildGlobally(const AnalysisCardRef &ref)
         removeCardsWithId(plot3DCustomFitCards, ref.cardUUID);
         break;
     }
-}
-
-void AppState::clearFigureLayerFocus(const QUuid &figureId)
-{
-    model::FigureState::FocusedLayers layers = m_figure->figureFocusedLayers();
-    layers.remove(figureId);
-    m_figure->setFigureFocusedLayers(layers);
-    model::FigureState::FocusedCards cards = m_figure->figureFocusedCards();
-    cards.remove(figureId);
-    m_figure->setFigureFocusedCards(cards);
-    editFigure(*m_figure, figureId, [](model::Figure &figure) { figure.focusedLayer.reset(); });
 }
 
 } // namespace korvane::state

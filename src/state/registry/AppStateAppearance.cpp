@@ -25,6 +25,19 @@ void AppState::syncPlotUIFromFigure()
     isSyncingPlotUI = false;
 }
 
+void AppState::syncFigureUIFromChild(const model::ChartAppearanceSettings &child)
+{
+    if (isSyncingPlotUI || PlotStyleKey(child) == PlotStyleKey(figureUI()))
+        return;
+    // The figure takes the page's style; the other pages receive it with the next assignment
+    // of `figureUI`, since the remembered style key stays as it was.
+    isSyncingPlotUI = true;
+    model::ChartAppearanceSettings styled = figureUI();
+    styled.applyStyle(child);
+    figureUI.set(styled);
+    isSyncingPlotUI = false;
+}
+
 void AppState::loadActiveFigureUI()
 {
     if (isSwitchingFigure)

@@ -13,6 +13,26 @@ using python::PythonEngine;
 
 const AnalysisRunFlags fullFrame {};
 
+/// The fields a density fit's record shares with the other density fit's: a fresh id, the
+/// variable, the amplitude, the quality and range, the bins, made now.
+template <typename Result, typename Fit> Result densityFitRecord(Fit &fit, const model::Variable &variable)
+{
+    Result result;
+    result.id = QUuid::createUuid();
+    result.variableName = variable.name;
+    result.variableId = variable.id;
+    result.A = fit.A;
+    result.AErr = fit.AErr;
+    result.r2 = fit.r2;
+    result.xmin = fit.xmin;
+    result.xmax = fit.xmax;
+    result.centers = std::move(fit.centers);
+    result.densities = std::move(fit.densities);
+    result.edges = std::move(fit.edges);
+    result.createdAt = QDateTime::currentDateTimeUtc();
+    return result;
+}
+
 } // namespace
 
 void AppState::fitPowerLaw(const model::Variable &variable, qint64 nBins, model::BinningType binningType,
@@ -29,23 +49,11 @@ void AppState::fitPowerLaw(const model::Variable &variable, qint64 nBins, model:
             return engine.fitPowerLaw(
                 data, bins, binningType, xmin, xmax, preBinnedCenters, preBinnedDensities, context, std::move(answer));
         },
-        [name = variable.name, id = variable.id](python::PowerLawFitResult fit) {
-            model::FitResult result;
-            result.id = QUuid::createUuid();
+        [variable](python::PowerLawFitResult fit) {
+            auto result = densityFitRecord<model::FitResult>(fit, variable);
             result.type = model::FitType::powerLaw;
-            result.variableName = name;
-            result.variableId = id;
             result.alpha = fit.alpha;
             result.alphaErr = fit.alphaErr;
-            result.A = fit.A;
-            result.AErr = fit.AErr;
-            result.r2 = fit.r2;
-            result.xmin = fit.xmin;
-            result.xmax = fit.xmax;
-            result.centers = std::move(fit.centers);
-            result.densities = std::move(fit.densities);
-            result.edges = std::move(fit.edges);
-            result.createdAt = QDateTime::currentDateTimeUtc();
             return result;
         },
         std::move(done));
@@ -65,24 +73,12 @@ void AppState::fitTruncatedPowerLaw(const model::Variable &variable, qint64 nBin
             return engine.fitTruncatedPowerLaw(
                 data, bins, binningType, xmin, xmax, preBinnedCenters, preBinnedDensities, context, std::move(answer));
         },
-        [name = variable.name, id = variable.id](python::TruncatedPowerLawFitResult fit) {
-            model::TruncatedFitResult result;
-            result.id = QUuid::createUuid();
-            result.variableName = name;
-            result.variableId = id;
-            result.A = fit.A;
-            result.AErr = fit.AErr;
+        [variable](python::TruncatedPowerLawFitResult fit) {
+            auto result = densityFitRecord<model::TruncatedFitResult>(fit, variable);
             result.epsilon = fit.epsilon;
             result.epsilonErr = fit.epsilonErr;
             result.lambda = fit.lambda;
             result.lambdaErr = fit.lambdaErr;
-            result.r2 = fit.r2;
-            result.xmin = fit.xmin;
-            result.xmax = fit.xmax;
-            result.centers = std::move(fit.centers);
-            result.densities = std::move(fit.densities);
-            result.edges = std::move(fit.edges);
-            result.createdAt = QDateTime::currentDateTimeUtc();
             return result;
         },
         std::move(done));

@@ -124,6 +124,34 @@ void runSurfaceFit(const AnalysisRunFrame &frame, const AnalysisRunTask &task, c
 
 const char *const gaussianFitPrefix = "Heatmap fit failed: ";
 
+/// A record of the fit card's fit of the source card's grid. It takes the fit card's id, so a
+/// refit replaces the card's record.
+template <typename Record> Record surfaceRecord(const QUuid &fitCardId, const QUuid &sourceCardId)
+{
+    Record record;
+    record.id = fitCardId;
+    record.sourceHeatMapCardId = sourceCardId;
+    record.fitCardId = fitCardId;
+    return record;
+}
+
+/// The shape of one rotated Gaussian with its errors, from the engine's fit to a record.
+template <typename Fitted, typename Stored> void copyRotatedGaussian(const Fitted &fitted, Stored &stored)
+{
+    stored.amplitude = fitted.amplitude;
+    stored.amplitudeErr = fitted.amplitudeErr;
+    stored.x0 = fitted.x0;
+    stored.x0Err = fitted.x0Err;
+    stored.y0 = fitted.y0;
+    stored.y0Err = fitted.y0Err;
+    stored.sigmaX = fitted.sigmaX;
+    stored.sigmaXErr = fitted.sigmaXErr;
+    stored.sigmaY = fitted.sigmaY;
+    stored.sigmaYErr = fitted.sigmaYErr;
+    stored.theta = fitted.theta;
+    stored.thetaErr = fitted.thetaErr;
+}
+
 } // namespace
 
 void AppState::fitHeatMapGaussian2D(const model::HeatMapFitCard &fitCard, const model::HeatMapCard &sourceCard,
@@ -136,23 +164,8 @@ void AppState::fitHeatMapGaussian2D(const model::HeatMapFitCard &fitCard, const 
             return engine.fitGaussian2D(sample.x, sample.y, sample.z, context, std::move(answer));
         },
         [fitId = fitCard.id, sourceId = sourceCard.id](python::Gaussian2DFitResult fit, qsizetype) {
-            model::HeatMapGaussian2DFitResult result;
-            // The fit card's id: refitting replaces the card's record.
-            result.id = fitId;
-            result.sourceHeatMapCardId = sourceId;
-            result.fitCardId = fitId;
-            result.amplitude = fit.amplitude;
-            result.amplitudeErr = fit.amplitudeErr;
-            result.x0 = fit.x0;
-            result.x0Err = fit.x0Err;
-            result.y0 = fit.y0;
-            result.y0Err = fit.y0Err;
-            result.sigmaX = fit.sigmaX;
-            result.sigmaXErr = fit.sigmaXErr;
-            result.sigmaY = fit.sigmaY;
-            result.sigmaYErr = fit.sigmaYErr;
-            result.theta = fit.theta;
-            result.thetaErr = fit.thetaErr;
+            auto result = surfaceRecord<model::HeatMapGaussian2DFitResult>(fitId, sourceId);
+            copyRotatedGaussian(fit, result);
             result.offset = fit.offset;
             result.offsetErr = fit.offsetErr;
             result.r2 = fit.r2;
@@ -180,25 +193,11 @@ void AppState::fitHeatMapGaussianMixture2D(const model::HeatMapFitCard &fitCard,
             return engine.fitGaussian2DMixture(sample.x, sample.y, sample.z, components, context, std::move(answer));
         },
         [fitId = fitCard.id, sourceId = sourceCard.id](python::Gaussian2DMixtureFitResult fit, qsizetype) {
-            model::HeatMapGaussianMixture2DFitResult result;
-            result.id = fitId;
-            result.sourceHeatMapCardId = sourceId;
-            result.fitCardId = fitId;
+            auto result = surfaceRecord<model::HeatMapGaussianMixture2DFitResult>(fitId, sourceId);
             for (const python::Gaussian2DMixtureFitComponent &fitted : fit.components) {
                 model::HeatMapGaussianMixture2DFitResult::Component component;
                 component.id = QUuid::createUuid();
-                component.amplitude = fitted.amplitude;
-                component.amplitudeErr = fitted.amplitudeErr;
-                component.x0 = fitted.x0;
-                component.x0Err = fitted.x0Err;
-                component.y0 = fitted.y0;
-                component.y0Err = fitted.y0Err;
-                component.sigmaX = fitted.sigmaX;
-                component.sigmaXErr = fitted.sigmaXErr;
-                component.sigmaY = fitted.sigmaY;
-                component.sigmaYErr = fitted.sigmaYErr;
-                component.theta = fitted.theta;
-                component.thetaErr = fitted.thetaErr;
+                copyRotatedGaussian(fitted, component);
                 result.components.append(component);
             }
             result.offset = fit.offset;
@@ -230,10 +229,7 @@ void AppState::fitHeatMapCustom2D(const model::HeatMapCustomFitCard &fitCard, co
                 initialGuesses, context, std::move(answer));
         },
         [fitId = fitCard.id, sourceId = sourceCard.id, formula](python::CustomSurface2DFitResult fit, qsizetype n) {
-            model::HeatMapCustomFitResult result;
-            result.id = fitId;
-            result.sourceHeatMapCardId = sourceId;
-            result.fitCardId = fitId;
+            auto result = surfaceRecord<model::HeatMapCustomFitResult>(fitId, sourceId);
             // The text sent, whatever the engine echoes.
             result.formula = formula;
             result.paramNames = std::move(fit.paramNames);

@@ -80,6 +80,25 @@ QList<model::PeakSeed> seedsOf(const QList<model::DetectedPeakCandidate> &candid
     return seeds;
 }
 
+/// A failure of the card's peak operations: shown on the card, and behind @p prefix in the
+/// state's error slot.
+void reportPeakFailure(AppState &state, const QUuid &cardId, const QString &prefix, const QString &message)
+{
+    state.peakFitErrorByCardId.edit([&](AppState::ByCard<QString> &errors) { errors[cardId] = message; });
+    state.errorMessage.set(prefix + message);
+}
+
+/// The card's inputs; none once the reason they do not resolve is reported.
+std::optional<ResolvedPeakFitInputs> peakInputsOrReport(AppState &state, const QUuid &cardId, const QString &prefix)
+{
+    PeakFitInputsResolution resolved = state.resolvePeakFitInputs(cardId);
+    if (const auto *invalid = std::get_if<PeakFitValidationError>(&resolved)) {
+        reportPeakFailure(state, cardId, prefix, invalid->message);
+        return std::nullopt;
+    }
+    return std::get<ResolvedPeakFitInputs>(std::move(resolved));
+}
+
 } // namespace
 
 PeakFitInputsResolution AppState::resolvePeakFitInputs(const QUuid &cardId) const
@@ -154,20 +173,16 @@ PeakDetectionParametersResolution AppState::resolvePeakDetectionParameters(const
 void AppState::detectPeaksForCard(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task)
 {
     const QString prefix = QStringLiteral("Peak detection failed: ");
-    auto reject = [&](const QString &message) {
-        peakFitErrorByCardId.edit([&](ByCard<QString> &errors) { errors[cardId] = message; });
-        errorMessage.set(prefix + message);
+    const std::optional<ResolvedPeakFitInputs> resolved = peakInputsOrReport(*this, cardId, prefix);
+    if (!resolved) {
         done(false);
-    };
-    const PeakFitInputsResolution resolved = resolvePeakFitInputs(cardId);
-    if (const auto *invalid = std::get_if<PeakFitValidationError>(&resolved)) {
-        reject(invalid->message);
         return;
     }
-    const ResolvedPeakFitInputs inputs = std::get<ResolvedPeakFitInputs>(resolved);
+    const ResolvedPeakFitInputs inputs = *resolved;
     const PeakDetectionParametersResolution thresholds = resolvePeakDetectionParameters(inputs.card);
     if (const auto *invalid = std::get_if<PeakFitValidationError>(&thresholds)) {
-        reject(invalid->message);
+        reportPeakFailure(*this, cardId, prefix, invalid->message);
+        done(false);
         return;
     }
     const ResolvedPeakDetectionParameters parameters = std::get<ResolvedPeakDetectionParameters>(thresholds);
@@ -181,8 +196,7 @@ void AppState::detectPeaksForCard(const QUuid &cardId, std::function<void(bool)>
         done(replaced);
     };
     auto failed = [this, cardId, prefix, end](const PythonCallError &error) {
-        peakFitErrorByCardId.edit([&](ByCard<QString> &errors) { errors[cardId] = error.description(); });
-        errorMessage.set(prefix + error.description());
+        reportPeakFailure(*this, cardId, prefix, error.description());
         end(false);
     };
     if (task.isCancelled()) {
@@ -228,19 +242,14 @@ void AppState::detectPeaksForCard(const QUuid &cardId, std::function<void(bool)>
 void AppState::runPeakDeconvolution(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task)
 {
     const QString prefix = QStringLiteral("Peak deconvolution failed: ");
-    auto reject = [this, cardId, prefix, done](const QString &message) {
-        peakFitErrorByCardId.edit([&](ByCard<QString> &errors) { errors[cardId] = message; });
-        errorMessage.set(prefix + message);
+    const std::optional<ResolvedPeakFitInputs> resolved = peakInputsOrReport(*this, cardId, prefix);
+    if (!resolved) {
         done(false);
-    };
-    const PeakFitInputsResolution resolved = resolvePeakFitInputs(cardId);
-    if (const auto *invalid = std::get_if<PeakFitValidationError>(&resolved)) {
-        reject(invalid->message);
         return;
     }
-    const ResolvedPeakFitInputs inputs = std::get<ResolvedPeakFitInputs>(resolved);
+    const ResolvedPeakFitInputs inputs = *resolved;
 
-    auto fit = [this, cardId, prefix, inputs, reject, done, task] {
+    auto fit = [this, cardId, prefix, inputs, done, task] {
         const model::PeakFitCard *current = peakFitCardWithId(peakFitCards(), cardId);
         if (!current) {
             done(false);
@@ -249,7 +258,9 @@ void AppState::runPeakDeconvolution(const QUuid &cardId, std::function<void(bool
         const model::PeakFitCard card = *current;
         const QList<model::PeakSeed> seeds = fitSeedsOf(card);
         if (seeds.isEmpty()) {
-            reject(QStringLiteral("Enable or add at least one peak seed before fitting."));
+            reportPeakFailure(
+                *this, cardId, prefix, QStringLiteral("Enable or add at least one peak seed before fitting."));
+            done(false);
             return;
         }
 
@@ -263,8 +274,7 @@ void AppState::runPeakDeconvolution(const QUuid &cardId, std::function<void(bool
             done(stored);
         };
         auto failed = [this, cardId, prefix, end](const PythonCallError &error) {
-            peakFitErrorByCardId.edit([&](ByCard<QString> &errors) { errors[cardId] = error.description(); });
-            errorMessage.set(prefix + error.description());
+            reportPeakFailure(*this, cardId, prefix, error.description());
             end(false);
         };
         if (task.isCancelled()) {

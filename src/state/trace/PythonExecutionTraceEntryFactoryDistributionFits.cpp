@@ -24,6 +24,34 @@ QString densityDataBlock(const model::Variable &variable, qint64 nBins, model::B
         variable, nBins, xmin, xmax, binningType == model::BinningType::logarithmic, preBinnedY, true);
 }
 
+/// A law fitted again to the bins from the stored parameters, then the stored fit: "model", "A",
+/// "A_error", the law's own parameters, "r2", "xmin", "xmax" and the bins.
+template <typename Result>
+QString lawFitBlock(const QString &outputName, const char *law, const Result &result, const QList<double> &start,
+    const QList<std::pair<const char *, QString>> &parameters)
+{
+    QStringList guesses;
+    for (const double value : start)
+        guesses.append(pythonDouble(value));
+    QList<std::pair<const char *, QString>> entries {
+        {"model", pythonString(QLatin1String(law))},
+        {"A", pythonDouble(result.A)},
+        {"A_error", pythonOptionalDouble(result.AErr)},
+    };
+    entries += parameters;
+    entries += {
+        {"r2", pythonDouble(result.r2)},
+        {"xmin", pythonDouble(result.xmin)},
+        {"xmax", pythonDouble(result.xmax)},
+        {"centers", pythonNumericArray(result.centers)},
+        {"densities", pythonNumericArray(result.densities)},
+        {"edges", pythonNumericArray(result.edges)},
+    };
+    return QStringLiteral("_params, _errors = korvane_curve_fit(korvane_") + QLatin1String(law)
+        + QStringLiteral(", _centers, _densities, p0=[") + guesses.join(QStringLiteral(", ")) + QStringLiteral("])\n")
+        + resultRecord(outputName, entries);
+}
+
 } // namespace
 
 PythonExecutionTraceEntry powerLawFit(const QUuid &cardId, const model::Variable &variable, qint64 nBins,
@@ -35,23 +63,8 @@ PythonExecutionTraceEntry powerLawFit(const QUuid &cardId, const model::Variable
         QStringLiteral("alpha=") + summaryNumber(result.alpha) + QStringLiteral(", A=") + summaryNumber(result.A)
             + QStringLiteral(", r2=") + summaryNumber(result.r2),
         result.centers.size());
-    const QString fit
-        = QStringLiteral("_params, _errors = korvane_curve_fit(korvane_power_law, _centers, _densities, p0=[")
-        + pythonDouble(result.A) + QStringLiteral(", ") + pythonDouble(result.alpha) + QStringLiteral("])\n")
-        + resultRecord(frame.outputName,
-            {
-                {"model", pythonString(QStringLiteral("power_law"))},
-                {"A", pythonDouble(result.A)},
-                {"A_error", pythonOptionalDouble(result.AErr)},
-                {"alpha", pythonDouble(result.alpha)},
-                {"alpha_error", pythonOptionalDouble(result.alphaErr)},
-                {"r2", pythonDouble(result.r2)},
-                {"xmin", pythonDouble(result.xmin)},
-                {"xmax", pythonDouble(result.xmax)},
-                {"centers", pythonNumericArray(result.centers)},
-                {"densities", pythonNumericArray(result.densities)},
-                {"edges", pythonNumericArray(result.edges)},
-            });
+    const QString fit = lawFitBlock(frame.outputName, "power_law", result, {result.A, result.alpha},
+        {{"alpha", pythonDouble(result.alpha)}, {"alpha_error", pythonOptionalDouble(result.alphaErr)}});
     return analysisEntry(cardId, frame,
         joinedPythonBlocks({densityDataBlock(variable, nBins, binningType, xmin, xmax, preBinnedY), fit}));
 }
@@ -66,25 +79,9 @@ PythonExecutionTraceEntry truncatedPowerLawFit(const QUuid &cardId, const model:
             + summaryNumber(result.lambda) + QStringLiteral(", r2=") + summaryNumber(result.r2),
         result.centers.size());
     const QString fit
-        = QStringLiteral("_params, _errors = korvane_curve_fit(korvane_truncated_power_law, _centers, _densities, p0=[")
-        + pythonDouble(result.A) + QStringLiteral(", ") + pythonDouble(result.epsilon) + QStringLiteral(", ")
-        + pythonDouble(result.lambda) + QStringLiteral("])\n")
-        + resultRecord(frame.outputName,
-            {
-                {"model", pythonString(QStringLiteral("truncated_power_law"))},
-                {"A", pythonDouble(result.A)},
-                {"A_error", pythonOptionalDouble(result.AErr)},
-                {"epsilon", pythonDouble(result.epsilon)},
-                {"epsilon_error", pythonOptionalDouble(result.epsilonErr)},
-                {"lambda", pythonDouble(result.lambda)},
-                {"lambda_error", pythonOptionalDouble(result.lambdaErr)},
-                {"r2", pythonDouble(result.r2)},
-                {"xmin", pythonDouble(result.xmin)},
-                {"xmax", pythonDouble(result.xmax)},
-                {"centers", pythonNumericArray(result.centers)},
-                {"densities", pythonNumericArray(result.densities)},
-                {"edges", pythonNumericArray(result.edges)},
-            });
+        = lawFitBlock(frame.outputName, "truncated_power_law", result, {result.A, result.epsilon, result.lambda},
+            {{"epsilon", pythonDouble(result.epsilon)}, {"epsilon_error", pythonOptionalDouble(result.epsilonErr)},
+                {"lambda", pythonDouble(result.lambda)}, {"lambda_error", pythonOptionalDouble(result.lambdaErr)}});
     return analysisEntry(cardId, frame,
         joinedPythonBlocks({densityDataBlock(variable, nBins, binningType, xmin, xmax, preBinnedY), fit}));
 }
@@ -97,20 +94,13 @@ PythonExecutionTraceEntry customLogPDFit(const QUuid &cardId, const model::Varia
         = densityFitFrame("custom_pdf_fit_", QStringLiteral("Custom PDF fit for ") + variable.name, cardId, variable,
             preBinnedY, QStringLiteral("Custom PDF fit r2=") + summaryNumber(result.r2), result.centers.size());
     // The application's fit is recorded, not repeated.
-    const QString record = resultRecord(frame.outputName,
-        {
-            {"model", pythonString(QStringLiteral("custom_log_pdf"))},
-            {"formula", pythonString(result.formula)},
-            {"log_formula", pythonString(result.logFormulaStr)},
-            {"parameters", dictionaryLiteral(result.paramNames, result.paramValues, result.paramErrors)},
-            {"r2", pythonDouble(result.r2)},
-            {"xmin", pythonDouble(result.xmin)},
-            {"xmax", pythonDouble(result.xmax)},
-            {"centers", pythonNumericArray(result.centers)},
-            {"densities", pythonNumericArray(result.densities)},
-            {"fit_x", pythonNumericArray(result.fitX)},
-            {"fit_y", pythonNumericArray(result.fitY)},
-        });
+    const QList<std::pair<const char *, QString>> entries {
+        {"model", pythonString(QStringLiteral("custom_log_pdf"))},
+        {"formula", pythonString(result.formula)},
+        {"log_formula", pythonString(result.logFormulaStr)},
+        {"parameters", dictionaryLiteral(result.paramNames, result.paramValues, result.paramErrors)},
+    };
+    const QString record = resultRecord(frame.outputName, entries + binnedFitEntries(result));
     return analysisEntry(cardId, frame,
         joinedPythonBlocks({densityDataBlock(variable, nBins, binningType, xmin, xmax, preBinnedY), record}));
 }

@@ -62,19 +62,12 @@ PythonExecutionTraceEntry histogramGaussianFit(const QUuid &cardId, const model:
         variable, preBinnedY,
         QString::number(result.nComponents) + QStringLiteral("-component Gaussian fit r2=") + summaryNumber(result.r2),
         result.centers.size());
-    const QString record = resultRecord(frame.outputName,
-        {
-            {"model", pythonString(QStringLiteral("gaussian_mixture"))},
-            {"n_components", QString::number(nComponents)},
-            {"components", gaussianComponentsLiteral(result.components)},
-            {"r2", pythonDouble(result.r2)},
-            {"xmin", pythonDouble(result.xmin)},
-            {"xmax", pythonDouble(result.xmax)},
-            {"centers", pythonNumericArray(result.centers)},
-            {"densities", pythonNumericArray(result.densities)},
-            {"fit_x", pythonNumericArray(result.fitX)},
-            {"fit_y", pythonNumericArray(result.fitY)},
-        });
+    const QList<std::pair<const char *, QString>> entries {
+        {"model", pythonString(QStringLiteral("gaussian_mixture"))},
+        {"n_components", QString::number(nComponents)},
+        {"components", gaussianComponentsLiteral(result.components)},
+    };
+    const QString record = resultRecord(frame.outputName, entries + binnedFitEntries(result));
     return analysisEntry(
         cardId, frame, joinedPythonBlocks({linearDataBlock(variable, nBins, xmin, xmax, preBinnedY), record}));
 }
@@ -86,19 +79,12 @@ PythonExecutionTraceEntry histogramCustomFit(const QUuid &cardId, const model::V
     const AnalysisEntryFrame frame
         = histogramFitFrame("histogram_custom_fit_", "Custom histogram fit for ", cardId, variable, preBinnedY,
             QStringLiteral("Custom histogram fit r2=") + summaryNumber(result.r2), result.centers.size());
-    const QString record = resultRecord(frame.outputName,
-        {
-            {"model", pythonString(QStringLiteral("custom_histogram_fit"))},
-            {"formula", pythonString(formula)},
-            {"parameters", dictionaryLiteral(result.paramNames, result.paramValues, result.paramErrors)},
-            {"r2", pythonDouble(result.r2)},
-            {"xmin", pythonDouble(result.xmin)},
-            {"xmax", pythonDouble(result.xmax)},
-            {"centers", pythonNumericArray(result.centers)},
-            {"densities", pythonNumericArray(result.densities)},
-            {"fit_x", pythonNumericArray(result.fitX)},
-            {"fit_y", pythonNumericArray(result.fitY)},
-        });
+    const QList<std::pair<const char *, QString>> entries {
+        {"model", pythonString(QStringLiteral("custom_histogram_fit"))},
+        {"formula", pythonString(formula)},
+        {"parameters", dictionaryLiteral(result.paramNames, result.paramValues, result.paramErrors)},
+    };
+    const QString record = resultRecord(frame.outputName, entries + binnedFitEntries(result));
     return analysisEntry(
         cardId, frame, joinedPythonBlocks({linearDataBlock(variable, nBins, xmin, xmax, preBinnedY), record}));
 }

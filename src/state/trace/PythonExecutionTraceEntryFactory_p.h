@@ -9,6 +9,7 @@
 #include "model/data/Variable.h"
 #include "model/text/NumberText.h"
 #include "state/trace/PythonExecutionTraceEntry.h"
+#include "state/trace/PythonExecutionTraceEntryFactory.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
@@ -74,6 +75,19 @@ QString pythonBool(bool value);
 /// when @p positiveDensities).
 QString histogramDataBlock(const model::Variable &variable, qint64 nBins, std::optional<double> xmin,
     std::optional<double> xmax, bool logBins, const std::optional<model::Variable> &preBinnedY, bool positiveDensities);
+/// The entries "r2", "xmin", "xmax", "centers", "densities", "fit_x" and "fit_y" of a fit to bins.
+template <typename Result> QList<std::pair<const char *, QString>> binnedFitEntries(const Result &result)
+{
+    return {
+        {"r2", pythonDouble(result.r2)},
+        {"xmin", pythonDouble(result.xmin)},
+        {"xmax", pythonDouble(result.xmax)},
+        {"centers", pythonNumericArray(result.centers)},
+        {"densities", pythonNumericArray(result.densities)},
+        {"fit_x", pythonNumericArray(result.fitX)},
+        {"fit_y", pythonNumericArray(result.fitY)},
+    };
+}
 /// @p variable, then @p preBinnedY when given.
 QList<model::Variable> binnedInputs(const model::Variable &variable, const std::optional<model::Variable> &preBinnedY);
 

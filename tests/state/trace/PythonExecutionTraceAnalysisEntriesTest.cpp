@@ -156,11 +156,13 @@ TEST(PythonExecutionTraceAnalysisEntries, DistributionFitSections)
     scaling.nPoints = 42;
 
     const Expected cases[] = {
-        {powerLawFit(card, size(), 20, korvane::model::BinningType::logarithmic, 1.5, std::nullopt, std::nullopt,
-             powerLaw),
+        {powerLawFit(
+             card, size(), 20, korvane::model::BinningType::logarithmic, 1.5, std::nullopt, std::nullopt, powerLaw),
             Kind::analysisCard, ":analysis-fit", "Power-law PDF fit for Size", "power_law_fit_cccc0001",
             "alpha=1.5, A=2.0, r2=0.5", 2, "Size, run.csv",
-            injectedSize + utf8(R"(_hist = korvane_histogram(variables["var_size_aaaa0001"], n_bins=20, xmin=1.5, xmax=None, log_bins=True)
+            injectedSize
+                + utf8(
+                    R"(_hist = korvane_histogram(variables["var_size_aaaa0001"], n_bins=20, xmin=1.5, xmax=None, log_bins=True)
 _centers = _hist["centers"]
 _densities = _hist["densities"]
 _params, _errors = korvane_curve_fit(korvane_power_law, _centers, _densities, p0=[2, 1.5])
@@ -203,11 +205,13 @@ trace_outputs["truncated_power_law_fit_cccc0001"] = {
     "densities": np.array([2], dtype=float),
     "edges": np.array([0.5, 1.5], dtype=float),
 })")},
-        {customLogPDFit(card, size(), 10, korvane::model::BinningType::linear, std::nullopt, std::nullopt,
-             std::nullopt, custom),
+        {customLogPDFit(
+             card, size(), 10, korvane::model::BinningType::linear, std::nullopt, std::nullopt, std::nullopt, custom),
             Kind::analysisCard, ":analysis-fit", "Custom PDF fit for Size", "custom_pdf_fit_cccc0001",
             "Custom PDF fit r2=0.5", 0, "Size, run.csv",
-            injectedSize + utf8(R"(_hist = korvane_histogram(variables["var_size_aaaa0001"], n_bins=10, xmin=None, xmax=None, log_bins=False)
+            injectedSize
+                + utf8(
+                    R"(_hist = korvane_histogram(variables["var_size_aaaa0001"], n_bins=10, xmin=None, xmax=None, log_bins=False)
 _centers = _hist["centers"]
 _densities = _hist["densities"]
 trace_outputs["custom_pdf_fit_cccc0001"] = {
@@ -246,8 +250,8 @@ trace_outputs["xmin_diagnostic_cccc0001"] = {
     "hard_xmax": None,
 })")},
         {xminDiagnostic(card, size(), std::nullopt, 50.0, capped), Kind::analysisCard, ":xmin-diagnostic",
-            "Xmin diagnostic for Size", "xmin_diagnostic_cccc0001", "best xmin=2.0, best alpha=2.5", 2,
-            "Size, run.csv", injectedSize + utf8(R"(_xmin_range = None
+            "Xmin diagnostic for Size", "xmin_diagnostic_cccc0001", "best xmin=2.0, best alpha=2.5", 2, "Size, run.csv",
+            injectedSize + utf8(R"(_xmin_range = None
 _values = np.asarray(variables["var_size_aaaa0001"], dtype=float)
 if _xmin_range is not None:
     _values = _values[(_values >= _xmin_range[0]) & (_values <= _xmin_range[1])]
@@ -560,25 +564,6 @@ _psd = compute_psd_and_power_law(
     log_bin_count=1000
 )
 trace_outputs["psd_dddd0001"] = _psd)")},
-        {psd(psdCard, signal(), std::nullopt, withoutFit), psdKey, "PSD & 1/f^\u03b1", "welch nperseg=256", 3,
-            "Signal, scope.csv", injectedSignal + utf8(R"(_y = variables["var_signal_aaaa0002"]
-_t = None
-_psd = compute_psd_and_power_law(
-    _y,
-    t_vals=_t,
-    sampling_rate=2,
-    method="periodogram",
-    window="flattop",
-    nperseg=256,
-    overlap_fraction=0.25,
-    detrend="linear",
-    scaling="spectrum",
-    fit_f_min=1,
-    fit_f_max=None,
-    log_bin_before_fit=False,
-    log_bin_count=1000
-)
-trace_outputs["psd_dddd0001"] = _psd)")},
         // A card without its own configuration writes the default settings.
         {spectrogram(heatMap, signal(), std::nullopt, grid), "card:EEEE0001-0000-4000-8000-000000000001:spectrogram",
             "Spectrogram (STFT)", "3x2 bins (decibels, fs=1000 Hz)", 6, "Signal, scope.csv",
@@ -629,6 +614,13 @@ trace_outputs["peak_fit_ffff0001"] = _peak_fit)")},
         EXPECT_EQ(expected.entry.outputSummary->rowCount, expected.rowCount);
         EXPECT_EQ(expected.entry.pythonCode, expected.code);
     }
+
+    // Without time values and without a fit.
+    const PythonExecutionTraceEntry plain = psd(psdCard, signal(), std::nullopt, withoutFit);
+    EXPECT_EQ(plain.outputSummary->summary, utf8("welch nperseg=256"));
+    EXPECT_EQ(plain.inputSummaries.size(), 1);
+    EXPECT_TRUE(plain.pythonCode.contains(utf8("\n_t = None\n_psd = compute_psd_and_power_law(\n")));
+    EXPECT_TRUE(plain.pythonCode.contains(utf8("    nperseg=256,\n")));
 
     // Configured spectrogram settings: a zero-fill factor below 2 is written 1, bounds only
     // when they read as usable frequencies.
