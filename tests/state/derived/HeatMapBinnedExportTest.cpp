@@ -12,7 +12,7 @@ using model::JointDensityValueMode;
 
 namespace {
 
-const QUuid cardId(QStringLiteral("{0BADCAFE-0000-4000-8000-000000000001}"));
+const QUuid binnedCardId(QStringLiteral("{0BADCAFE-0000-4000-8000-000000000001}"));
 
 } // namespace
 
@@ -26,7 +26,7 @@ protected:
         z = variableWithData("z", {5.0, 7.0, 3.0});
         appState.variables.set({x, y, z});
         // A 10 x 10 grid of unit cells over 0...10.
-        card.id = cardId;
+        card.id = binnedCardId;
         card.xVariableId = x.id;
         card.yVariableId = y.id;
         card.zVariableId = z.id;
@@ -43,7 +43,7 @@ protected:
     std::optional<state::XYZVariableNames> exported()
     {
         appState.heatMapCards.set({card});
-        return appState.exportHeatMapBinnedVariables(cardId);
+        return appState.exportHeatMapBinnedVariables(binnedCardId);
     }
 
     model::Variable named(const QString &name) const { return namedVariable(appState, name); }
@@ -80,7 +80,7 @@ TEST_F(HeatMapBinnedExportTest, AScalarFieldExportsEveryCellCentreWithItsAggrega
     EXPECT_TRUE(near(std::get<0>(occupied[1]), 9.5) && near(std::get<1>(occupied[1]), 9.5));
     EXPECT_EQ(std::get<2>(occupied[1]), 3.0);
 
-    const model::VariableProvenance expected {Source::dataOperation, cardId, QStringLiteral("Heat Map"),
+    const model::VariableProvenance expected {Source::dataOperation, binnedCardId, QStringLiteral("Heat Map"),
         Output::heatMapBinnedZ, QStringLiteral("Export binned heat map data"), {x.id, y.id, z.id}, false};
     EXPECT_EQ(zs.provenance, expected);
     EXPECT_EQ(xs.provenance->outputKind, Output::heatMapBinnedX);

@@ -8,7 +8,7 @@ using Kind = model::DerivedFunction::Kind;
 
 namespace {
 
-const QUuid cardId(QStringLiteral("{1A2B3C4D-0000-4000-8000-000000000001}"));
+const QUuid surfaceCardId(QStringLiteral("{1A2B3C4D-0000-4000-8000-000000000001}"));
 
 model::HeatMapGaussianMixture2DFitResult::Component mixtureComponent(double amplitude)
 {
@@ -31,10 +31,10 @@ protected:
         y = variableWithData("y", {5.0, 5.0});
         z = variableWithData("z", {1.0});
         appState.variables.set({x, y, z});
-        gaussianCard.id = cardId;
+        gaussianCard.id = surfaceCardId;
         gaussianCard.xVariableId = x.id;
         gaussianCard.yVariableId = y.id;
-        customCard.id = cardId;
+        customCard.id = surfaceCardId;
         customCard.xVariableId = x.id;
         customCard.yVariableId = y.id;
         single.amplitude = 2.0;
@@ -46,7 +46,7 @@ protected:
     model::DerivedFunction exportedGaussian()
     {
         appState.heatMapFitCards.set({gaussianCard});
-        const std::optional<QString> name = appState.exportHeatMapFitFunction(cardId);
+        const std::optional<QString> name = appState.exportHeatMapFitFunction(surfaceCardId);
         EXPECT_TRUE(name);
         EXPECT_EQ(appState.derivedFunctions().size(), 1);
         return appState.derivedFunctions().value(0);
@@ -55,8 +55,8 @@ protected:
     model::DerivedFunction exportedCustom()
     {
         appState.heatMapCustomFitCards.set({customCard});
-        appState.heatMapCustomResults.set({{cardId, customResult}});
-        EXPECT_TRUE(appState.exportHeatMapCustomFitFunction(cardId));
+        appState.heatMapCustomResults.set({{surfaceCardId, customResult}});
+        EXPECT_TRUE(appState.exportHeatMapCustomFitFunction(surfaceCardId));
         return appState.derivedFunctions().value(0);
     }
 
@@ -72,9 +72,9 @@ TEST_F(HeatMapFitFunctionExportTest, ASingleGaussianBecomesASurfaceFunctionWithI
     gaussianCard.zVariableId = z.id;
     gaussianCard.dataLabel = QStringLiteral("   ");
     gaussianCard.contourGridResolution = 10;
-    appState.heatMapGaussianFitResults.set({{cardId, single}});
+    appState.heatMapGaussianFitResults.set({{surfaceCardId, single}});
     // The single Gaussian wins over a mixture of the same card.
-    appState.heatMapGaussianMixtureFitResults.set({{cardId, model::HeatMapGaussianMixture2DFitResult()}});
+    appState.heatMapGaussianMixtureFitResults.set({{surfaceCardId, model::HeatMapGaussianMixture2DFitResult()}});
 
     const model::DerivedFunction function = exportedGaussian();
 
@@ -96,11 +96,11 @@ TEST_F(HeatMapFitFunctionExportTest, ASingleGaussianBecomesASurfaceFunctionWithI
     EXPECT_EQ(function.yMax, 6.0);
     EXPECT_EQ(function.xSpace, model::DerivedFunction::CoordinateSpace::linear);
     EXPECT_EQ(function.ySpace, model::DerivedFunction::CoordinateSpace::linear);
-    EXPECT_EQ(function.sourceCardId, cardId);
+    EXPECT_EQ(function.sourceCardId, surfaceCardId);
     EXPECT_EQ(function.inputVariableIds, (QList<QUuid> {x.id, y.id, z.id}));
     EXPECT_TRUE(function.sampledX.isEmpty() && function.sampledY.isEmpty());
     EXPECT_FALSE(function.isStale);
-    const model::VariableProvenance expected {Source::heatMapFitCard, cardId, QStringLiteral("2D Gaussian Surface Fit"),
+    const model::VariableProvenance expected {Source::heatMapFitCard, surfaceCardId, QStringLiteral("2D Gaussian Surface Fit"),
         Output::surfaceFitFunction, QStringLiteral("Analytic fitted z=f(x,y) function"), {x.id, y.id, z.id}, false};
     EXPECT_EQ(function.provenance, expected);
     EXPECT_EQ(appState.heatMapFitCards()[0].derivedFunctionId, function.id);
@@ -113,7 +113,7 @@ TEST_F(HeatMapFitFunctionExportTest, AMixtureNumbersItsComponentParameters)
     mixture.offset = 0.5;
     mixture.offsetErr = 0.05;
     mixture.components = {mixtureComponent(1.0), mixtureComponent(3.0)};
-    appState.heatMapGaussianMixtureFitResults.set({{cardId, mixture}});
+    appState.heatMapGaussianMixtureFitResults.set({{surfaceCardId, mixture}});
 
     const model::DerivedFunction function = exportedGaussian();
 
@@ -135,12 +135,12 @@ TEST_F(HeatMapFitFunctionExportTest, AMixtureNumbersItsComponentParameters)
 
     // Twelve components name the x0 of the last "x012"; none leave the three fixed entries.
     mixture.components = QList<model::HeatMapGaussianMixture2DFitResult::Component>(12, mixtureComponent(1.0));
-    appState.heatMapGaussianMixtureFitResults.set({{cardId, mixture}});
-    appState.exportHeatMapFitFunction(cardId);
+    appState.heatMapGaussianMixtureFitResults.set({{surfaceCardId, mixture}});
+    appState.exportHeatMapFitFunction(surfaceCardId);
     EXPECT_EQ(appState.derivedFunctions()[0].parameters[3 + 11 * 6 + 1].name, QStringLiteral("x012"));
     mixture.components.clear();
-    appState.heatMapGaussianMixtureFitResults.set({{cardId, mixture}});
-    appState.exportHeatMapFitFunction(cardId);
+    appState.heatMapGaussianMixtureFitResults.set({{surfaceCardId, mixture}});
+    appState.exportHeatMapFitFunction(surfaceCardId);
     EXPECT_EQ(parameterNames(appState.derivedFunctions()[0]), (QStringList {"components", "offset", "r2"}));
     EXPECT_EQ(appState.derivedFunctions()[0].parameters[0].value, 0.0);
 }
@@ -176,7 +176,7 @@ TEST_F(HeatMapFitFunctionExportTest, AVariableWithoutFiniteRangeLeavesTheDomainO
 {
     appState.variables.set({variableWithData("x", {NaN}), y});
     gaussianCard.xVariableId = appState.variables()[0].id;
-    appState.heatMapGaussianFitResults.set({{cardId, single}});
+    appState.heatMapGaussianFitResults.set({{surfaceCardId, single}});
 
     const model::DerivedFunction function = exportedGaussian();
 
@@ -185,10 +185,10 @@ TEST_F(HeatMapFitFunctionExportTest, AVariableWithoutFiniteRangeLeavesTheDomainO
 
 TEST_F(HeatMapFitFunctionExportTest, ExportingAgainReplacesTheFunctionAndADeletedOneIsMadeAgain)
 {
-    appState.heatMapGaussianFitResults.set({{cardId, single}});
+    appState.heatMapGaussianFitResults.set({{surfaceCardId, single}});
     const model::DerivedFunction first = exportedGaussian();
 
-    EXPECT_EQ(appState.exportHeatMapFitFunction(cardId), first.name);
+    EXPECT_EQ(appState.exportHeatMapFitFunction(surfaceCardId), first.name);
     ASSERT_EQ(appState.derivedFunctions().size(), 1);
     EXPECT_EQ(appState.derivedFunctions()[0].id, first.id);
     EXPECT_EQ(appState.derivedFunctions()[0].createdAt, first.createdAt);
@@ -196,7 +196,7 @@ TEST_F(HeatMapFitFunctionExportTest, ExportingAgainReplacesTheFunctionAndADelete
 
     appState.deleteDerivedFunction(first.id);
     EXPECT_FALSE(appState.heatMapFitCards()[0].derivedFunctionId);
-    EXPECT_TRUE(appState.exportHeatMapFitFunction(cardId));
+    EXPECT_TRUE(appState.exportHeatMapFitFunction(surfaceCardId));
     ASSERT_EQ(appState.derivedFunctions().size(), 1);
     EXPECT_EQ(appState.heatMapFitCards()[0].derivedFunctionId, appState.derivedFunctions()[0].id);
 }
@@ -214,9 +214,9 @@ TEST_F(HeatMapFitFunctionExportTest, FailuresReportInTheirCardsOrderAndChangeNot
         const char *message;
     };
     const Case cases[] = {
-        {[&] { return appState.exportHeatMapFitFunction(cardId); },
+        {[&] { return appState.exportHeatMapFitFunction(surfaceCardId); },
             "Select X and Y variables before exporting the fit function."},
-        {[&] { return appState.exportHeatMapCustomFitFunction(cardId); },
+        {[&] { return appState.exportHeatMapCustomFitFunction(surfaceCardId); },
             "Run this custom fit before exporting the fit function."},
         {[&] { return appState.exportHeatMapFitFunction(QUuid::createUuid()); }, nullptr},
     };
@@ -230,10 +230,10 @@ TEST_F(HeatMapFitFunctionExportTest, FailuresReportInTheirCardsOrderAndChangeNot
     // with a fit but no variables reports the variables.
     gaussianCard.yVariableId = y.id;
     appState.heatMapFitCards.set({gaussianCard});
-    EXPECT_FALSE(appState.exportHeatMapFitFunction(cardId));
+    EXPECT_FALSE(appState.exportHeatMapFitFunction(surfaceCardId));
     EXPECT_EQ(appState.errorMessage(), QStringLiteral("Run this fit before exporting the fit function."));
-    appState.heatMapCustomResults.set({{cardId, customResult}});
-    EXPECT_FALSE(appState.exportHeatMapCustomFitFunction(cardId));
+    appState.heatMapCustomResults.set({{surfaceCardId, customResult}});
+    EXPECT_FALSE(appState.exportHeatMapCustomFitFunction(surfaceCardId));
     EXPECT_EQ(appState.errorMessage(), QStringLiteral("Select X and Y variables before exporting the fit function."));
     EXPECT_TRUE(appState.derivedFunctions().isEmpty());
     EXPECT_FALSE(

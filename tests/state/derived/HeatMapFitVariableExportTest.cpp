@@ -8,7 +8,7 @@ using state::AppState;
 
 namespace {
 
-const QUuid cardId(QStringLiteral("{5EED5EED-0000-4000-8000-000000000002}"));
+const QUuid fitCardId(QStringLiteral("{5EED5EED-0000-4000-8000-000000000002}"));
 
 QList<double> ramp(int count)
 {
@@ -29,7 +29,7 @@ protected:
         y = variableWithData("y", {0.0, 0.0, 2.0});
         z = variableWithData("z", {4.0});
         appState.variables.set({x, y, z});
-        card.id = cardId;
+        card.id = fitCardId;
         card.xVariableId = x.id;
         card.yVariableId = y.id;
         card.zVariableId = z.id;
@@ -37,21 +37,21 @@ protected:
         single.sigmaX = 1.0;
         single.sigmaY = 1.0;
         single.offset = 0.5;
-        appState.heatMapGaussianFitResults.set({{cardId, single}});
+        appState.heatMapGaussianFitResults.set({{fitCardId, single}});
     }
 
     std::optional<QString> savedZ()
     {
         if (appState.heatMapFitCards().isEmpty())
             appState.heatMapFitCards.set({card});
-        return appState.exportHeatMapFitZVariable(cardId);
+        return appState.exportHeatMapFitZVariable(fitCardId);
     }
 
     std::optional<state::XYZVariableNames> savedSurface()
     {
         if (appState.heatMapFitCards().isEmpty())
             appState.heatMapFitCards.set({card});
-        return appState.exportHeatMapFitSurfaceVariables(cardId);
+        return appState.exportHeatMapFitSurfaceVariables(fitCardId);
     }
 
     model::Variable named(const QString &name) const { return namedVariable(appState, name); }
@@ -66,7 +66,7 @@ TEST_F(HeatMapFitVariableExportTest, TheFitIsEvaluatedAtEachDataPointAsAZVariabl
     card.fitDomain = model::HeatMapFitDomain::density;
     card.dataLabel = QStringLiteral(" \n ");
     // The single Gaussian wins over a mixture of the same card.
-    appState.heatMapGaussianMixtureFitResults.set({{cardId, model::HeatMapGaussianMixture2DFitResult()}});
+    appState.heatMapGaussianMixtureFitResults.set({{fitCardId, model::HeatMapGaussianMixture2DFitResult()}});
 
     const std::optional<QString> name = savedZ();
 
@@ -75,7 +75,7 @@ TEST_F(HeatMapFitVariableExportTest, TheFitIsEvaluatedAtEachDataPointAsAZVariabl
     // The shorter list decides; a point that is not finite gives NaN.
     EXPECT_TRUE(sameValues(saved.data(), {2.5, 0.5 + 2.0 * std::exp(-0.5), NaN}));
     EXPECT_EQ(saved.source, QStringLiteral("Derived: 2D Density Fit surface"));
-    const model::VariableProvenance expected {Source::heatMapFitCard, cardId, QStringLiteral("2D Density Fit"),
+    const model::VariableProvenance expected {Source::heatMapFitCard, fitCardId, QStringLiteral("2D Density Fit"),
         Output::surfaceFitSampleZ, QStringLiteral("Evaluate fitted z=f(x,y)"), {x.id, y.id, z.id}, false};
     EXPECT_EQ(saved.provenance, expected);
     EXPECT_EQ(appState.heatMapFitCards()[0].exportedZVariableId, saved.id);
@@ -177,7 +177,7 @@ TEST_F(HeatMapFitVariableExportTest, TheSurfaceIsSampledOverTheVariablesRange)
     appState.variables.set({x, variableWithData("y", {2.0, 2.0}), z});
     card.yVariableId = appState.variables()[1].id;
     single.sigmaY = 0.0;
-    appState.heatMapGaussianFitResults.set({{cardId, single}});
+    appState.heatMapGaussianFitResults.set({{fitCardId, single}});
 
     const std::optional<state::XYZVariableNames> names = savedSurface();
 
@@ -192,7 +192,7 @@ TEST_F(HeatMapFitVariableExportTest, TheSurfaceIsSampledOverTheVariablesRange)
     EXPECT_EQ(named(names->z).stats().validCount, 0);
     const model::Variable xs = named(names->x);
     EXPECT_EQ(xs.source, QStringLiteral("Derived: 2D Gaussian Surface Fit fit surface"));
-    const model::VariableProvenance expected {Source::heatMapFitCard, cardId, QStringLiteral("2D Gaussian Surface Fit"),
+    const model::VariableProvenance expected {Source::heatMapFitCard, fitCardId, QStringLiteral("2D Gaussian Surface Fit"),
         Output::surfaceFitX, QStringLiteral("Sample fitted z=f(x,y) surface"), {x.id, appState.variables()[1].id, z.id},
         false};
     EXPECT_EQ(xs.provenance, expected);
@@ -202,7 +202,7 @@ TEST_F(HeatMapFitVariableExportTest, TheSurfaceIsSampledOverTheVariablesRange)
     EXPECT_EQ(stored.exportedSurfaceZVariableId, named(names->z).id);
 
     // Exporting again keeps the three variables.
-    EXPECT_EQ(appState.exportHeatMapFitSurfaceVariables(cardId), names);
+    EXPECT_EQ(appState.exportHeatMapFitSurfaceVariables(fitCardId), names);
     EXPECT_EQ(appState.variables().size(), 6);
 }
 
@@ -242,7 +242,7 @@ TEST_F(HeatMapFitVariableExportTest, SurfaceFailuresReportTheirMessageAndExportN
 TEST_F(HeatMapFitVariableExportTest, CustomExportsCheckTheFitFirstAndNeedARunningEngine)
 {
     model::HeatMapCustomFitCard custom;
-    custom.id = cardId;
+    custom.id = fitCardId;
     appState.heatMapCustomFitCards.set({custom});
     const QString engineMissing
         = QStringLiteral("Python engine not initialized. Generate the bundled runtime with scripts/bundle_python.sh.");
@@ -256,7 +256,7 @@ TEST_F(HeatMapFitVariableExportTest, CustomExportsCheckTheFitFirstAndNeedARunnin
         // No fit and no variables: the fit is reported.
         {[] {}, "Run this custom fit before saving it as Z.", "Run this custom fit before exporting the fit surface."},
         {[&] {
-             appState.heatMapCustomResults.set({{cardId, model::HeatMapCustomFitResult()}});
+             appState.heatMapCustomResults.set({{fitCardId, model::HeatMapCustomFitResult()}});
          },
             "Select X and Y variables before saving the fit as Z.",
             "Select X and Y variables before exporting the fit surface."},
@@ -271,7 +271,7 @@ TEST_F(HeatMapFitVariableExportTest, CustomExportsCheckTheFitFirstAndNeedARunnin
     for (const Case &c : cases) {
         c.prepare();
         std::optional<std::optional<QString>> z;
-        appState.exportHeatMapCustomFitZVariable(cardId, [&](std::optional<QString> name) { z = name; });
+        appState.exportHeatMapCustomFitZVariable(fitCardId, [&](std::optional<QString> name) { z = name; });
         ASSERT_TRUE(z);
         EXPECT_FALSE(*z);
         EXPECT_EQ(appState.errorMessage(),
@@ -279,7 +279,7 @@ TEST_F(HeatMapFitVariableExportTest, CustomExportsCheckTheFitFirstAndNeedARunnin
                        : QStringLiteral("Saving custom fit as Z failed: ") + engineMissing);
         std::optional<std::optional<state::XYZVariableNames>> surface;
         appState.exportHeatMapCustomFitSurfaceVariables(
-            cardId, [&](std::optional<state::XYZVariableNames> names) { surface = names; });
+            fitCardId, [&](std::optional<state::XYZVariableNames> names) { surface = names; });
         ASSERT_TRUE(surface);
         EXPECT_FALSE(*surface);
         EXPECT_EQ(appState.errorMessage(),
