@@ -105,6 +105,8 @@ function(korvane_add_test_executable name)
     target_link_libraries(${name} PRIVATE korvane_test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest GTest::gmock)
+  # Test fixtures in unnamed namespaces are fine, also when a batch includes their source.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   if(arg_PRECOMPILE)
     target_precompile_headers(${name} PRIVATE ${arg_PRECOMPILE})
   endif()

@@ -16,7 +16,7 @@ using Field = state::AppStateField;
 
 const QString sweepResult = QStringLiteral(
     "{'xmins': [1.0, 2.0], 'Ds': [0.1, 0.05], 'best_xmin': 2.0, 'best_alpha': 2.4, 'best_sigma': 0.05}");
-const model::Variable sample = runVariable("aaaa0001", "Size", {1, 2, 3, 4});
+const model::Variable sweepSample = runVariable("aaaa0001", "Size", {1, 2, 3, 4});
 
 class XminRunTest : public AnalysisRunTest
 {
@@ -38,7 +38,7 @@ protected:
         });
     }
 
-    void startSweep(const AnalysisRunTask &task = {}, bool detailed = false, const model::Variable &variable = sample)
+    void startSweep(const AnalysisRunTask &task = {}, bool detailed = false, const model::Variable &variable = sweepSample)
     {
         appState.computeXminTest(
             variable, QStringLiteral("power_law"), std::pair(1.0, 3.0), std::nullopt, detailed,
