@@ -658,7 +658,8 @@ public:
     static model::DerivedFunction derivedFunction(const model::BinFitCustomResult &result, const model::FitCard &card);
     static model::DerivedFunction derivedFunction(
         const model::GaussianFitResult &result, const model::HistogramCard &card);
-    static model::DerivedFunction derivedFunction(const model::CustomFitResult &result, const model::HistogramCard &card);
+    static model::DerivedFunction derivedFunction(
+        const model::CustomFitResult &result, const model::HistogramCard &card);
 
     /// A label made safe as part of a name: trimmed, every character that is no letter or
     /// number as "_", runs of "_" joined and stripped at the ends; @p fallback, as given, when
@@ -672,8 +673,8 @@ public:
         const model::XminTestResult &result, model::VariableProvenance::OutputKind outputKind);
     /// The scaling function of a collapse over its master curve: the fitted model when it has
     /// one, else the empirical curve.
-    static model::DerivedFunction derivedFunction(
-        const model::FSSCollapseResult &result, const model::FSSCollapseCard &card, const model::PlotPoints &masterPoints);
+    static model::DerivedFunction derivedFunction(const model::FSSCollapseResult &result,
+        const model::FSSCollapseCard &card, const model::PlotPoints &masterPoints);
     /// E = A * S^gamma, named after the card's labels or its variables.
     model::DerivedFunction derivedFunction(const model::ESScalingResult &result, const model::ESFitCard &card) const;
     /// The fitted 1/f^alpha law; none when the fit cannot make one.

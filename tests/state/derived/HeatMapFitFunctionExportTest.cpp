@@ -100,8 +100,9 @@ TEST_F(HeatMapFitFunctionExportTest, ASingleGaussianBecomesASurfaceFunctionWithI
     EXPECT_EQ(function.inputVariableIds, (QList<QUuid> {x.id, y.id, z.id}));
     EXPECT_TRUE(function.sampledX.isEmpty() && function.sampledY.isEmpty());
     EXPECT_FALSE(function.isStale);
-    const model::VariableProvenance expected {Source::heatMapFitCard, surfaceCardId, QStringLiteral("2D Gaussian Surface Fit"),
-        Output::surfaceFitFunction, QStringLiteral("Analytic fitted z=f(x,y) function"), {x.id, y.id, z.id}, false};
+    const model::VariableProvenance expected {Source::heatMapFitCard, surfaceCardId,
+        QStringLiteral("2D Gaussian Surface Fit"), Output::surfaceFitFunction,
+        QStringLiteral("Analytic fitted z=f(x,y) function"), {x.id, y.id, z.id}, false};
     EXPECT_EQ(function.provenance, expected);
     EXPECT_EQ(appState.heatMapFitCards()[0].derivedFunctionId, function.id);
 }

@@ -192,9 +192,9 @@ TEST_F(HeatMapFitVariableExportTest, TheSurfaceIsSampledOverTheVariablesRange)
     EXPECT_EQ(named(names->z).stats().validCount, 0);
     const model::Variable xs = named(names->x);
     EXPECT_EQ(xs.source, QStringLiteral("Derived: 2D Gaussian Surface Fit fit surface"));
-    const model::VariableProvenance expected {Source::heatMapFitCard, fitCardId, QStringLiteral("2D Gaussian Surface Fit"),
-        Output::surfaceFitX, QStringLiteral("Sample fitted z=f(x,y) surface"), {x.id, appState.variables()[1].id, z.id},
-        false};
+    const model::VariableProvenance expected {Source::heatMapFitCard, fitCardId,
+        QStringLiteral("2D Gaussian Surface Fit"), Output::surfaceFitX,
+        QStringLiteral("Sample fitted z=f(x,y) surface"), {x.id, appState.variables()[1].id, z.id}, false};
     EXPECT_EQ(xs.provenance, expected);
     EXPECT_EQ(named(names->z).provenance->outputKind, Output::surfaceFitZ);
     const model::HeatMapFitCard stored = appState.heatMapFitCards()[0];
