@@ -823,7 +823,9 @@ public:
     /// outputs from the new result; @p done gets true when the card was recomputed and at least
     /// one output rebuilt. Refreshes run one after another, and a refresh of a card that is
     /// already waiting or running joins it, so one recompute serves every output of a card.
-    void refreshDerivedOutputAndRecompute(const QUuid &id, std::function<void(bool)> done = {});
+    /// Cancelling @p task stops the run it started, which fails as the refresh.
+    void refreshDerivedOutputAndRecompute(
+        const QUuid &id, std::function<void(bool)> done = {}, const AnalysisRunTask &task = {});
     /// Rebuilds the outputs of a card of @p kind from its stored result, by the exports the card
     /// recorded; true when an export produced something.
     bool refreshDerivedSource(model::VariableProvenance::SourceKind kind, const QUuid &sourceId);
@@ -969,8 +971,8 @@ private:
         AppAnalyticsFigureFamily family, const QString &kind);
 
     // Refreshes of derived outputs, one source card at a time; the first is the one running.
-    void refreshDerivedSourceAndRecompute(
-        model::VariableProvenance::SourceKind kind, const QUuid &sourceId, std::function<void(bool)> done);
+    void refreshDerivedSourceAndRecompute(model::VariableProvenance::SourceKind kind, const QUuid &sourceId,
+        std::function<void(bool)> done, const AnalysisRunTask &task);
     void startNextDerivedRefresh();
     QList<DerivedRefreshRequest> m_derivedRefreshes;
     bool m_derivedRefreshRunning = false;

@@ -145,7 +145,8 @@ bool AppState::refreshDerivedSource(Kind kind, const QUuid &sourceId)
 
 // ---- Recompute and refresh -------------------------------------------------------------------
 
-void AppState::refreshDerivedOutputAndRecompute(const QUuid &id, std::function<void(bool)> done)
+void AppState::refreshDerivedOutputAndRecompute(
+    const QUuid &id, std::function<void(bool)> done, const AnalysisRunTask &task)
 {
     const std::optional<std::pair<Kind, QUuid>> source = refreshableSource(*this, id);
     if (!source) {
@@ -161,7 +162,7 @@ void AppState::refreshDerivedOutputAndRecompute(const QUuid &id, std::function<v
             return;
         }
     }
-    m_derivedRefreshes.append({source->first, source->second, {std::move(done)}});
+    m_derivedRefreshes.append({source->first, source->second, task, {std::move(done)}});
     startNextDerivedRefresh();
 }
 
@@ -171,18 +172,22 @@ void AppState::startNextDerivedRefresh()
         return;
     m_derivedRefreshRunning = true;
     const DerivedRefreshRequest next = m_derivedRefreshes.first();
-    refreshDerivedSourceAndRecompute(next.kind, next.sourceId, [this](bool refreshed) {
-        const DerivedRefreshRequest finished = m_derivedRefreshes.takeFirst();
-        m_derivedRefreshRunning = false;
-        for (const std::function<void(bool)> &waiter : finished.waiters) {
-            if (waiter)
-                waiter(refreshed);
-        }
-        startNextDerivedRefresh();
-    });
+    refreshDerivedSourceAndRecompute(
+        next.kind, next.sourceId,
+        [this](bool refreshed) {
+            const DerivedRefreshRequest finished = m_derivedRefreshes.takeFirst();
+            m_derivedRefreshRunning = false;
+            for (const std::function<void(bool)> &waiter : finished.waiters) {
+                if (waiter)
+                    waiter(refreshed);
+            }
+            startNextDerivedRefresh();
+        },
+        next.task);
 }
 
-void AppState::refreshDerivedSourceAndRecompute(Kind kind, const QUuid &sourceId, std::function<void(bool)> done)
+void AppState::refreshDerivedSourceAndRecompute(
+    Kind kind, const QUuid &sourceId, std::function<void(bool)> done, const AnalysisRunTask &task)
 {
     // A run that fails has put its own message up; the refresh says so in its words instead.
     auto failed = [this, done](const python::PythonCallError &error) {
@@ -234,16 +239,16 @@ void AppState::refreshDerivedSourceAndRecompute(Kind kind, const QUuid &sourceId
         switch (card->fitType) {
         case model::FitCard::FitMode::powerLaw:
             return fitPowerLaw(*variable, card->nBins, card->binningType, xmin, xmax, centers, densities,
-                recomputed(soleFit(analysisFitResults, analysisTruncatedResults, binFitCustomResults), reason));
+                recomputed(soleFit(analysisFitResults, analysisTruncatedResults, binFitCustomResults), reason), task);
         case model::FitCard::FitMode::truncated:
             return fitTruncatedPowerLaw(*variable, card->nBins, card->binningType, xmin, xmax, centers, densities,
-                recomputed(soleFit(analysisTruncatedResults, analysisFitResults, binFitCustomResults), reason));
+                recomputed(soleFit(analysisTruncatedResults, analysisFitResults, binFitCustomResults), reason), task);
         case model::FitCard::FitMode::customFormula:
             // The typed formula and guesses go to the engine as they stand; it reads them with its
             // formula whitelist.
             return fitBinFitCustom(sourceId, *variable, card->nBins, card->binningType, card->customFormula, xmin, xmax,
                 card->initialGuesses, centers, densities,
-                recomputed(soleFit(binFitCustomResults, analysisFitResults, analysisTruncatedResults), reason));
+                recomputed(soleFit(binFitCustomResults, analysisFitResults, analysisTruncatedResults), reason), task);
         }
         return done(false);
     }
@@ -259,17 +264,21 @@ void AppState::refreshDerivedSourceAndRecompute(Kind kind, const QUuid &sourceId
             recomputed(
                 [this, sourceId](
                     const model::XminTestResult &result) { storeResult(xminDiagnosticResults, sourceId, result); },
-                QStringLiteral("Source xmin diagnostic was recomputed")));
+                QStringLiteral("Source xmin diagnostic was recomputed")),
+            task);
     }
     case Kind::fssCollapseCard:
         if (!findById(fssCollapseCards(), sourceId))
             return done(false);
         // The collapse stores its result and marks the outputs stale itself.
-        return computeFSSCollapse(sourceId, [this, kind, sourceId, done, failed](auto outcome) {
-            if (!outcome.isSuccess())
-                return failed(outcome.error());
-            done(refreshDerivedSource(kind, sourceId));
-        });
+        return computeFSSCollapse(
+            sourceId,
+            [this, kind, sourceId, done, failed](auto outcome) {
+                if (!outcome.isSuccess())
+                    return failed(outcome.error());
+                done(refreshDerivedSource(kind, sourceId));
+            },
+            task);
     case Kind::esScalingCard: {
         const std::optional<model::ESFitCard> card = findById(esScalingFitCards(), sourceId);
         const std::optional<model::Variable> s = card ? setVariable(*this, card->sVariableId) : std::nullopt;
@@ -284,12 +293,13 @@ void AppState::refreshDerivedSourceAndRecompute(Kind kind, const QUuid &sourceId
         return esScalingFit(*s, *e, card->doBinning, card->nBins, bound(card->sMin), bound(card->sMax),
             recomputed([this, sourceId](
                            const model::ESScalingResult &result) { storeResult(esScalingResults, sourceId, result); },
-                QStringLiteral("Source E-S scaling fit was recomputed")));
+                QStringLiteral("Source E-S scaling fit was recomputed")),
+            task);
     }
     case Kind::psdCard:
-        return runPSDFit(sourceId, rebuiltAfter);
+        return runPSDFit(sourceId, rebuiltAfter, task);
     case Kind::peakFitCard:
-        return runPeakDeconvolution(sourceId, rebuiltAfter);
+        return runPeakDeconvolution(sourceId, rebuiltAfter, task);
     case Kind::importedFile:
     case Kind::manualEntry:
     case Kind::aiAssistant:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/data/VariableProvenance.h"
+#include "state/runs/AnalysisRunTask.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
@@ -12,10 +13,12 @@
 namespace korvane::state {
 
 /// One source card waiting to be refreshed, or being refreshed, with everyone awaiting it.
+/// The run belongs to the refresh that asked first: its task cancels it.
 struct DerivedRefreshRequest
 {
     model::VariableProvenance::SourceKind kind;
     QUuid sourceId;
+    AnalysisRunTask task;
     QList<std::function<void(bool)>> waiters;
 };
 

@@ -46,9 +46,9 @@ protected:
     }
 
     /// The answer of a refresh of @p outputId, once it came.
-    bool refreshed(const QUuid &outputId)
+    bool refreshed(const QUuid &outputId, const state::AnalysisRunTask &task = {})
     {
-        return finishBool([&](auto done) { appState.refreshDerivedOutputAndRecompute(outputId, done); });
+        return finishBool([&](auto done) { appState.refreshDerivedOutputAndRecompute(outputId, done, task); });
     }
 
     QList<model::Variable> outputsOf(const QUuid &cardId) const
@@ -124,23 +124,27 @@ TEST_F(DerivedRefreshEngineTest, AFailedRunLeavesResultsAndOutputsAsTheyWere)
 {
     struct Case
     {
-        std::function<void()> prepare;
+        std::function<void(const state::AnalysisRunTask &)> prepare;
         const char *message;
     };
     const Case cases[] = {
-        {[&] { scriptAnswer(engine, "fit_power_law", QStringLiteral("ValueError('no fit')")); },
+        {[&](auto &) { scriptAnswer(engine, "fit_power_law", QStringLiteral("ValueError('no fit')")); },
             "Refresh failed: Failed to fit model to data. Insufficient data points or poor fit."},
         // Another job holds the engine: the run is refused.
-        {[&] { occupyEngine(1.0); },
+        {[&](auto &) { occupyEngine(1.0); },
             "Refresh failed: Python engine is busy with another task. Please wait and try again."},
+        // The task that runs the refresh was cancelled: the fit stops before the engine.
+        {[](const state::AnalysisRunTask &task) { task.cancel(); },
+            "Refresh failed: The Python call was cancelled before it started."},
     };
     for (const Case &c : cases) {
         appState.analysisFitCards.set({});
         const model::FitCard card = exportedCard();
         const auto results = appState.analysisTruncatedResults();
-        c.prepare();
+        const state::AnalysisRunTask task;
+        c.prepare(task);
 
-        EXPECT_FALSE(refreshed(outputsOf(card.id).first().id));
+        EXPECT_FALSE(refreshed(outputsOf(card.id).first().id, task));
 
         EXPECT_EQ(appState.errorMessage(), QString::fromUtf8(c.message));
         EXPECT_FALSE(appState.analysisFitResults().contains(card.id));
