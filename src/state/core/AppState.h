@@ -10,6 +10,7 @@
 #include "model/charts/PieDonutChartLayout.h"
 #include "model/compose/ComposeBoard.h"
 #include "model/data/CategoricalVariable.h"
+#include "model/data/ColumnTransform.h"
 #include "model/data/DataFile.h"
 #include "model/figure/FigureCatalogInput.h"
 #include "model/figure/FigurePanelLayout.h"
@@ -605,7 +606,27 @@ public:
     void loadProject(const QUrl &url, bool asAnonymousRecovery);
 
     // ---- Imports (imports/): operations to come -------------------------------------------------
-    // ---- Column edits (edits/): operations to come ----------------------------------------------
+    // ---- Column edits (edits/) -------------------------------------------------------------------
+    // Each edit finds the loaded file and then the column by id (parsed columns first, then the
+    // added ones); an id that matches nothing makes it a silent no-op. With an undo manager it
+    // registers one named step. The file shown in the data view follows the edited file.
+
+    /// Renames the column and everything that names it: its header, merge origin and the
+    /// variables made from it (which take the column's name); "Rename Column".
+    void renameColumn(const QUuid &fileId, const QUuid &columnId, const QString &newName, UndoManager *undoManager);
+    /// Transforms the column's values and those of the numeric variables made from it; named by
+    /// the transform. A custom formula that does not compile to a function of x is refused with
+    /// a message and changes nothing.
+    void transformColumn(
+        const QUuid &fileId, const QUuid &columnId, const model::ColumnTransform &transform, UndoManager *undoManager);
+    /// Appends an empty column "Col_<n>" to the file's added columns; "Add Column".
+    void addColumn(const QUuid &fileId, UndoManager *undoManager);
+    /// Takes the column (and a parsed column's header) out of the file; "Delete Column".
+    void removeColumn(const QUuid &fileId, const QUuid &columnId, UndoManager *undoManager);
+    /// Replaces the column's values by @p values padded with NaN or cut to the file's row
+    /// count; "Fill Column".
+    void fillColumn(const QUuid &fileId, const QUuid &columnId, const QList<double> &values, UndoManager *undoManager);
+
     // ---- Derived outputs (derived/) -----------------------------------------------------------
 
     /// Flags every refreshable output of the source card as stale with @p reason: derived
