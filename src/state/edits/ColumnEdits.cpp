@@ -31,6 +31,17 @@ QList<model::DataColumn> &columnList(model::DataFile &file, bool merged)
     return merged ? file.mergedColumns : file.columns;
 }
 
+const model::DataColumn *columnNamedExactly(const model::DataFile &file, const QString &name)
+{
+    for (const QList<model::DataColumn> *columns : {&file.columns, &file.mergedColumns}) {
+        for (const model::DataColumn &column : *columns) {
+            if (column.name == name)
+                return &column;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<ColumnTarget> findTarget(const AppState &state, const QUuid &fileId, const QUuid &columnId)
 {
     const std::optional<qsizetype> index = fileIndex(state, fileId);

@@ -33,6 +33,9 @@ inline model::DataColumn &columnAt(model::DataFile &file, ColumnPlace place)
     return columnList(file, place.merged)[place.index];
 }
 
+/// The first column (parsed, then added) whose name is exactly @p name; null when none.
+const model::DataColumn *columnNamedExactly(const model::DataFile &file, const QString &name);
+
 /// A loaded file and one of its columns, found by id; the file is a copy to edit and store back.
 struct ColumnTarget
 {

@@ -51,6 +51,7 @@ class ColumnEditTest : public AppStateTest
 {
 public:
     using AppStateTest::appState;
+    static constexpr double notANumber = values::notANumber;
 
     ColumnEditTest()
     {

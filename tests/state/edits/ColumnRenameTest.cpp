@@ -76,17 +76,18 @@ TEST_F(ColumnRenameTest, ACanonicallyEquivalentNameIsTheSameName)
 {
     const QString composed = QStringLiteral("caf\u00E9");
     const QString decomposed = QStringLiteral("cafe\u0301");
-    appState.renameColumn(a.id, columnId("Y"), composed, nullptr);
+    const QUuid y = columnId("Y");
+    appState.renameColumn(a.id, y, composed, nullptr);
     const qint64 version = appState.dataVersion();
 
-    appState.renameColumn(a.id, column("Y").id, decomposed, &undo);
+    appState.renameColumn(a.id, y, decomposed, &undo);
     EXPECT_EQ(file().columns[1].name, composed);
     EXPECT_EQ(appState.dataVersion(), version);
     EXPECT_FALSE(undo.canUndo());
 
     // A variable linked by the decomposed spelling still belongs to the column.
     appState.variables.edit([&](auto &list) { list[3].parentColumnName = decomposed; });
-    appState.renameColumn(a.id, file().columns[1].id, QStringLiteral("Z"), nullptr);
+    appState.renameColumn(a.id, y, QStringLiteral("Z"), nullptr);
     EXPECT_EQ(variableAt(3).parentColumnName, QStringLiteral("Z"));
 }
 

@@ -94,7 +94,7 @@ TEST_F(ColumnTransformTest, AnAddedColumnWithoutVariablesIsTransformedAlone)
     appState.transformColumn(a.id, columnId("M"), {ColumnTransform::Kind::square, {}}, &undo);
     EXPECT_TRUE(sameNumbers(column("M").values(), {25, 36}));
     EXPECT_EQ(appState.variablesRevision(), revision);
-    EXPECT_EQ(appState.pythonExecutionTraceEntries()[0].outputSummary.names, QStringList {QStringLiteral("M")});
+    EXPECT_EQ(appState.pythonExecutionTraceEntries()[0].outputSummary->names, QStringList {QStringLiteral("M")});
     undo.undo();
     EXPECT_TRUE(sameNumbers(column("M").values(), {5, 6}));
     EXPECT_EQ(appState.variablesRevision(), revision);
@@ -146,7 +146,7 @@ TEST_F(ColumnFillTest, ValuesAreFittedToTheTablesRows)
         const state::PythonExecutionTraceEntry &entry = appState.pythonExecutionTraceEntries().constLast();
         EXPECT_EQ(entry.kind, Kind::columnFill);
         EXPECT_EQ(entry.sourceSummary, QStringLiteral("DataPreview fill column action"));
-        EXPECT_TRUE(sameNumbers(entry.embeddedInputs[0].numericValues, row.values));
+        EXPECT_TRUE(sameNumbers(*entry.embeddedInputs[0].numericValues, row.values));
         EXPECT_EQ(undo.undoMenuItemTitle(), QStringLiteral("Undo Fill Column"));
     }
 }
