@@ -7,6 +7,7 @@
 #include "state/analytics/AppAnalyticsTracking.h"
 #include "state/assistant/AIState.h"
 #include "state/core/AppState.h"
+#include "state/trace/PythonExecutionTraceEntryFactory.h"
 #include "state/undo/UndoManager.h"
 
 #include <benchmark/benchmark.h>
@@ -87,7 +88,8 @@ void BM_TransformColumn(benchmark::State &bench)
     EditedWorkspace workspace(bench.range(0));
     const model::ColumnTransform transform {model::ColumnTransform::Kind::log10, {}};
     for (auto _ : bench) {
-        workspace.state.transformColumn(workspace.fileId, workspace.columnId, transform, &workspace.state.undoManager());
+        workspace.state.transformColumn(
+            workspace.fileId, workspace.columnId, transform, &workspace.state.undoManager());
         bench.PauseTiming();
         workspace.state.undoManager().undo();
         workspace.state.pythonExecutionTraceEntries.set({});
@@ -102,7 +104,8 @@ void BM_TransformColumnFormula(benchmark::State &bench)
     EditedWorkspace workspace(bench.range(0));
     const model::ColumnTransform transform = model::ColumnTransform::custom(QStringLiteral("sqrt(x^2 + 1) / 2"));
     for (auto _ : bench) {
-        workspace.state.transformColumn(workspace.fileId, workspace.columnId, transform, &workspace.state.undoManager());
+        workspace.state.transformColumn(
+            workspace.fileId, workspace.columnId, transform, &workspace.state.undoManager());
         bench.PauseTiming();
         workspace.state.undoManager().undo();
         workspace.state.pythonExecutionTraceEntries.set({});
@@ -126,8 +129,23 @@ void BM_FillColumn(benchmark::State &bench)
     bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
 
+// The fill's trace entry alone: its code writes every supplied value as a Python literal.
+void BM_FillColumnTraceEntry(benchmark::State &bench)
+{
+    EditedWorkspace workspace(bench.range(0));
+    const QList<double> values = measuredValues(bench.range(0), 99);
+    const model::DataFile &file = workspace.state.loadedFiles().constFirst();
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(state::PythonExecutionTraceEntryFactory::fillColumn(
+            file, QStringLiteral("signal"), values, QStringLiteral("DataPreview fill column action"))
+                                     .pythonCode.constData());
+    }
+    bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
 BENCHMARK(BM_TransformColumn)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformColumnFormula)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillColumn)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillColumnTraceEntry)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

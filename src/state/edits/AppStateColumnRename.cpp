@@ -39,7 +39,8 @@ private:
 
 } // namespace
 
-void AppState::renameColumn(const QUuid &fileId, const QUuid &columnId, const QString &newName, UndoManager *undoManager)
+void AppState::renameColumn(
+    const QUuid &fileId, const QUuid &columnId, const QString &newName, UndoManager *undoManager)
 {
     std::optional<ColumnTarget> target = findTarget(*this, fileId, columnId);
     if (!target)

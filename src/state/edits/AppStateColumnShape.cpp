@@ -44,7 +44,8 @@ private:
 class RemovedColumnReinsertionStep final : public UndoStep
 {
 public:
-    RemovedColumnReinsertionStep(QUuid fileId, model::DataColumn column, ColumnPlace place, std::optional<QString> header)
+    RemovedColumnReinsertionStep(
+        QUuid fileId, model::DataColumn column, ColumnPlace place, std::optional<QString> header)
         : m_fileId(fileId)
         , m_column(std::move(column))
         , m_place(place)

@@ -113,13 +113,14 @@ void AppState::transformColumn(
     recordPythonExecutionTrace(PythonExecutionTraceEntryFactory::transformColumn(
         loadedFiles().at(target->fileIndex), columnName, transform, updatedVariables));
     if (undoManager) {
-        undoManager->registerStep(std::make_unique<ColumnValuesRestoreStep>(
-            fileId, columnId, std::move(oldValues), std::move(oldVariables)));
+        undoManager->registerStep(
+            std::make_unique<ColumnValuesRestoreStep>(fileId, columnId, std::move(oldValues), std::move(oldVariables)));
         undoManager->setActionName(transform.actionName());
     }
 }
 
-void AppState::fillColumn(const QUuid &fileId, const QUuid &columnId, const QList<double> &values, UndoManager *undoManager)
+void AppState::fillColumn(
+    const QUuid &fileId, const QUuid &columnId, const QList<double> &values, UndoManager *undoManager)
 {
     std::optional<ColumnTarget> target = findTarget(*this, fileId, columnId);
     if (!target)
@@ -144,8 +145,8 @@ void AppState::fillColumn(const QUuid &fileId, const QUuid &columnId, const QLis
     recordPythonExecutionTrace(PythonExecutionTraceEntryFactory::fillColumn(
         loadedFiles().at(target->fileIndex), columnName, values, QStringLiteral("DataPreview fill column action")));
     if (undoManager) {
-        undoManager->registerStep(
-            std::make_unique<ColumnValuesRestoreStep>(fileId, columnId, std::move(oldValues), QList<SavedVariableData> {}));
+        undoManager->registerStep(std::make_unique<ColumnValuesRestoreStep>(
+            fileId, columnId, std::move(oldValues), QList<SavedVariableData> {}));
         undoManager->setActionName(QStringLiteral("Fill Column"));
     }
 }

@@ -7,32 +7,12 @@
 
 #include "model/coding/Json.h"
 #include "state/core/AppStateTestSupport.h"
+#include "state/imports/ImportTestSupport.h"
 #include "state/undo/UndoManager.h"
 
 #include "common/ModelTestSupport.h"
 
 namespace korvane::test {
-
-inline model::DataColumn editColumn(const char *name, const QList<double> &values)
-{
-    model::DataColumn column;
-    column.name = QString::fromUtf8(name);
-    column.setValues(values);
-    return column;
-}
-
-/// A table whose parsed columns have their positions and one header each.
-inline model::DataFile editTable(const char *name, const QList<model::DataColumn> &columns)
-{
-    model::DataFile file;
-    file.name = QString::fromUtf8(name);
-    file.columns = columns;
-    for (qsizetype index = 0; index < columns.size(); ++index) {
-        file.columns[index].index = int(index);
-        file.headers.append(columns.at(index).name);
-    }
-    return file;
-}
 
 inline model::Variable columnVariable(
     const char *name, const model::DataFile &file, const char *column, const QList<double> &data)
@@ -55,13 +35,13 @@ public:
 
     ColumnEditTest()
     {
-        a.mergedColumns = {editColumn("M", {5, 6})};
+        a.mergedColumns = {numericColumn("M", {5, 6})};
         a.mergedColumns[0].index = 2;
         appState.loadedFiles.set({a, b});
         appState.currentFile.set(a);
-        appState.variables.set({columnVariable("a: X", a, "X", {1, -2, notANumber, 4}),
-            columnVariable("last X", a, "X", {4}), columnVariable("b: X", b, "X", {7, 8}),
-            columnVariable("a: Y", a, "Y", {10, 20, 30, 40})});
+        appState.variables.set(
+            {columnVariable("a: X", a, "X", {1, -2, notANumber, 4}), columnVariable("last X", a, "X", {4}),
+                columnVariable("b: X", b, "X", {7, 8}), columnVariable("a: Y", a, "Y", {10, 20, 30, 40})});
         model::CategoricalVariable labels;
         labels.name = QStringLiteral("labels");
         labels.parentFileId = a.id;
@@ -100,8 +80,9 @@ public:
         return kinds;
     }
 
-    model::DataFile a = editTable("a.csv", {editColumn("X", {1, -2, notANumber, 4}), editColumn("Y", {10, 20, 30, 40})});
-    model::DataFile b = editTable("b.csv", {editColumn("X", {7, 8})});
+    model::DataFile a
+        = dataFile("a.csv", {numericColumn("X", {1, -2, notANumber, 4}), numericColumn("Y", {10, 20, 30, 40})});
+    model::DataFile b = dataFile("b.csv", {numericColumn("X", {7, 8})});
     state::UndoManager &undo = appState.undoManager();
 };
 

@@ -19,7 +19,8 @@ struct UndoCycleCase
 };
 
 class ColumnEditUndoTest : public ColumnEditTest, public ::testing::WithParamInterface<UndoCycleCase>
-{ };
+{
+};
 
 const UndoCycleCase undoCycleCases[] = {
     {"Rename",
@@ -33,25 +34,13 @@ const UndoCycleCase undoCycleCases[] = {
                 test.a.id, test.columnId("X"), {model::ColumnTransform::Kind::square, {}}, &test.undo);
         },
         "Undo Square", 0},
-    {"Fill",
-        [](ColumnEditTest &test) {
-            test.appState.fillColumn(test.a.id, test.columnId("Y"), {1}, &test.undo);
-        },
+    {"Fill", [](ColumnEditTest &test) { test.appState.fillColumn(test.a.id, test.columnId("Y"), {1}, &test.undo); },
         "Undo Fill Column", 0},
-    {"Add",
-        [](ColumnEditTest &test) {
-            test.appState.addColumn(test.a.id, &test.undo);
-        },
-        "Undo Add Column", 1},
+    {"Add", [](ColumnEditTest &test) { test.appState.addColumn(test.a.id, &test.undo); }, "Undo Add Column", 1},
     {"RemoveParsed",
-        [](ColumnEditTest &test) {
-            test.appState.removeColumn(test.a.id, test.columnId("X"), &test.undo);
-        },
+        [](ColumnEditTest &test) { test.appState.removeColumn(test.a.id, test.columnId("X"), &test.undo); },
         "Undo Delete Column", 0},
-    {"RemoveAdded",
-        [](ColumnEditTest &test) {
-            test.appState.removeColumn(test.a.id, test.columnId("M"), &test.undo);
-        },
+    {"RemoveAdded", [](ColumnEditTest &test) { test.appState.removeColumn(test.a.id, test.columnId("M"), &test.undo); },
         "Undo Delete Column", 0},
 };
 

@@ -25,11 +25,11 @@ TEST_F(ColumnShapeTest, AddedColumnsAreNamedAfterTheFirstFreeNumberFromTheColumn
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
-        model::DataFile table = editTable("t.csv", {});
+        model::DataFile table = dataFile("t.csv", {});
         for (const QString &name : row.parsed)
-            table.columns.append(editColumn(name.toUtf8().constData(), {1, 2}));
+            table.columns.append(numericColumn(name.toUtf8().constData(), {1, 2}));
         for (const qsizetype rows : row.addedRows)
-            table.mergedColumns.append(editColumn("added", QList<double>(rows, 1.0)));
+            table.mergedColumns.append(numericColumn("added", QList<double>(rows, 1.0)));
         appState.loadedFiles.set({table});
         const qint64 version = appState.dataVersion();
 

@@ -156,7 +156,7 @@ TEST_F(ColumnFillTest, WithoutParsedColumnsTheFirstAddedColumnGivesTheRows)
     appState.loadedFiles.edit([](auto &files) {
         files[1].columns.clear();
         files[1].headers.clear();
-        files[1].mergedColumns = {editColumn("P", {1, 2, 3}), editColumn("Q", {1})};
+        files[1].mergedColumns = {numericColumn("P", {1, 2, 3}), numericColumn("Q", {1})};
     });
     appState.fillColumn(b.id, columnId("Q", 1), {7}, nullptr);
     EXPECT_TRUE(sameNumbers(column("Q", 1).values(), {7, notANumber, notANumber}));
