@@ -612,11 +612,8 @@ public:
     // ---- Imports (imports/) ----------------------------------------------------------------------
 
     /// @p baseName when no numeric or categorical variable has it, else the first free
-    /// "<baseName>-v<n>" from n = 2 (exact, case-sensitive, untrimmed). The variable @p ignoring
-    /// does not hold its name for this question.
-    QString getUniqueVariableName(const QString &baseName, const std::optional<QUuid> &ignoring = std::nullopt) const;
-    /// A copy of the first variable with @p id.
-    std::optional<model::Variable> getVariable(const QUuid &id) const;
+    /// "<baseName>-v<n>" from n = 2 (exact, case-sensitive, untrimmed).
+    QString getUniqueVariableName(const QString &baseName) const;
 
     // Every operation that adds loaded files runs inside an import arrival, which collects the
     // files of one user action and, when it ends, selects them on the import page and makes

@@ -5,6 +5,7 @@
 #include "io/FileParser.h"
 #include "model/text/NumberText.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace korvane::state {
@@ -15,6 +16,15 @@ DataImportError::DataImportError(Code code, QString description)
     , m_what(m_description.toStdString())
 { }
 
+namespace {
+
+QString quoted(const QString &fileName)
+{
+    return QLatin1Char('"') + fileName + QLatin1Char('"');
+}
+
+} // namespace
+
 void validateImportFileSize(const QUrl &url)
 {
     const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : QString());
@@ -22,7 +32,7 @@ void validateImportFileSize(const QUrl &url)
     if (!url.isLocalFile() || !file.exists())
         throw io::FileParserError::fileFailure(
             QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(displayName));
-    const QString quotedName = QLatin1Char('"') + displayName + QLatin1Char('"');
+    const QString quotedName = quoted(displayName);
     if (!file.isFile())
         throw DataImportError(DataImportError::Code::notRegularFile,
             quotedName + QStringLiteral(" is not a regular file and cannot be imported."));
@@ -32,6 +42,16 @@ void validateImportFileSize(const QUrl &url)
             quotedName + QStringLiteral(" is ") + model::formatNumber(double(size) / 1'048'576.0, 'f', 1)
                 + QStringLiteral(" MB. Files larger than ") + QString::number(500)
                 + QStringLiteral(" MB are not imported to avoid memory pressure and app crashes."));
+}
+
+void refuseBinaryFile(const QUrl &url)
+{
+    QFile file(url.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    if (file.read(64 * 1024).contains('\0'))
+        throw DataImportError(DataImportError::Code::notText,
+            quoted(url.fileName()) + QStringLiteral(" is not a text table and cannot be imported."));
 }
 
 } // namespace korvane::state

@@ -10,12 +10,13 @@
 
 namespace korvane::state {
 
-/// Why a file was refused before it was read: in the domain "Korvane.Import", code 1 for a
-/// file over the size limit, code 2 for something that is not a regular file.
+/// Why a file was refused before it was parsed: in the domain "Korvane.Import", code 1 for a
+/// file over the size limit, code 2 for something that is not a regular file, code 3 for a
+/// file that holds no text.
 class DataImportError : public std::exception
 {
 public:
-    enum class Code { fileTooLarge = 1, notRegularFile = 2 };
+    enum class Code { fileTooLarge = 1, notRegularFile = 2, notText = 3 };
 
     static constexpr const char *domain = "Korvane.Import";
     /// Files of this many bytes or more are refused (500 MiB are still taken).
@@ -39,5 +40,10 @@ private:
 /// io::FileParserError when the file's properties cannot be read (it does not exist). A file
 /// whose size cannot be told passes.
 void validateImportFileSize(const QUrl &url);
+
+/// Refuses a file with a NUL byte among its first 64 KiB (a picture, an archive, a program):
+/// no table text holds one, and the parser would read it as garbage text. Reads the file, so
+/// it runs off the main thread; a file it cannot open is left to the parser to report.
+void refuseBinaryFile(const QUrl &url);
 
 } // namespace korvane::state

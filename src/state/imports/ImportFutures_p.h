@@ -8,6 +8,7 @@
 #include "io/FileParser.h"
 #include "model/data/DataFile.h"
 #include "state/imports/DataImportArrivalContext.h"
+#include "state/imports/DataImportError.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QException>
@@ -20,13 +21,16 @@
 
 namespace korvane::state {
 
-/// Parses the file on a pool thread and makes the data model's file there too (ids and
-/// statistics), so the main thread only stores it. The job holds copies, never the state.
+/// Parses the file on a pool thread, after refusing one that holds no text, and makes the data
+/// model's file there too (ids and statistics), so the main thread only stores it. The job
+/// holds copies, never the state.
 inline QFuture<model::DataFile> parseDataFileOffMain(
     const io::FileParser &parser, const QUrl &url, const io::FileParser::Configuration &configuration)
 {
-    return QtConcurrent::run(
-        [parser, url, configuration] { return io::makeDataFile(parser.parse(url, configuration)); });
+    return QtConcurrent::run([parser, url, configuration] {
+        refuseBinaryFile(url);
+        return io::makeDataFile(parser.parse(url, configuration));
+    });
 }
 
 /// The failure a pool job raised: QtConcurrent wraps what is not a QException in a

@@ -26,6 +26,19 @@ protected:
         return QUrl::fromLocalFile(file.fileName());
     }
 
+    // Bytes of every value, NULs and invalid UTF-8 among them, as in a picture or an archive.
+    QUrl binaryFile()
+    {
+        QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+        for (int round = 0; round < 16; ++round) {
+            for (int value = 0; value < 256; ++value)
+                bytes.append(char((value * 37 + round) % 256));
+        }
+        QFile file(folder.filePath(QStringLiteral("picture.png")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
     QList<PythonExecutionTraceKind> traceKinds() const
     {
         QList<PythonExecutionTraceKind> kinds;
@@ -64,8 +77,11 @@ TEST_F(FileImportTest, RefusesOversizedFilesAndWhatIsNoRegularFile)
 
 TEST_F(FileImportTest, ImportsAFileAsTheCurrentFileWithItsTraceEntry)
 {
+    HeldThreadPool pool;
     const QFuture<void> outcome = appState.importFile(importFixture(QStringLiteral("a.csv")));
-    EXPECT_TRUE(appState.isLoading()) << "the parse has not come back yet";
+    EXPECT_TRUE(appState.isLoading());
+    EXPECT_TRUE(appState.loadedFiles().isEmpty()) << "the parse has not come back";
+    pool.release();
     ASSERT_TRUE(finishes(outcome));
     EXPECT_FALSE(failed(outcome));
 
@@ -126,6 +142,7 @@ TEST_F(FileImportTest, ReportsAFileItCannotTakeByNameAndLeavesTheWorkspaceAlone)
             "Failed to import file: \"huge.csv\" is 600.0 MB. Files larger than 500 MB are not imported to avoid "
             "memory pressure and app crashes."},
         {importFixture(QStringLiteral("empty.csv")), "Failed to import file: No valid data found in file"},
+        {binaryFile(), "Failed to import file: \"picture.png\" is not a text table and cannot be imported."},
         {QUrl::fromLocalFile(unreadable.fileName()),
             "Failed to import file: The file “locked.csv” couldn’t be opened because you don’t have permission to "
             "view it."},
@@ -150,8 +167,10 @@ TEST_F(FileImportTest, ImportsSeveralFilesAndCountsTheOnesItCouldNot)
     const QUrl otherA = importFixture(QStringLiteral("other/a.csv"));
     const QUrl tooLarge = sizedFile(QStringLiteral("huge.csv"), 524'288'001);
 
+    HeldThreadPool pool;
     const QFuture<void> outcome = appState.importMultipleFiles({a, tooLarge, otherA}, false);
     EXPECT_TRUE(appState.isParsing());
+    pool.release();
     ASSERT_TRUE(finishes(outcome));
     EXPECT_FALSE(failed(outcome));
     QStringList loaded = names(appState.loadedFiles());

@@ -157,11 +157,13 @@ TEST_F(ImportArrivalTest, AFailingBodyClosesItsArrivalAndPassesTheFailureOn)
 
 TEST_F(ImportArrivalTest, WorkThatOutlivesAResetLeavesTheNewPageStateAlone)
 {
-    // The parse runs off this thread, so the reset comes first.
+    // The reset comes while the parse waits for a thread.
+    HeldThreadPool pool;
     const QFuture<void> outcome
         = appState.importChosenFiles({importFixture(QStringLiteral("a.csv"))}, AppStateTab::plot3D);
     appState.importSheet.set(DataImportSheetState());
     const QUuid freshScope = sheet().scopeGeneration;
+    pool.release();
 
     ASSERT_TRUE(finishes(outcome));
     EXPECT_EQ(names(appState.loadedFiles()), QStringList({"a"})) << "the file still arrives";

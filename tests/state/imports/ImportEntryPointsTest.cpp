@@ -8,7 +8,7 @@ namespace korvane::test {
 namespace {
 
 using state::AppStateTab;
-using Kind = state::PythonExecutionTraceKind;
+using TraceKind = state::PythonExecutionTraceKind;
 
 class ImportEntryPointsTest : public AppStateTest
 {
@@ -78,12 +78,12 @@ TEST_F(ImportEntryPointsTest, ImportedFilesBecomeVariablesWithTheirTraceAndTheir
         variableNames.append(variable.name);
     EXPECT_EQ(variableNames, QStringList({"Merged_a: x", "Merged_a: y", "Merged_a: z"}));
     EXPECT_EQ(appState.variables().at(1).data(), QList<double>({10, 20, 30, 4, 5}));
-    QList<Kind> kinds;
+    QList<TraceKind> kinds;
     for (const state::PythonExecutionTraceEntry &entry : appState.pythonExecutionTraceEntries())
         kinds.append(entry.kind);
     EXPECT_EQ(kinds,
-        QList({Kind::importFile, Kind::importFile, Kind::fileMerge, Kind::variableCreation, Kind::variableCreation,
-            Kind::variableCreation}));
+        QList({TraceKind::importFile, TraceKind::importFile, TraceKind::fileMerge, TraceKind::variableCreation,
+            TraceKind::variableCreation, TraceKind::variableCreation}));
 
     appState.undoCombinedFile(merged);
     EXPECT_EQ(appState.loadedFiles(), inputs);

@@ -11,6 +11,8 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QFuture>
 #include <QtCore/QFutureWatcher>
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 
 #include <cmath>
@@ -73,6 +75,29 @@ inline ::testing::AssertionResult finishes(const QFuture<void> &future)
         return ::testing::AssertionFailure() << "the import did not finish";
     return ::testing::AssertionSuccess();
 }
+
+/// Keeps every thread of the global pool busy until released, so that a parse started meanwhile
+/// waits: what an import does before its parse comes back can then be seen.
+class HeldThreadPool
+{
+public:
+    HeldThreadPool()
+    {
+        for (int thread = 0; thread < m_threads; ++thread)
+            QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+    }
+    ~HeldThreadPool() { release(); }
+    void release()
+    {
+        m_gate.release(m_threads - m_released);
+        m_released = m_threads;
+    }
+
+private:
+    const int m_threads = QThreadPool::globalInstance()->maxThreadCount();
+    int m_released = 0;
+    QSemaphore m_gate;
+};
 
 /// Whether the finished import failed.
 inline bool failed(QFuture<void> future)

@@ -7,7 +7,7 @@ namespace {
 
 using state::MergedFileColumnVariableError;
 using state::MergedFileColumnVariableResult;
-using Kind = state::MergedFileColumnVariableResult::Kind;
+using ResultKind = state::MergedFileColumnVariableResult::Kind;
 
 // Three runs with a Voltage column (one of them a text run) and a merged file over two of them.
 class MergedFileColumnVariableTest : public AppStateTest
@@ -102,7 +102,7 @@ TEST_F(MergedFileColumnVariableTest, JoinsTheColumnOfEachChosenFileInLoadedOrder
         QStringLiteral(" current"), {}, std::nullopt};
     appState.loadedFiles.set({run1, run2, merged});
     const MergedFileColumnVariableResult numeric = run(byName);
-    EXPECT_EQ(numeric, (MergedFileColumnVariableResult {Kind::numeric, "taken-v2", 4, 2, "current"}))
+    EXPECT_EQ(numeric, (MergedFileColumnVariableResult {ResultKind::numeric, "taken-v2", 4, 2, "current"}))
         << "the merged file is no imported file";
     const model::Variable &made = appState.variables().last();
     EXPECT_EQ(made.data(), QList<double>({0.1, 0.2, 0.3, 0.4}));
@@ -115,7 +115,7 @@ TEST_F(MergedFileColumnVariableTest, JoinsTheColumnOfEachChosenFileInLoadedOrder
 
     const Call byNumber {
         QStringLiteral("v"), QStringLiteral("matching_names"), 1, std::nullopt, {}, QStringLiteral("RESUME")};
-    EXPECT_EQ(run(byNumber), (MergedFileColumnVariableResult {Kind::numeric, "v", 2, 1, "voltage"}))
+    EXPECT_EQ(run(byNumber), (MergedFileColumnVariableResult {ResultKind::numeric, "v", 2, 1, "voltage"}))
         << "names match without case and accents; the label is the first file's column name";
 
     const Call chosen {QStringLiteral("w"), QStringLiteral("selected_files"), std::nullopt, QStringLiteral("voltage"),
@@ -131,7 +131,7 @@ TEST_F(MergedFileColumnVariableTest, TextColumnsMakeACategoricalVariable)
     appState.loadedFiles.set({notes, notes});
     const Call call {QStringLiteral("joined"), QStringLiteral("all_imported"), std::nullopt, QStringLiteral("Voltage"),
         {}, std::nullopt};
-    EXPECT_EQ(run(call), (MergedFileColumnVariableResult {Kind::categorical, "joined", 2, 2, "Voltage"}));
+    EXPECT_EQ(run(call), (MergedFileColumnVariableResult {ResultKind::categorical, "joined", 2, 2, "Voltage"}));
     EXPECT_EQ(appState.categoricalVariables().first().values, QStringList({"hi", "hi"}));
     EXPECT_FALSE(appState.collapsedVariablesPanelSections().contains(model::VariablesPanelSectionID::textCategories));
 
