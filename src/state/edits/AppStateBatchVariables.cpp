@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/core/AppState.h"
 
+#include "state/persistence/ProjectAutosaveBatch_p.h"
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
 
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QTimer>
 
 #include <algorithm>
 
@@ -58,35 +58,6 @@ Rows appendCells(const model::DataColumn &column, const Rows &rows, GatheredPart
     return taken;
 }
 
-// The autosave batch of one creation: requests made inside it are held, and one autosave is
-// scheduled when the outermost batch closes.
-class BatchCreationAutosaveHold
-{
-public:
-    explicit BatchCreationAutosaveHold(AppState &state)
-        : m_state(state)
-    {
-        ++m_state.projectAutosaveBatchDepth;
-        if (QTimer *pending = m_state.projectAutosaveDebounceTask) {
-            pending->stop();
-            pending->deleteLater();
-        }
-        m_state.projectAutosaveDebounceTask = nullptr;
-    }
-    ~BatchCreationAutosaveHold()
-    {
-        if (--m_state.projectAutosaveBatchDepth == 0 && m_state.projectAutosavePendingAfterBatch) {
-            m_state.projectAutosavePendingAfterBatch = false;
-            m_state.scheduleAutosaveIfNeeded();
-        }
-    }
-    BatchCreationAutosaveHold(const BatchCreationAutosaveHold &) = delete;
-    BatchCreationAutosaveHold &operator=(const BatchCreationAutosaveHold &) = delete;
-
-private:
-    AppState &m_state;
-};
-
 } // namespace
 
 void AppState::createVariablesUnified(
@@ -94,7 +65,7 @@ void AppState::createVariablesUnified(
 {
     if (files.isEmpty() || columnNames.isEmpty())
         return;
-    const BatchCreationAutosaveHold autosaveBatch(*this);
+    const ProjectAutosaveBatch autosaveBatch(*this);
     const bool oneFile = files.size() == 1;
     // Keyed by the name as requested; a name requested twice is gathered once, or its
     // values would be taken twice.
