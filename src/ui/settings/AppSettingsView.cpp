@@ -22,29 +22,6 @@
 
 namespace korvane::ui {
 
-namespace {
-
-// A 1-point rule in the theme's rule colour, across (vertical) or along (horizontal) a pane.
-class SettingsRule : public QWidget
-{
-public:
-    explicit SettingsRule(Qt::Orientation orientation)
-    {
-        if (orientation == Qt::Vertical)
-            setFixedWidth(1);
-        else
-            setFixedHeight(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), KorvaneColor::rule().resolved(korvaneEffectiveAppearance(this)));
-    }
-};
-
-} // namespace
-
 AppSettingsSidebarRow::AppSettingsSidebarRow(AppSettingsSection section, QWidget *parent)
     : QAbstractButton(parent)
     , m_section(section)

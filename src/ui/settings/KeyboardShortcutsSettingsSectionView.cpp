@@ -45,23 +45,6 @@ QFont keyFont()
     return font;
 }
 
-// A 1-point rule in the theme's rule colour.
-class ShortcutRule : public QWidget
-{
-public:
-    explicit ShortcutRule(QWidget *parent = nullptr)
-        : QWidget(parent)
-    {
-        setFixedHeight(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), KorvaneColor::rule().resolved(korvaneEffectiveAppearance(this)));
-    }
-};
-
 QWidget *entryRow(const Entry &entry)
 {
     auto *row = new QWidget;
@@ -100,7 +83,7 @@ QWidget *groupCard(const Group &group)
         if (i > 0) {
             auto *divider = new QHBoxLayout;
             divider->setContentsMargins(12, 0, 0, 0);
-            divider->addWidget(new ShortcutRule);
+            divider->addWidget(new SettingsRule(Qt::Horizontal));
             layout->addLayout(divider);
         }
         layout->addWidget(entryRow(group.entries[i]));
@@ -245,7 +228,7 @@ KeyboardShortcutsSettingsSectionView::KeyboardShortcutsSettingsSectionView(
     column()->addWidget(groupList(QStringLiteral("Keyboard Shortcuts"), keyboardShortcutGroups(catalogue)));
     const QList<Group> gestures = gestureShortcutGroups(catalogue);
     if (!gestures.isEmpty()) {
-        column()->addWidget(new ShortcutRule);
+        column()->addWidget(new SettingsRule(Qt::Horizontal));
         column()->addWidget(groupList(QStringLiteral("Gestures"), gestures));
     }
 }

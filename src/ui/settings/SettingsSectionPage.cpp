@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/settings/SettingsSectionPage.h"
 
+#include "ui/theme/KorvaneAppearance.h"
+
+#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace korvane::ui {
@@ -21,6 +24,20 @@ SettingsSectionPage::SettingsSectionPage(int spacing, QWidget *parent)
     m_column->setSpacing(spacing);
     m_column->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     setWidget(content);
+}
+
+SettingsRule::SettingsRule(Qt::Orientation orientation, QWidget *parent)
+    : QWidget(parent)
+{
+    if (orientation == Qt::Vertical)
+        setFixedWidth(1);
+    else
+        setFixedHeight(1);
+}
+
+void SettingsRule::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), KorvaneColor::rule().resolved(korvaneEffectiveAppearance(this)));
 }
 
 } // namespace korvane::ui

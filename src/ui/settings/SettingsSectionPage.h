@@ -23,4 +23,16 @@ private:
     QVBoxLayout *m_column;
 };
 
+/// A 1-point rule in the theme's rule colour, across (vertical) or along (horizontal) a pane.
+class SettingsRule : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsRule(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 } // namespace korvane::ui
