@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+// The layer test workspace with what removals and deletions touch beyond the figures, and the
+// undo round trip every removal must pass.
+
+#include "state/layers/LayerTestSupport.h"
+
+#include "model/figure/FigureState.h"
+
+namespace korvane::test {
+
+using model::HeatMapPlotRef;
+using PlotKind = model::HeatMapPlotRef::Kind;
+
+inline HeatMapPlotRef staticPlot(const QUuid &id)
+{
+    return {PlotKind::staticHeatMap, id};
+}
+
+class RemovalTest : public LayerTest
+{
+protected:
+    /// The content removals change, in the document's own coding: figures with their
+    /// selections and focus, the cards of every kind they touch, the heat-map workspaces and
+    /// the charts selection. The stand-in for the document fingerprint.
+    QByteArray content() const
+    {
+        model::Json stored = model::Json::object();
+        stored["figures"] = model::toJson(figures.figures());
+        model::Json selections = model::Json::object();
+        for (auto entry = figures.figureSelections().cbegin(); entry != figures.figureSelections().cend(); ++entry) {
+            QStringList ids;
+            for (const model::FigureCardRef &ref : entry.value())
+                ids.append(ref.id());
+            ids.sort();
+            selections[entry.key().toString().toStdString()] = model::toJson(ids);
+        }
+        stored["selections"] = selections;
+        stored["focusedLayers"] = model::toJson(figures.figureFocusedLayers());
+        stored["focusedCards"] = model::toJson(figures.figureFocusedCards());
+        stored["heatMapCards"] = model::toJson(appState.heatMapCards());
+        stored["heatMapFitCards"] = model::toJson(appState.heatMapFitCards());
+        stored["heatMapCustomFitCards"] = model::toJson(appState.heatMapCustomFitCards());
+        stored["animatedFieldCards"] = model::toJson(appState.animatedFieldCards());
+        stored["heatMapWorkspaces"] = model::toJson(appState.heatMapWorkspaces());
+        stored["plot3DCards"] = model::toJson(appState.plot3DCards());
+        stored["plot3DScatterCards"] = model::toJson(appState.plot3DScatterCards());
+        stored["plot3DLineCards"] = model::toJson(appState.plot3DLineCards());
+        stored["correlationMatrixCards"] = model::toJson(appState.correlationMatrixCards());
+        stored["pieDonutChartCards"] = model::toJson(appState.pieDonutChartCards());
+        stored["distributionChartCards"] = model::toJson(appState.distributionChartCards());
+        stored["selectedChartsCardRef"] = model::toJson(appState.selectedChartsCardRef());
+        return compact(stored);
+    }
+
+    /// Runs @p change with the history and checks the way back: its undo gives back the content
+    /// from before, its redo the content after, and undo, redo and undo again alternate under
+    /// @p actionName. The content after the change is the result.
+    QByteArray changesAndUndoes(const std::function<void()> &change, const char *actionName)
+    {
+        const QByteArray before = content();
+        change();
+        const QByteArray after = content();
+        EXPECT_NE(after, before);
+        const QString name = QString::fromUtf8(actionName);
+        EXPECT_EQ(undo.undoActionName(), name);
+        undo.undo();
+        EXPECT_EQ(content(), before);
+        EXPECT_EQ(undo.redoActionName(), name);
+        undo.redo();
+        EXPECT_EQ(content(), after);
+        EXPECT_EQ(undo.undoActionName(), name);
+        undo.undo();
+        EXPECT_EQ(content(), before);
+        return after;
+    }
+
+    /// A figure in the heat-map mode, active, whose workspace shows @p cards in order (added to
+    /// the state when missing), the first one as its active plot; its layers are normalised.
+    QUuid addHeatMapFigure(const QList<model::HeatMapCard> &cards)
+    {
+        const QUuid id = addFigure(model::AnalysisWorkspaceMode::heatMap);
+        for (const model::HeatMapCard &card : cards) {
+            if (!model::firstWithId(appState.heatMapCards(), card.id))
+                appState.heatMapCards.edit([&](auto &list) { list.append(card); });
+        }
+        appState.ensureHeatMapWorkspace(id);
+        appState.heatMapWorkspaces.edit([&](QList<model::HeatMapWorkspace> &workspaces) {
+            model::HeatMapWorkspace &workspace = workspaces[*model::indexWithId(workspaces, id)];
+            for (const model::HeatMapCard &card : cards)
+                workspace.plotRefs.append(staticPlot(card.id));
+            if (!cards.isEmpty())
+                workspace.activePlotRef = staticPlot(cards.first().id);
+        });
+        appState.normalizeFigureLayers(id);
+        return id;
+    }
+
+    const model::HeatMapWorkspace &workspace(const QUuid &id) const
+    {
+        return *model::firstWithId(appState.heatMapWorkspaces(), id);
+    }
+    std::optional<model::FigureLayerID> focusOf(const QUuid &id) const
+    {
+        const auto found = figures.figureFocusedLayers().constFind(id);
+        return found == figures.figureFocusedLayers().cend() ? std::nullopt : std::optional(*found);
+    }
+};
+
+} // namespace korvane::test
