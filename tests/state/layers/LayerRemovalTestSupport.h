@@ -55,26 +55,45 @@ protected:
         return compact(stored);
     }
 
-    /// Runs @p change with the history and checks the way back: its undo gives back the content
-    /// from before, its redo the content after, and undo, redo and undo again alternate under
-    /// @p actionName. The content after the change is the result.
-    QByteArray changesAndUndoes(const std::function<void()> &change, const char *actionName)
+    /// The content before a change, after it and after its undo.
+    struct RoundTrip
     {
-        const QByteArray before = content();
+        QByteArray before;
+        QByteArray after;
+        QByteArray undone;
+    };
+
+    /// Runs @p change with the history and checks its way back: undo, redo and undo again
+    /// alternate under @p actionName, both undos give back the same content and the redo the
+    /// content after the change (unless @p redoMakesNewCards: a redo that runs the removal again
+    /// may make cards afresh).
+    RoundTrip roundTrip(const std::function<void()> &change, const char *actionName, bool redoMakesNewCards = false)
+    {
+        RoundTrip trip;
+        trip.before = content();
         change();
-        const QByteArray after = content();
-        EXPECT_NE(after, before);
+        trip.after = content();
+        EXPECT_NE(trip.after, trip.before);
         const QString name = QString::fromUtf8(actionName);
         EXPECT_EQ(undo.undoActionName(), name);
         undo.undo();
-        EXPECT_EQ(content(), before);
+        trip.undone = content();
         EXPECT_EQ(undo.redoActionName(), name);
         undo.redo();
-        EXPECT_EQ(content(), after);
+        if (!redoMakesNewCards) {
+            EXPECT_EQ(content(), trip.after);
+        }
         EXPECT_EQ(undo.undoActionName(), name);
         undo.undo();
-        EXPECT_EQ(content(), before);
-        return after;
+        EXPECT_EQ(content(), trip.undone);
+        return trip;
+    }
+
+    /// A round trip whose undo gives back exactly the content from before the change.
+    void changesAndUndoes(const std::function<void()> &change, const char *actionName)
+    {
+        const RoundTrip trip = roundTrip(change, actionName);
+        EXPECT_EQ(trip.undone, trip.before);
     }
 
     /// A figure in the heat-map mode, active, whose workspace shows @p cards in order (added to
