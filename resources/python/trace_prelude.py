@@ -27,6 +27,29 @@ try:
 except ImportError:
     powerlaw = None
 
+# The spectral and peak sections call three analyses of Korvane's own module math_logic. They
+# run where its folder is on the import path (PYTHONPATH); elsewhere these stand-ins stop the
+# section with a message that names the module.
+try:
+    from math_logic import compute_psd_and_power_law, compute_spectrogram, fit_multipeak_deconvolution
+except ImportError as _korvane_analyses_error:
+    _korvane_analyses_missing = str(_korvane_analyses_error)
+
+    def _korvane_missing_analysis(name):
+        def stand_in(*args, **kwargs):
+            raise RuntimeError(
+                f"{name} is an analysis of Korvane's module math_logic, which this script could not import "
+                f"({_korvane_analyses_missing}). Put the folder that holds math_logic.py on PYTHONPATH to run "
+                "this section."
+            )
+
+        stand_in.__name__ = name
+        return stand_in
+
+    compute_psd_and_power_law = _korvane_missing_analysis("compute_psd_and_power_law")
+    compute_spectrogram = _korvane_missing_analysis("compute_spectrogram")
+    fit_multipeak_deconvolution = _korvane_missing_analysis("fit_multipeak_deconvolution")
+
 dataframes = {}
 variables = {}
 categorical_variables = {}

@@ -8,8 +8,6 @@ namespace korvane::io {
 
 namespace {
 
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
-
 // Calls `visit(line)` for every line of the chunk until it gives false.
 template <typename Visit> void forEachLine(const TextChunk &chunk, Visit &&visit)
 {

@@ -9,10 +9,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace korvane::io {
+
+/// The value of an empty or unreadable cell of a numeric column.
+inline constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 /// The rows of one chunk of a table's lines, as ChunkParser reads them.
 struct ParsedChunk

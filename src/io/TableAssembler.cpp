@@ -60,8 +60,6 @@ constexpr double bytesPerCell = 8;
 constexpr double bytesPerTextCell = 32;
 constexpr double bytesPerTextByte = 2;
 
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
-
 QString megabytes(double bytes)
 {
     return model::formatNumber(bytes / double(1 << 20), 'f', 0) + QStringLiteral(" MB");

@@ -9,6 +9,7 @@
 
 #include "common/TestSupport.h"
 
+#include <QtCore/QUuid>
 #include <QtCore/QFile>
 
 #include <initializer_list>
@@ -27,6 +28,12 @@ inline constexpr double infinity = std::numeric_limits<double>::infinity();
 } // namespace values
 
 /// Parses JSON written in a test.
+/// A fixed id, 00000000-0000-4000-8000-<n in twelve digits>, so test ids read well in failures.
+inline QUuid testId(int n)
+{
+    return QUuid::fromString(QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')));
+}
+
 inline model::Json json(const char *text)
 {
     return model::parseJson(QByteArray(text));

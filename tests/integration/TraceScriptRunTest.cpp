@@ -419,3 +419,131 @@ print(json.dumps(answers)))py"));
     EXPECT_LT(fitted[2], 1e-6);
     EXPECT_LT(fitted[3], 1e-6);
 }
+
+TEST_F(TraceScriptRun, AnalysisSectionsFitTheRecordedDataAgain)
+{
+    const auto withId = [](const char *prefix, const char *name, QList<double> values) {
+        Variable made;
+        made.id = QUuid::fromString(QLatin1String(prefix) + QLatin1String("-0000-4000-8000-000000000001"));
+        made.name = text(name);
+        made.setData(std::move(values));
+        return made;
+    };
+    QList<double> centers {1, 2, 4, 8};
+    QList<double> densities;
+    for (const double x : centers)
+        densities.append(2.0 * std::pow(x, -1.5));
+    QList<double> s;
+    QList<double> e;
+    for (int i = 1; i <= 10; ++i) {
+        s.append(i);
+        e.append(3.0 * std::sqrt(double(i)));
+    }
+    const Variable sample = withId("aaaa0001", "Sample", {3, 1, 2, std::nan("")});
+    korvane::model::FitResult powerLaw;
+    powerLaw.A = 1.9;
+    powerLaw.alpha = 1.4;
+    korvane::model::ESScalingResult scaling;
+    korvane::model::HistogramBinnedData bins;
+    korvane::model::XminTestResult sweep;
+    sweep.distributionType = text("power_law");
+    sweep.bestXmin = 2;
+
+    const Json result = run(
+        {
+            esScaling(QUuid::createUuid(), withId("aaaa0002", "S", s), withId("aaaa0003", "E", e), scaling),
+            cdf(QUuid::createUuid(), sample, std::nullopt, std::nullopt, {}),
+            xminDiagnostic(QUuid::createUuid(), sample, std::pair(1.0, 2.5), 2.0, sweep),
+            histogramBin(
+                QUuid::createUuid(), text("Histogram for Sample"), sample, 2, std::nullopt, std::nullopt, bins),
+            heatMapGaussianFit(QUuid::createUuid(), {sample}, 1, {}),
+            // Last, so that its fitted parameters are the script's at the end.
+            powerLawFit(QUuid::createUuid(), withId("aaaa0004", "Centres", centers), 4,
+                korvane::model::BinningType::logarithmic, std::nullopt, std::nullopt,
+                withId("aaaa0005", "Densities", densities), powerLaw),
+        },
+        text(R"py(scaling = next(value for key, value in trace_outputs.items() if key.startswith("es_scaling_"))
+ccdf = next(value for key, value in trace_outputs.items() if key.startswith("ccdf_"))
+histogram = next(value for key, value in trace_outputs.items() if key.startswith("histogram_"))
+print(json.dumps({"scaling": [float(scaling["A"]), float(scaling["gamma"])], "power_law": _params.tolist(),
+                  "ccdf": [ccdf["x"].tolist(), ccdf["ccdf"].tolist()], "histogram_n": histogram["n"],
+                  "filtered": _values.tolist(), "outputs": len(trace_outputs)}))
+)py"));
+    const QList<double> fitted = numbers(result["scaling"]) + numbers(result["power_law"]);
+    ASSERT_EQ(fitted.size(), 4);
+    EXPECT_TRUE(korvane::test::near(fitted[0], 3.0, 1e-8));
+    EXPECT_TRUE(korvane::test::near(fitted[1], 0.5, 1e-8));
+    EXPECT_TRUE(korvane::test::near(fitted[2], 2.0, 1e-8));
+    EXPECT_TRUE(korvane::test::near(fitted[3], 1.5, 1e-8));
+    EXPECT_TRUE(same(numbers(result["ccdf"][0]), {1, 2, 3}));
+    EXPECT_TRUE(same(numbers(result["ccdf"][1]), {1, 1 - 1.0 / 3, 1 - 2.0 / 3}));
+    EXPECT_EQ(result["histogram_n"], 3);
+    // The xmin section's sample: within the range, then below the hard cut.
+    EXPECT_TRUE(same(numbers(result["filtered"]), {1, 2}));
+    EXPECT_EQ(result["outputs"], 6);
+}
+
+TEST_F(TraceScriptRun, SpectralSectionsCallTheAnalysisModuleOrNameIt)
+{
+    // Without the module, the stand-ins say which module the section needs.
+    const Json missing = run({}, text(R"py(try:
+    compute_psd_and_power_law([1.0])
+except RuntimeError as error:
+    print(json.dumps({"message": str(error), "name": fit_multipeak_deconvolution.__name__})))py"));
+    const QString message = QString::fromStdString(missing["message"].get<std::string>());
+    EXPECT_TRUE(message.startsWith(text("compute_psd_and_power_law is an analysis of Korvane's module math_logic")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(text("PYTHONPATH")));
+    EXPECT_EQ(missing["name"], "fit_multipeak_deconvolution");
+
+    // With it, the sections run the module's analyses with the recorded settings.
+    QList<double> wave;
+    QList<double> peak;
+    for (int i = 0; i < 256; ++i)
+        wave.append(std::sin(0.3 * i) + 0.5 * std::sin(1.1 * i));
+    for (int i = 0; i <= 40; ++i)
+        peak.append(0.1 + 3.0 * std::exp(-(i - 20.0) * (i - 20.0) / 18.0));
+    Variable signal;
+    signal.name = text("Signal");
+    signal.setData(wave);
+    Variable height;
+    height.name = text("Height");
+    height.setData(peak);
+
+    korvane::model::PSDCard psdCard;
+    korvane::model::PSDResult spectrum;
+    spectrum.samplingRate = 1;
+    spectrum.nperseg = 64;
+    korvane::model::HeatMapCard heatMap;
+    heatMap.purpose = korvane::model::HeatMapCardPurpose::spectrogram;
+    korvane::model::SpectrogramResult grid;
+    grid.samplingRate = 1;
+    grid.nperseg = 32;
+    korvane::model::PeakFitCard peaks;
+    peaks.baselineMode = korvane::model::PeakBaselineMode::constant;
+    korvane::model::PeakSeed seed;
+    seed.label = text("Peak 1");
+    seed.center = 19;
+    seed.amplitude = 2.5;
+    seed.fwhmGuess = 6;
+
+    const QString path = text("import sys\nsys.path.insert(0, ")
+        + pythonString(korvane::test::sourcePath(text("resources/python"))) + text(")");
+    const Json result = runCode(
+        {path,
+            PythonExecutionTraceScriptBuilder::buildScript(
+                {psd(psdCard, signal, std::nullopt, spectrum), spectrogram(heatMap, signal, std::nullopt, grid),
+                    peakDeconvolution(peaks, std::nullopt, height, {seed}, {})},
+                QDateTime::currentDateTimeUtc())},
+        text(R"py(psd = next(value for key, value in trace_outputs.items() if key.startswith("psd_"))
+stft = next(value for key, value in trace_outputs.items() if key.startswith("spectrogram_"))
+fit = next(value for key, value in trace_outputs.items() if key.startswith("peak_fit_"))
+print(json.dumps({"nperseg": [psd["nperseg"], stft["nperseg"]], "frequencies": len(psd["frequencies"]),
+                  "centers": [row["center"] for row in fit["peaks"]]})))py"));
+    EXPECT_EQ(result["nperseg"][0], 64);
+    EXPECT_EQ(result["nperseg"][1], 32);
+    EXPECT_GT(result["frequencies"].get<int>(), 16);
+    const QList<double> centers = numbers(result["centers"]);
+    ASSERT_EQ(centers.size(), 1);
+    EXPECT_TRUE(korvane::test::near(centers[0], 20.0, 1e-3));
+}

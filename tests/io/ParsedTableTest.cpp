@@ -16,7 +16,7 @@ using korvane::model::DataFile;
 
 namespace {
 
-ParsedTable parseLines(const QStringList &lines)
+ParsedTable parsedClipboard(const QStringList &lines)
 {
     return FileParser(QLocale::c())
         .buildDataFile(lines, QStringLiteral("Clipboard"), QUrl(QStringLiteral("clipboard://Clipboard")),
@@ -27,7 +27,7 @@ ParsedTable parseLines(const QStringList &lines)
 
 TEST(ParsedTable, BecomesADataFileWithIdsAndStatistics)
 {
-    ParsedTable table = parseLines(
+    ParsedTable table = parsedClipboard(
         {QStringLiteral("name,value,empty"), QStringLiteral("a,1,"), QStringLiteral("b,3,"), QStringLiteral(",NA,")});
     const double *numbers = table.columns[1].values.constData();
     const DataFile file = makeDataFile(std::move(table));
@@ -78,7 +78,7 @@ TEST(ParsedTable, BecomesADataFileWithIdsAndStatistics)
 
 TEST(ParsedTable, OneColumnBecomesAnIndexAndTheColumn)
 {
-    const DataFile file = makeDataFile(parseLines({QStringLiteral("2.5"), QStringLiteral("4.5")}));
+    const DataFile file = makeDataFile(parsedClipboard({QStringLiteral("2.5"), QStringLiteral("4.5")}));
     EXPECT_EQ(file.headers, QStringList({QStringLiteral("Index"), QStringLiteral("Col_0")}));
     ASSERT_EQ(file.columns.size(), 2);
     EXPECT_EQ(file.columns[0].index, 0);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/text/NameKey.h"
 
+#include <QtCore/QList>
+
 namespace korvane::model {
 
 QString nameKey(QStringView name)

@@ -33,6 +33,9 @@
 #include "state/persistence/LastActiveProjectReference.h"
 #include "state/persistence/ProjectUnsavedChangeReason.h"
 #include "state/persistence/SaveState.h"
+#include "state/runs/AnalysisRunTask.h"
+#include "state/runs/HeatMapGridPreparation.h"
+#include "state/runs/PeakFitInputs.h"
 #include "state/trace/PythonExecutionTraceEntry.h"
 
 #include <QtCore/QByteArray>
@@ -695,12 +698,98 @@ public:
 
     // ---- Imports (imports/): operations to come -------------------------------------------------
     // ---- Column edits (edits/): operations to come ----------------------------------------------
-    // ---- Derived outputs (derived/): operations to come -----------------------------------------
-    // ---- Analysis runs (runs/): operations to come ----------------------------------------------
+    // ---- Derived outputs (derived/) -----------------------------------------------------------
+
+    /// Flags every refreshable output of the source card as stale with @p reason: derived
+    /// variables and derived functions whose provenance names the card.
+    void markDerivedOutputsStale(const QUuid &sourceId, const QString &reason);
+
+    // ---- Analysis runs (runs/) --------------------------------------------------------------
+    // A run reports to @p done once, on the main thread: at once when it ends before calling the
+    // engine, else when the engine has answered. Cancelling @p task stands in for cancelling
+    // the task that awaits the run. Runs that answer with a record report failures as the
+    // record's error and in `errorMessage` behind their prefix; they store nothing (but the FSS
+    // collapse). Runs that answer true or false store and trace their results themselves.
+
+    /// A power law fitted to the variable's binned density in log space (or to the pre-binned
+    /// bins); the bin count is clamped to 1...1000.
+    void fitPowerLaw(const model::Variable &variable, qint64 nBins, model::BinningType binningType,
+        std::optional<double> xmin, std::optional<double> xmax, const std::optional<QList<double>> &preBinnedCenters,
+        const std::optional<QList<double>> &preBinnedDensities, AnalysisRunCompletion<model::FitResult> done,
+        const AnalysisRunTask &task = {});
+    void fitTruncatedPowerLaw(const model::Variable &variable, qint64 nBins, model::BinningType binningType,
+        std::optional<double> xmin, std::optional<double> xmax, const std::optional<QList<double>> &preBinnedCenters,
+        const std::optional<QList<double>> &preBinnedDensities, AnalysisRunCompletion<model::TruncatedFitResult> done,
+        const AnalysisRunTask &task = {});
+    /// The typed formula fitted in log space; the record takes the card's id.
+    void fitBinFitCustom(const QUuid &cardId, const model::Variable &variable, qint64 nBins,
+        model::BinningType binningType, const QString &formula, std::optional<double> xmin, std::optional<double> xmax,
+        const std::optional<QString> &initialGuesses, const std::optional<QList<double>> &preBinnedCenters,
+        const std::optional<QList<double>> &preBinnedDensities, AnalysisRunCompletion<model::BinFitCustomResult> done,
+        const AnalysisRunTask &task = {});
+    /// The empirical CCDF of the variable with a tail fit of @p fitType.
+    void computeCDF(const model::Variable &variable, std::optional<double> xmin, std::optional<double> xmax,
+        model::CDFCard::FitMode fitType, AnalysisRunCompletion<model::CDFFitResult> done,
+        const AnalysisRunTask &task = {});
+    /// The xmin sweep; `xminProgress` shows its progress while it runs. An older
+    /// `errorMessage` stays unless the sweep fails.
+    void computeXminTest(const model::Variable &variable, const QString &distributionType,
+        std::optional<std::pair<double, double>> xminRange, std::optional<double> xmax, bool detailedSweep,
+        AnalysisRunCompletion<model::XminTestResult> done, const AnalysisRunTask &task = {});
+    /// The FSS collapse of the card's rows, read from its typed settings; stores the result,
+    /// marks the card's outputs stale and traces it. Leaves the busy flags alone.
+    void computeFSSCollapse(
+        const QUuid &cardId, AnalysisRunCompletion<model::FSSCollapseResult> done, const AnalysisRunTask &task = {});
+    /// E = A * S^gamma of the paired samples; leaves `isStopping` alone.
+    void esScalingFit(const model::Variable &sVariable, const model::Variable &eVariable, bool doBinning, qint64 nBins,
+        std::optional<double> sMin, std::optional<double> sMax, AnalysisRunCompletion<model::ESScalingResult> done,
+        const AnalysisRunTask &task = {});
+    /// The density histogram of the variable; leaves the busy flags alone.
+    void computeHistogramBins(const model::Variable &variable, qint64 nBins, std::optional<double> xmin,
+        std::optional<double> xmax, AnalysisRunCompletion<model::HistogramBinnedData> done,
+        const AnalysisRunTask &task = {});
+
+    /// The heat-map chart's grid preparation, which the surface fits need; the application
+    /// installs it. Without it a surface fit fails.
+    HeatMapGridPreparation heatMapGridPreparation;
+    /// A rotated Gaussian fitted to the source card's grid (at least 20 cells), inside the fit
+    /// card's region of interest when it has one.
+    void fitHeatMapGaussian2D(const model::HeatMapFitCard &fitCard, const model::HeatMapCard &sourceCard,
+        AnalysisRunCompletion<model::HeatMapGaussian2DFitResult> done, const AnalysisRunTask &task = {});
+    /// max(peakCount, 2) Gaussians (at most 6 fitted), with 25 cells for each asked for.
+    void fitHeatMapGaussianMixture2D(const model::HeatMapFitCard &fitCard, const model::HeatMapCard &sourceCard,
+        AnalysisRunCompletion<model::HeatMapGaussianMixture2DFitResult> done, const AnalysisRunTask &task = {});
+    /// The card's formula (typed or predefined) fitted to the grid (at least 20 cells).
+    void fitHeatMapCustom2D(const model::HeatMapCustomFitCard &fitCard, const model::HeatMapCard &sourceCard,
+        AnalysisRunCompletion<model::HeatMapCustomFitResult> done, const AnalysisRunTask &task = {});
+
+    /// The PSD of the card's signal with its power-law fit, stored under the card; failures
+    /// also go to `psdErrorByCardId`. False on every failure.
+    void runPSDFit(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task = {});
+    /// The spectrogram of a spectrogram heat-map card, stored under the card, whose default
+    /// titles follow it. False on every failure.
+    void runSpectrogram(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task = {});
+
+    /// The card's variables and window texts read as the numbers of one peak analysis.
+    PeakFitInputsResolution resolvePeakFitInputs(const QUuid &cardId) const;
+    /// The card's five detection thresholds read as numbers.
+    static PeakDetectionParametersResolution resolvePeakDetectionParameters(const model::PeakFitCard &card);
+    /// Replaces the card's seeds with one per detected peak; failures also go to
+    /// `peakFitErrorByCardId`. False on every failure.
+    void detectPeaksForCard(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task = {});
+    /// Fits the card's enabled seeds (detected first when it has none) and stores the result
+    /// under the card. False on every failure, and when the card was deleted meanwhile.
+    void runPeakDeconvolution(const QUuid &cardId, std::function<void(bool)> done, const AnalysisRunTask &task = {});
 
     /// The trimmed figure name the assistant asked for; none for no name, a blank one or the
     /// title of a workspace mode.
     static std::optional<QString> customAssistantFigureName(const std::optional<QString> &name);
+    /// Keeps the grid-contour status of existing heat-map cards only (after a card is deleted).
+    void pruneHeatMapGridContourStatus();
+    /// The assistant's file filter, which filters nothing: it writes its console line and
+    /// answers false, so the caller reports the filter as not supported.
+    [[nodiscard]] bool filterFileById(const QString &id, const QString &criteria);
+
     // ---- Undo (undo/) ---------------------------------------------------------------------------
 
     /// The application's one undo history; undoable operations take it as their optional

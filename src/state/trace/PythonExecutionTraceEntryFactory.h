@@ -3,11 +3,27 @@
 #pragma once
 
 #include "io/FileParser.h"
+#include "model/cards/CDFCard.h"
+#include "model/cards/FSSCollapseCard.h"
+#include "model/cards/PSDCard.h"
+#include "model/cards/PeakFitCard.h"
+#include "model/cards/XminDiagnosticCard.h"
 #include "model/data/BatchFilterConfig.h"
 #include "model/data/CategoricalVariable.h"
 #include "model/data/ColumnTransform.h"
 #include "model/data/DataFile.h"
 #include "model/data/Variable.h"
+#include "model/heatmap/HeatMapCard.h"
+#include "model/results/CustomFitResult.h"
+#include "model/results/ESScalingResult.h"
+#include "model/results/FitResult.h"
+#include "model/results/GaussianFitResult.h"
+#include "model/results/HeatMapCustomFitResult.h"
+#include "model/results/HeatMapGaussian2DFitResult.h"
+#include "model/results/HistogramBinnedData.h"
+#include "model/results/PSDResult.h"
+#include "model/results/PeakDeconvolutionResult.h"
+#include "model/results/SpectrogramResult.h"
 #include "state/trace/PythonExecutionTraceEntry.h"
 
 #include <QtCore/QList>
@@ -18,6 +34,7 @@
 #include <QtCore/QUuid>
 
 #include <optional>
+#include <utility>
 
 /// The pure builders of the reproducible Python trace: literals that write values into Python
 /// so that running the code gives them back unchanged, the names sections share, and one entry
@@ -105,6 +122,81 @@ PythonExecutionTraceEntry transformColumn(const model::DataFile &file, const QSt
     const model::ColumnTransform &transform, const QList<model::Variable> &updatedVariables);
 PythonExecutionTraceEntry fillColumn(const model::DataFile &file, const QString &columnName,
     const QList<double> &values, const QString &sourceDescription);
+
+// ---- Distribution analyses of XY cards ----------------------------------------------------
+// Each section puts its input variables into `variables`, rebuilds the analysis input and fits
+// again from the stored parameters, or writes the stored results into `trace_outputs`. An entry
+// replaces the card's earlier entry of the same analysis.
+
+/// A power law fitted to the histogram of @p variable (or to the bins @p variable and
+/// @p preBinnedY hold), started from the stored parameters.
+PythonExecutionTraceEntry powerLawFit(const QUuid &cardId, const model::Variable &variable, qint64 nBins,
+    model::BinningType binningType, std::optional<double> xmin, std::optional<double> xmax,
+    const std::optional<model::Variable> &preBinnedY, const model::FitResult &result);
+PythonExecutionTraceEntry truncatedPowerLawFit(const QUuid &cardId, const model::Variable &variable, qint64 nBins,
+    model::BinningType binningType, std::optional<double> xmin, std::optional<double> xmax,
+    const std::optional<model::Variable> &preBinnedY, const model::TruncatedFitResult &result);
+/// The bins and the stored custom-formula fit.
+PythonExecutionTraceEntry customLogPDFit(const QUuid &cardId, const model::Variable &variable, qint64 nBins,
+    model::BinningType binningType, std::optional<double> xmin, std::optional<double> xmax,
+    const std::optional<model::Variable> &preBinnedY, const model::BinFitCustomResult &result);
+/// The CCDF curve again; no fitted parameter.
+PythonExecutionTraceEntry cdf(const QUuid &cardId, const model::Variable &variable, std::optional<double> xmin,
+    std::optional<double> xmax, const model::CDFFitResult &result);
+/// The filtered sample and the stored sweep.
+PythonExecutionTraceEntry xminDiagnostic(const QUuid &cardId, const model::Variable &variable,
+    std::optional<std::pair<double, double>> xminRange, std::optional<double> xmax,
+    const model::XminTestResult &result);
+/// E = A * S^gamma fitted again to the raw positive pairs.
+PythonExecutionTraceEntry esScaling(const QUuid &cardId, const model::Variable &sVariable,
+    const model::Variable &eVariable, const model::ESScalingResult &result);
+
+// ---- Histograms -------------------------------------------------------------------------
+
+/// The linear histogram of @p variable, stored whole; @p title is used as given.
+PythonExecutionTraceEntry histogramBin(const QUuid &cardId, const QString &title, const model::Variable &variable,
+    qint64 nBins, std::optional<double> xmin, std::optional<double> xmax, const model::HistogramBinnedData &result);
+/// The bins and the stored Gaussian mixture; "n_components" repeats @p nComponents.
+PythonExecutionTraceEntry histogramGaussianFit(const QUuid &cardId, const model::Variable &variable, qint64 nBins,
+    qint64 nComponents, std::optional<double> xmin, std::optional<double> xmax,
+    const std::optional<model::Variable> &preBinnedY, const model::GaussianFitResult &result);
+/// The bins and the stored fit of @p formula.
+PythonExecutionTraceEntry histogramCustomFit(const QUuid &cardId, const model::Variable &variable, qint64 nBins,
+    const QString &formula, std::optional<double> xmin, std::optional<double> xmax,
+    const std::optional<model::Variable> &preBinnedY, const model::CustomFitResult &result);
+
+// ---- Heat maps --------------------------------------------------------------------------
+// The sections only record: the stored parameters as literals. The variables behind the heat
+// map are listed as inputs but not written into the code.
+
+/// "gaussian_2d" as model below a peak count of 2, else "gaussian_2d_mixture".
+PythonExecutionTraceEntry heatMapGaussianFit(const QUuid &cardId, const QList<model::Variable> &variables,
+    qint64 peakCount, const model::HeatMapGaussian2DFitResult &result);
+PythonExecutionTraceEntry heatMapGaussianMixtureFit(const QUuid &cardId, const QList<model::Variable> &variables,
+    const model::HeatMapGaussianMixture2DFitResult &result);
+PythonExecutionTraceEntry heatMapCustomFit(
+    const QUuid &cardId, const QList<model::Variable> &variables, const model::HeatMapCustomFitResult &result);
+/// A support computation of a heat map (contour lines) recorded by its settings and size;
+/// the key ends in ":" and @p replacementKeySuffix.
+PythonExecutionTraceEntry heatMapSupportExecution(const QUuid &cardId, PythonExecutionTraceKind kind,
+    const QString &replacementKeySuffix, const QString &title, const QString &operation,
+    const QList<model::Variable> &variables, const QList<double> &levels, qint64 gridResolution, qint64 segmentCount,
+    const QString &outputSummary);
+
+// ---- Spectra, peaks and the FSS collapse ------------------------------------------------
+// The PSD, spectrogram and peak sections call the analysis module's functions of the same name
+// with the settings the run used; the FSS section writes the stored result.
+
+PythonExecutionTraceEntry fssCollapse(const QUuid &cardId, const model::FSSCollapseResult &result);
+PythonExecutionTraceEntry psd(const model::PSDCard &card, const model::Variable &signalVariable,
+    const std::optional<model::Variable> &timeVariable, const model::PSDResult &result);
+/// The settings of the card's spectrogram configuration, or the default configuration.
+PythonExecutionTraceEntry spectrogram(const model::HeatMapCard &card, const model::Variable &signalVariable,
+    const std::optional<model::Variable> &timeVariable, const model::SpectrogramResult &result);
+/// Every seed given is written, enabled or not.
+PythonExecutionTraceEntry peakDeconvolution(const model::PeakFitCard &card,
+    const std::optional<model::Variable> &xVariable, const model::Variable &yVariable,
+    const QList<model::PeakSeed> &seeds, const model::PeakDeconvolutionResult &result);
 
 // ---- Assistant context ------------------------------------------------------------------
 

@@ -14,12 +14,6 @@ using model::fromJson;
 using model::Json;
 using model::toJson;
 
-/// A fixed id: 00000000-0000-4000-8000-<n in twelve digits>.
-inline QUuid testId(int n)
-{
-    return QUuid::fromString(QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')));
-}
-
 /// The stored text of testId(n).
 inline QString testIdText(int n)
 {

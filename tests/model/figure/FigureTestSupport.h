@@ -12,12 +12,6 @@
 
 namespace korvane::test {
 
-/// A fixed UUID numbered @p n, so that test ids are readable in failures.
-inline QUuid testId(int n)
-{
-    return QUuid(QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')));
-}
-
 /// A card reference of @p kind to the card numbered @p n.
 inline model::AnalysisCardRef ref(model::AnalysisCardKind kind, int n)
 {
