@@ -26,14 +26,28 @@ void removeAgain(const FigureLayerID &layer, AppState &state, UndoManager *undoM
 }
 
 /// @p current with the card back beside its nearest surviving neighbours of the recorded
-/// order, else at its recorded place, else at the entry's old index.
+/// order, looked for around its recorded place (its entry's old index when the order did not
+/// list it), else at that place.
 QList<AnalysisCardRef> withCardReturned(
     QList<AnalysisCardRef> current, const ParentOrder &recorded, const AnalysisCardRef &card, qsizetype entryIndex)
 {
-    if (recorded && recorded->contains(card))
-        return *AppState::restoringPlot3DGroupOrder(current, recorded, {card});
     current.removeAll(card);
-    current.insert(std::min(entryIndex, current.size()), card);
+    const QList<AnalysisCardRef> saved = recorded.value_or(QList<AnalysisCardRef>());
+    const qsizetype listed = saved.indexOf(card);
+    const qsizetype place = listed >= 0 ? listed : entryIndex;
+    for (qsizetype i = place + 1; i < saved.size(); ++i) {
+        if (const qsizetype at = current.indexOf(saved[i]); at >= 0) {
+            current.insert(at, card);
+            return current;
+        }
+    }
+    for (qsizetype i = std::min(place, saved.size()) - 1; i >= 0; --i) {
+        if (const qsizetype at = current.indexOf(saved[i]); at >= 0) {
+            current.insert(at + 1, card);
+            return current;
+        }
+    }
+    current.insert(std::min(place, current.size()), card);
     return current;
 }
 

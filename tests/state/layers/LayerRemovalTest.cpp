@@ -103,6 +103,8 @@ TEST_F(LayerRemovalTest, TheUndoPutsTheCardBesideItsNearestSurvivingNeighbours)
         {"after the preceding card", Order {a, b, c, d}, d, dropWithoutUndo({}), {a, b, c, d}, Order {a, b, c, d}},
         {"no order stays none", std::nullopt, c, dropWithoutUndo({}), {a, b, c, d}, std::nullopt},
         {"to the end of a shorter list", Order {a, b, c, d}, c, dropWithoutUndo({a, b}), {d, c}, Order {c, d}},
+        {"beside the neighbours around its entry's index in an order that lacked it", Order {d, a, b}, c,
+            dropWithoutUndo({a}), {b, d, c}, Order {d, c, b}},
         {"at the entry's index without a recorded order", std::nullopt, c,
             [&] {
                 setOrder(Order {d, b, a});
