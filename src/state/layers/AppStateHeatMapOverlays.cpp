@@ -43,13 +43,10 @@ void removeOverlayAgain(const OverlayRemovalRecord &r, AppState &state, UndoMana
     state.removeHeatMapOverlay(r.overlay.id, r.parentCardID, r.workspaceID, undoManager, r.focusAfterRemoval);
 }
 
-class HeatMapOverlayRestore final : public UndoStep
+class HeatMapOverlayRestore final : public RecordedUndoStep<OverlayRemovalRecord>
 {
 public:
-    HeatMapOverlayRestore(OverlayRemovalRecord record, UndoManager &undoManager)
-        : m_record(std::move(record))
-        , m_undoManager(&undoManager)
-    { }
+    using RecordedUndoStep::RecordedUndoStep;
 
     std::unique_ptr<UndoStep> apply(AppState &state) override
     {
@@ -77,10 +74,6 @@ public:
             [record = r](AppState &again, UndoManager *manager) { removeOverlayAgain(record, again, manager); },
             m_undoManager.data());
     }
-
-private:
-    OverlayRemovalRecord m_record;
-    QPointer<UndoManager> m_undoManager;
 };
 
 } // namespace

@@ -56,13 +56,10 @@ QList<QUuid> linkedAnalyses(const AppState &state, const model::HeatMapWorkspace
     return linked;
 }
 
-class HeatMapParentLayerRestore final : public UndoStep
+class HeatMapParentLayerRestore final : public RecordedUndoStep<HeatMapRemovalRecord>
 {
 public:
-    HeatMapParentLayerRestore(HeatMapRemovalRecord record, UndoManager &undoManager)
-        : m_record(std::move(record))
-        , m_undoManager(&undoManager)
-    { }
+    using RecordedUndoStep::RecordedUndoStep;
 
     std::unique_ptr<UndoStep> apply(AppState &state) override
     {
@@ -102,10 +99,6 @@ public:
             [target = r.target](AppState &again, UndoManager *manager) { again.removeFigureLayer(target, manager); },
             m_undoManager.data());
     }
-
-private:
-    HeatMapRemovalRecord m_record;
-    QPointer<UndoManager> m_undoManager;
 };
 
 } // namespace

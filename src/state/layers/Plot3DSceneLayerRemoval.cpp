@@ -40,13 +40,10 @@ bool holdsEntry(const model::Figure &figure, const model::FigureCardRef &ref)
         [&](const model::FigureCardEntry &entry) { return entry.ref == ref; });
 }
 
-class Plot3DSceneLayerRestore final : public UndoStep
+class Plot3DSceneLayerRestore final : public RecordedUndoStep<SceneRemovalRecord>
 {
 public:
-    Plot3DSceneLayerRestore(SceneRemovalRecord record, UndoManager &undoManager)
-        : m_record(std::move(record))
-        , m_undoManager(&undoManager)
-    { }
+    using RecordedUndoStep::RecordedUndoStep;
 
     std::unique_ptr<UndoStep> apply(AppState &state) override
     {
@@ -94,10 +91,6 @@ public:
             [target = r.target](AppState &again, UndoManager *manager) { again.removeFigureLayer(target, manager); },
             m_undoManager.data());
     }
-
-private:
-    SceneRemovalRecord m_record;
-    QPointer<UndoManager> m_undoManager;
 };
 
 } // namespace

@@ -35,6 +35,21 @@ private:
     QPointer<UndoManager> m_undoManager;
 };
 
+/// A way back that puts a removal's value record back; the manager that registered it is held
+/// weakly for the redo the step offers.
+template <typename Record> class RecordedUndoStep : public UndoStep
+{
+public:
+    RecordedUndoStep(Record record, UndoManager &undoManager)
+        : m_record(std::move(record))
+        , m_undoManager(&undoManager)
+    { }
+
+protected:
+    Record m_record;
+    QPointer<UndoManager> m_undoManager;
+};
+
 /// Registers @p operation as the way back of a change and names the step.
 inline void registerRerun(UndoManager &undoManager, RerunUndoStep::Operation operation, const QString &actionName)
 {

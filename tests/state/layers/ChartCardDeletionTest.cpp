@@ -25,7 +25,10 @@ protected:
         appState.selectedChartsCardRef.set(ChartsCardRef {ChartsCardRef::Kind::categorical, p1.id});
     }
 
-    static AnalysisCardRef ref(const model::PieDonutChartCard &card) { return {AnalysisCardKind::pieDonutChart, card.id}; }
+    static AnalysisCardRef ref(const model::PieDonutChartCard &card)
+    {
+        return {AnalysisCardKind::pieDonutChart, card.id};
+    }
     static AnalysisCardRef ref(const model::DistributionChartCard &card)
     {
         return {AnalysisCardKind::distributionChart, card.id};
@@ -83,8 +86,8 @@ protected:
 
 TEST_F(ChartCardDeletionTest, APieLeavesTheProjectAndEveryFigureAndComesBackWithItsPlacesAndSelection)
 {
-    changesAndUndoes([&] { EXPECT_TRUE(appState.deleteSupplementalCardFromProject(ref(p1), &undo)); },
-        "Delete from Project");
+    changesAndUndoes(
+        [&] { EXPECT_TRUE(appState.deleteSupplementalCardFromProject(ref(p1), &undo)); }, "Delete from Project");
 
     undo.redo();
     EXPECT_EQ(ids(appState.pieDonutChartCards()), (QList<QUuid> {p2.id, p3.id}));
@@ -115,8 +118,8 @@ TEST_F(ChartCardDeletionTest, APieLeavesTheProjectAndEveryFigureAndComesBackWith
 TEST_F(ChartCardDeletionTest, OnlyTheThreeChartKindsWithARecordAreDeleted)
 {
     // A distribution chart no figure shows is deleted and put back all the same.
-    changesAndUndoes([&] { EXPECT_TRUE(appState.deleteSupplementalCardFromProject(ref(d2), &undo)); },
-        "Delete from Project");
+    changesAndUndoes(
+        [&] { EXPECT_TRUE(appState.deleteSupplementalCardFromProject(ref(d2), &undo)); }, "Delete from Project");
 
     model::Plot3DCard scene;
     const model::Plot3DScatterCard scatter(scene.id);
@@ -124,7 +127,8 @@ TEST_F(ChartCardDeletionTest, OnlyTheThreeChartKindsWithARecordAreDeleted)
     appState.plot3DScatterCards.set({scatter});
     const QByteArray before = content();
     const AnalysisCardRef others[] = {{AnalysisCardKind::plot3DScatter, scatter.id}, {AnalysisCardKind::xy, xy.id},
-        {AnalysisCardKind::pieDonutChart, QUuid::createUuid()}, {AnalysisCardKind::correlationMatrix, QUuid::createUuid()}};
+        {AnalysisCardKind::pieDonutChart, QUuid::createUuid()},
+        {AnalysisCardKind::correlationMatrix, QUuid::createUuid()}};
     for (const AnalysisCardRef &other : others) {
         EXPECT_FALSE(appState.deleteSupplementalCardFromProject(other, &undo));
         EXPECT_EQ(content(), before);
@@ -223,8 +227,8 @@ TEST_F(CorrelationDeletionTest, TheShownMatrixIsTheFirstOfTheProjectAndItsDeleti
 TEST_F(CorrelationDeletionTest, AResetTakesSharedMatricesOutOfTheFigureAndDeletesTheOthersInOneStep)
 {
     const QByteArray before = content();
-    const RoundTrip trip = roundTrip([&] { EXPECT_TRUE(appState.resetCorrelationViews(shared, &undo)); },
-        "Reset Correlations");
+    const RoundTrip trip
+        = roundTrip([&] { EXPECT_TRUE(appState.resetCorrelationViews(shared, &undo)); }, "Reset Correlations");
     EXPECT_EQ(trip.undone, before);
 
     undo.redo();

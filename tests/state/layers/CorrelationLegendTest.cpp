@@ -19,9 +19,8 @@ protected:
     CorrelationLegendTest()
     {
         appState.correlationMatrixCards.set({card});
-        appState.correlationLiveLegendLayout = [this](const model::CorrelationMatrixCard &, const auto &) {
-            return live;
-        };
+        appState.correlationLiveLegendLayout
+            = [this](const model::CorrelationMatrixCard &, const auto &) { return live; };
     }
 
     const model::CorrelationMatrixCard &stored() const { return appState.correlationMatrixCards().first(); }
@@ -98,7 +97,9 @@ TEST_F(CorrelationLegendTest, NothingToMoveRegistersNothing)
         [&] { move(std::nullopt, std::nullopt, &undo); },
         [&] { appState.setCorrelationLegendAxes(QUuid::createUuid(), 10.0, 10.0, &undo); },
         [&] { move(100.0, 50.0, &undo); },
-        [&] { appState.restoreCorrelationLegendGeometry(card.id, CorrelationCanvasOffset {100, 50}, 150.0, &undo); },
+        [&] {
+            appState.restoreCorrelationLegendGeometry(card.id, CorrelationCanvasOffset {100, 50}, 150.0, &undo);
+        },
     };
     for (const auto &change : cases) {
         change();

@@ -28,7 +28,10 @@ protected:
         card.title = QString::fromUtf8(title);
         return card;
     }
-    static AnalysisCardRef ref(const model::PieDonutChartCard &card) { return {AnalysisCardKind::pieDonutChart, card.id}; }
+    static AnalysisCardRef ref(const model::PieDonutChartCard &card)
+    {
+        return {AnalysisCardKind::pieDonutChart, card.id};
+    }
     static AnalysisCardRef ref(const model::DistributionChartCard &card)
     {
         return {AnalysisCardKind::distributionChart, card.id};
