@@ -20,11 +20,6 @@ using ParentOrder = std::optional<QList<AnalysisCardRef>>;
 
 const QString removeLayer = QStringLiteral("Remove Layer");
 
-void removeAgain(const FigureLayerID &layer, AppState &state, UndoManager *undoManager)
-{
-    state.removeFigureLayer(layer, undoManager);
-}
-
 /// @p current with the card back beside its nearest surviving neighbours of the recorded
 /// order, looked for around its recorded place (its entry's old index when the order did not
 /// list it), else at that place.
@@ -105,9 +100,7 @@ public:
         // A layer the user focused meanwhile keeps the focus.
         if (m_focus && m_focus->card == card && !store.figureFocusedLayers().contains(figureID))
             state.focusFigureLayer(*m_focus);
-        return std::make_unique<RerunUndoStep>(
-            [layer = m_layer](AppState &target, UndoManager *manager) { removeAgain(layer, target, manager); },
-            m_undoManager.data());
+        return removingAgain(m_layer, m_undoManager.data());
     }
 
 private:
@@ -159,7 +152,7 @@ void removeSupplementalEntry(AppState &state, const FigureLayerID &layer, UndoMa
         return;
     completeSupplementalLayerRestoration(state, restoration);
     registerSupplementalLayerUndo(restoration, removeLayer, *undoManager,
-        [layer](AppState &target, UndoManager *manager) { removeAgain(layer, target, manager); });
+        [layer](AppState &target, UndoManager *manager) { target.removeFigureLayer(layer, manager); });
 }
 
 /// Takes the field out of the figure's workspace; nothing to undo. A workspace that showed it
@@ -187,6 +180,12 @@ void removeAnimatedFieldPlot(AppState &state, const FigureLayerID &layer)
 }
 
 } // namespace
+
+std::unique_ptr<UndoStep> removingAgain(const FigureLayerID &layer, UndoManager *undoManager)
+{
+    return std::make_unique<RerunUndoStep>(
+        [layer](AppState &state, UndoManager *manager) { state.removeFigureLayer(layer, manager); }, undoManager);
+}
 
 void AppState::removeFigureLayer(const FigureLayerID &layer, UndoManager *undoManager)
 {

@@ -87,9 +87,7 @@ public:
         // The recorded focus wins over one set meanwhile.
         if (r.focus)
             state.focusFigureLayer(*r.focus);
-        return std::make_unique<RerunUndoStep>(
-            [target = r.target](AppState &again, UndoManager *manager) { again.removeFigureLayer(target, manager); },
-            m_undoManager.data());
+        return removingAgain(r.target, m_undoManager.data());
     }
 };
 
