@@ -48,11 +48,9 @@ void UndoManager::registerStep(std::unique_ptr<UndoStep> step)
 
 void UndoManager::setActionName(const QString &name)
 {
-    // The way back keeps the applied group's name, also when an operation run again by one of
-    // its steps names its own step: undo and redo alternate under one name.
     if (m_applying)
-        return;
-    if (m_open)
+        m_applying->actionName = name;
+    else if (m_open)
         m_open->actionName = name;
     else if (!m_undo.empty())
         m_undo.back().actionName = name;

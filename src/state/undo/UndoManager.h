@@ -27,7 +27,7 @@ class UndoStep;
 ///   under the same name on the redo side, and redo does the same the other way, so undo and
 ///   redo alternate without limit. A group whose records no longer apply leaves nothing to redo.
 ///   An operation that a step runs again with this manager (a redo that repeats the whole
-///   operation) registers into that same returned group, which keeps the applied group's name.
+///   operation) registers into that same returned group.
 /// - Merging: a step registered outside a group, right after another such step, is offered to
 ///   that step's `mergeWith` first; a step that takes it in stays one entry of the history.
 /// - The history keeps the newest `levelsOfUndo()` groups on each side and drops older ones.
@@ -45,8 +45,7 @@ public:
 
     /// Records @p step in the open group, or as a group of its own (see merging above).
     void registerStep(std::unique_ptr<UndoStep> step);
-    /// Names the open group, or else the newest undo group. While a group is applied its way
-    /// back keeps that group's name, whatever the steps name meanwhile.
+    /// Names the open group, or else the newest group of the side being recorded.
     void setActionName(const QString &name);
     void beginUndoGrouping();
     /// Closes a group; the outermost one joins the history unless it holds no step.

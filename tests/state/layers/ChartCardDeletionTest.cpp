@@ -228,7 +228,8 @@ TEST_F(CorrelationDeletionTest, AResetTakesSharedMatricesOutOfTheFigureAndDelete
 {
     const QByteArray before = content();
     const RoundTrip trip
-        = roundTrip([&] { EXPECT_TRUE(appState.resetCorrelationViews(shared, &undo)); }, "Reset Correlations");
+        = roundTrip([&] { EXPECT_TRUE(appState.resetCorrelationViews(shared, &undo)); }, "Reset Correlations", false,
+            {nullptr, "Delete from Project"}); // the redone deletions name their own undo
     EXPECT_EQ(trip.undone, before);
 
     undo.redo();

@@ -227,7 +227,8 @@ TEST_F(HeatMapOverlayTest, AnAddedOverlayIsADefaultSeriesWithAShownFocusedLayerA
 {
     const QUuid one = add();
     QUuid two;
-    changesAndUndoes([&] { two = add(); }, "Add Overlay");
+    // Undoing the addition runs the removal, which registers its own inverse "Delete Overlay".
+    changesAndUndoes([&] { two = add(); }, "Add Overlay", {"Delete Overlay", "Delete Overlay"});
     undo.redo();
 
     const QList<model::HeatMapOverlaySeries> &overlays = card(first.id).overlaySeries;

@@ -19,6 +19,14 @@ inline HeatMapPlotRef staticPlot(const QUuid &id)
     return {PlotKind::staticHeatMap, id};
 }
 
+/// The names the history shows on the way back of a change, when the steps that undo and redo
+/// it name their own actions (none: the change's own name).
+struct WayBackNames
+{
+    const char *redo = nullptr;
+    const char *undoAfterRedo = nullptr;
+};
+
 class RemovalTest : public LayerTest
 {
 protected:
@@ -64,10 +72,11 @@ protected:
     };
 
     /// Runs @p change with the history and checks its way back: undo, redo and undo again
-    /// alternate under @p actionName, both undos give back the same content and the redo the
-    /// content after the change (unless @p redoMakesNewCards: a redo that runs the removal again
-    /// may make cards afresh).
-    RoundTrip roundTrip(const std::function<void()> &change, const char *actionName, bool redoMakesNewCards = false)
+    /// alternate under @p actionName (or the @p wayBack names), both undos give back the same
+    /// content and the redo the content after the change (unless @p redoMakesNewCards: a redo
+    /// that runs the removal again may make cards afresh).
+    RoundTrip roundTrip(const std::function<void()> &change, const char *actionName, bool redoMakesNewCards = false,
+        WayBackNames wayBack = WayBackNames())
     {
         RoundTrip trip;
         trip.before = content();
@@ -78,21 +87,21 @@ protected:
         EXPECT_EQ(undo.undoActionName(), name);
         undo.undo();
         trip.undone = content();
-        EXPECT_EQ(undo.redoActionName(), name);
+        EXPECT_EQ(undo.redoActionName(), QString::fromUtf8(wayBack.redo ? wayBack.redo : actionName));
         undo.redo();
         if (!redoMakesNewCards) {
             EXPECT_EQ(content(), trip.after);
         }
-        EXPECT_EQ(undo.undoActionName(), name);
+        EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(wayBack.undoAfterRedo ? wayBack.undoAfterRedo : actionName));
         undo.undo();
         EXPECT_EQ(content(), trip.undone);
         return trip;
     }
 
     /// A round trip whose undo gives back exactly the content from before the change.
-    void changesAndUndoes(const std::function<void()> &change, const char *actionName)
+    void changesAndUndoes(const std::function<void()> &change, const char *actionName, WayBackNames wayBack = WayBackNames())
     {
-        const RoundTrip trip = roundTrip(change, actionName);
+        const RoundTrip trip = roundTrip(change, actionName, false, wayBack);
         EXPECT_EQ(trip.undone, trip.before);
     }
 
