@@ -9,6 +9,7 @@
 #include "model/charts/ChartsCardRef.h"
 #include "model/charts/PieDonutChartLayout.h"
 #include "model/compose/ComposeBoard.h"
+#include "model/data/BatchFilterConfig.h"
 #include "model/data/CategoricalVariable.h"
 #include "model/data/DataFile.h"
 #include "model/figure/FigureCatalogInput.h"
@@ -26,6 +27,7 @@
 #include "state/core/ObservedField.h"
 #include "state/core/Plot3DPendingCameraPose.h"
 #include "state/imports/DataImportSheetState.h"
+#include "state/imports/MergedFileColumnVariable.h"
 #include "state/imports/SplitCalculationInfo.h"
 #include "state/layers/FigureLayerVisibilityState.h"
 #include "state/persistence/LastActiveProjectReference.h"
@@ -53,11 +55,11 @@
 #include <memory>
 #include <optional>
 
+template <typename T> class QFuture;
 class QProcessEnvironment;
 class QSettings;
 class QThreadPool;
 class QTimer;
-template <typename T> class QFuture;
 
 namespace korvane::model {
 class AnnotationManager;
@@ -684,7 +686,108 @@ public:
     /// The last save the title area reports for a loaded file: the time of the load.
     QDateTime restoredProjectSaveDate(const QUrl &url, bool asAnonymousRecovery) const;
 
-    // ---- Imports (imports/): operations to come -------------------------------------------------
+    // ---- Imports (imports/) ----------------------------------------------------------------------
+
+    /// @p baseName when no numeric or categorical variable has it, else the first free
+    /// "<baseName>-v<n>" from n = 2 (exact, case-sensitive, untrimmed).
+    QString getUniqueVariableName(const QString &baseName) const;
+
+    // Every operation that adds loaded files runs inside an import arrival, which collects the
+    // files of one user action and, when it ends, selects them on the import page and makes
+    // the current file follow. Import work finishes on the main thread; the returned futures
+    // tell when (and rethrow a failure that was already reported on `errorMessage`).
+
+    /// Runs @p body as an import arrival (@p returnTab: the page the user came from), or as
+    /// part of the arrival already running, which then only takes a first return tab. The
+    /// arrival closes when the body's future finishes, also when it fails.
+    QFuture<void> performImportArrival(std::optional<Tab> returnTab, const std::function<QFuture<void>()> &body);
+    /// Appends the files to `loadedFiles` as arrivals of the running arrival, or of one of
+    /// their own. The only way imports add loaded files.
+    void appendImportedFiles(const QList<model::DataFile> &files);
+
+    /// The parser settings of every file import: detected delimiter, no skipped rows, "#"
+    /// comments, detected header.
+    static io::FileParser::Configuration defaultImportConfiguration();
+    /// Imports one table file: size check, parse off the main thread, unique name, current
+    /// file, trace entry. A failure is put on `errorMessage` and then fails the future.
+    QFuture<void> importFile(const QUrl &url);
+    /// Imports several files, parsed in parallel and added in the order they finish (with
+    /// @p shouldMerge also their merge); never fails, reports on `errorMessage`.
+    QFuture<void> importMultipleFiles(const QList<QUrl> &urls, bool shouldMerge);
+    /// Imports pasted table text (none: the clipboard holds no text); @p hasHeader "yes", "no"
+    /// or anything else for detection.
+    void importFromClipboard(const std::optional<QString> &clipboardText, const QString &delimiter, qint64 skipRows,
+        const QString &commentChar, const QString &hasHeader);
+
+    /// Files chosen by the import command on @p originTab: another tab switches to the import
+    /// page first and is offered as the way back.
+    QFuture<void> importChosenFiles(const QList<QUrl> &urls, Tab originTab);
+    /// One file through importFile, more through importMultipleFiles without merging; failures
+    /// stay on `errorMessage`.
+    QFuture<void> importDataFiles(const QList<QUrl> &urls);
+    /// Files dropped on the main window: a workspace document alone is opened, one among other
+    /// files refused with a message, anything else imported as chosen on the selected tab.
+    QFuture<void> openDroppedFiles(const QList<QUrl> &urls);
+
+    /// A numeric variable from the column's values (of @p sourceFile, or "Manual" without one).
+    void createVariable(
+        const QString &name, const model::DataColumn &column, const std::optional<model::DataFile> &sourceFile);
+    /// One variable per usable column of the files, named "<file>: <column>", leaving out names
+    /// that exist already; one autosave for the whole action.
+    void importAllColumns(const QList<model::DataFile> &files);
+    /// A numeric variable from values; without @p role: imported for a merge origin or a parent
+    /// file, else user.
+    void createVariable(const QString &name, const QList<double> &data, const QString &source,
+        const std::optional<model::Variable::Role> &role, const std::optional<model::VariableProvenance> &provenance,
+        const std::optional<model::ImportedMergeOrigin> &importMergeOrigin, const std::optional<QUuid> &parentFileId,
+        const std::optional<QString> &parentColumnName, const std::optional<QList<qint64>> &originalIndices,
+        const std::optional<model::BatchFilterConfig> &traceFilters);
+    /// Replaces the variable's values (its row indices stay as they were); its name, or none
+    /// for no values or no such variable.
+    std::optional<QString> replaceVariableData(const QUuid &id, const QList<double> &values);
+    /// @p parsed (a new parse of @p original) with the original's identity, merged columns,
+    /// companion file and inputs, and its bookmark when the parse has none.
+    static model::DataFile reloadedFilePreservingIdentity(
+        const model::DataFile &original, const model::DataFile &parsed);
+    /// One variable from the same column of several loaded files, one file after another.
+    /// Throws MergedFileColumnVariableError and then changes nothing.
+    MergedFileColumnVariableResult createMergedVariableFromFileColumn(const QString &name, const QString &fileScope,
+        const std::optional<qint64> &columnNumber, const std::optional<QString> &columnName, const QStringList &fileIds,
+        const std::optional<QString> &fileNameContains);
+
+    /// The files' columns matched by name and their rows appended, as a new file named @p name
+    /// over them; one file is returned unchanged, none gives none. Changes nothing.
+    static std::optional<model::DataFile> mergeDataFiles(const QList<model::DataFile> &files, const QString &name);
+    /// The import window's merge: "Merged_<first name>", added and made current, with a trace
+    /// entry. None for fewer than two files.
+    std::optional<model::DataFile> mergeFiles(const QList<model::DataFile> &files);
+    /// The assistant's merge of the loaded files with these id texts, in loaded order.
+    void mergeFilesByIds(const QStringList &ids, const QString &name);
+    /// Takes a merged or derived file away again, handing the current file back to one of its
+    /// inputs; refused with a message while one of its inputs is missing.
+    void undoCombinedFile(const model::DataFile &file);
+
+    /// The first loaded file with the id; none for no id.
+    std::optional<model::DataFile> loadedFile(const std::optional<QUuid> &id) const;
+    /// The first loaded file holding a column with the column's id (merged columns included).
+    std::optional<model::DataFile> loadedFile(const model::DataColumn &column) const;
+    /// Adds a file an animation derived from a loaded file (its first input), under a name no
+    /// loaded file has ("pos 2.csv"), and makes it current. Throws
+    /// model::AnimatedFieldFrameProviderError when that input is not loaded.
+    model::DataFile registerDerivedAnimationFile(const model::DataFile &file);
+    /// Removes the loaded file with the file's id; the variables made from it stay.
+    void removeFile(const model::DataFile &file);
+    /// The assistant's rename of a loaded file by its id text; `currentFile` keeps its copy.
+    void renameFileById(const QString &id, const QString &newName);
+    /// Gives the loaded file a companion file for the split, or none.
+    void setAssistantFile(const QUuid &fileId, const std::optional<QUuid> &assistantId);
+
+    /// Removes every variable with the variable's id; the revision advances even when none did.
+    void removeVariable(const model::Variable &variable);
+    /// Renames the first variable with the id, the name taken as given.
+    void renameVariable(const QUuid &id, const QString &name);
+    void removeCategoricalVariable(const model::CategoricalVariable &variable);
+    void renameCategoricalVariable(const QUuid &id, const QString &name);
 
     /// "Open Workspace...": the unsaved-changes question, the open panel, the load.
     void triggerProjectImport();
@@ -701,6 +804,7 @@ public:
     void clearNonPersistedAnalysisResultsForLoad();
     /// The 3D scene a selection belongs to.
     std::optional<QUuid> selectedPlot3DSelectionSourceId(const std::optional<model::Plot3DSelection> &selection) const;
+
     // ---- Column edits (edits/): operations to come ----------------------------------------------
     // ---- Derived outputs (derived/) -----------------------------------------------------------
 
@@ -851,6 +955,19 @@ private:
     void recordLoadedContentAsSaved();
     /// The fingerprint of a loaded baseline still on the worker, made now.
     void settleLoadedContentBaseline();
+
+    // Imports (imports/).
+    void closeImportArrival(const DataImportArrivalToken &token, const std::optional<QUuid> &currentFileIDAtStart);
+    void syncCurrentFileToImportSelection();
+    /// @p name, or "<name> (<n>)" from n = 2 when one of @p existingNames (default: the loaded
+    /// files' names) has it.
+    QString makeUniqueLoadedFileName(const QString &name, const std::optional<QSet<QString>> &existingNames) const;
+    /// The merge origin of a column named @p columnName (trimmed, case-blind) across @p files;
+    /// none unless it came from two or more differently named files.
+    static std::optional<model::ImportedMergeOrigin> importMergeOrigin(
+        const QString &columnName, const QList<model::DataFile> &files);
+    /// The column's texts, or its numbers as "%.15g" texts (empty for NaN).
+    static QStringList strings(const model::DataColumn &column);
 
     AccountState *m_account;
     AIState *m_ai;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state/core/AppStateTab.h"
+#include "state/imports/DataImportFileTreeBuilder.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -13,6 +14,19 @@
 #include <optional>
 
 namespace korvane::state {
+
+/// Identifies one import arrival: the sheet's scope generation when it opened, and its own id.
+struct DataImportArrivalToken
+{
+    QUuid generation;
+    QUuid id;
+    friend bool operator==(const DataImportArrivalToken &, const DataImportArrivalToken &) = default;
+};
+
+inline size_t qHash(const DataImportArrivalToken &token, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, token.generation, token.id);
+}
 
 /// An import arrival under way: the files it has added so far, in order.
 struct DataImportOpenArrival
@@ -55,6 +69,24 @@ struct DataImportSheetState
     qint64 arrivalSequence = 0;
     std::optional<AppStateTab> returnTab;
     std::optional<DataImportCompletionNotice> completionNotice;
+
+    /// Whether @p token belongs to this scope and its arrival is still open.
+    bool isValid(const DataImportArrivalToken &token) const;
+    /// Gives the open arrival of @p token its return tab, unless it has one already.
+    void noteReturnTab(AppStateTab tab, const DataImportArrivalToken &token);
+    /// Adds the ids to the open arrival of @p token, and to the arrived files when it forms a
+    /// batch. A stale token changes nothing.
+    void addArrivedFiles(const QList<QUuid> &fileIDs, const DataImportArrivalToken &token);
+    /// Closes the arrival of @p token. With files, they become the latest arrival and its roots
+    /// the selection; without, a changed current file the tree can select becomes the selection
+    /// when one file is selected. A stale token changes nothing.
+    void endArrival(const DataImportArrivalToken &token, const DataImportFileTreeSnapshot &tree,
+        const std::optional<QUuid> &changedCurrentFileID);
+    /// The roots of @p tree, in its order, whose leaves all belong to the latest arrival.
+    QList<QUuid> latestArrivalRootIDs(const DataImportFileTreeSnapshot &tree) const;
+    /// The files at the bottom of the node's subtree, in child order; the node's own file when
+    /// it has no children.
+    static QList<QUuid> leafIDs(const DataImportFileTreeNode &node);
 
     friend bool operator==(const DataImportSheetState &, const DataImportSheetState &) = default;
 };

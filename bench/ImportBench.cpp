@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+//
+// Imports the parser benchmark's generated numeric CSV file of about 200 MB (8 columns) through
+// the state's file import, next to the parse of the same file alone, in one process, so the
+// state's share of the time can be read off. Each import goes into a fresh workspace and is
+// timed from the call until its last step has run on the calling thread's event loop; the
+// time the call itself holds the calling thread is counted apart ("callerMs"). Times are
+// wall-clock times.
+#include "io/FileParser.h"
+#include "model/figure/FigureState.h"
+#include "state/account/AccountState.h"
+#include "state/account/HostedAIBackend.h"
+#include "state/analytics/AppAnalyticsTracking.h"
+#include "state/assistant/AIState.h"
+#include "state/core/AppState.h"
+
+#include "NumericTableFiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFuture>
+#include <QtCore/QFutureWatcher>
+#include <QtCore/QSettings>
+
+#include <memory>
+
+using namespace korvane;
+using namespace korvane::bench;
+
+namespace {
+
+// The queued last steps of an import need an event loop on this thread.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "ImportBench";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
+// A backend that never has a session: the import touches no account.
+class OfflineBackend : public state::HostedAIBackend
+{
+public:
+    void currentSession(Reply reply) override { reply({}); }
+    void signInAnonymously(Reply reply) override { reply({}); }
+    void setSessionFromIncomingURL(const QUrl &, Reply reply) override { reply({}); }
+};
+
+// An empty workspace over throwaway services.
+struct Workspace
+{
+    QTemporaryDir settingsFolder;
+    QSettings presentation {settingsFolder.filePath(QStringLiteral("presentation.ini")), QSettings::IniFormat};
+    QSettings recovery {settingsFolder.filePath(QStringLiteral("recovery.ini")), QSettings::IniFormat};
+    OfflineBackend backend;
+    state::AccountState account {backend, QUrl(QStringLiteral("korvane://auth-callback"))};
+    state::AIState ai;
+    model::FigureState figures;
+    state::NoopAppAnalytics analytics;
+    state::AppState appState {{.account = &account,
+                                  .ai = &ai,
+                                  .figure = &figures,
+                                  .analytics = &analytics,
+                                  .assistantPresentationDefaults = &presentation,
+                                  .projectRecoveryDefaults = &recovery},
+        false};
+};
+
+void waitFor(const QFuture<void> &future)
+{
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished())
+        loop.exec();
+}
+
+double columnsMegabytes(const model::DataFile &file)
+{
+    qsizetype cells = 0;
+    for (const model::DataColumn &column : file.columns)
+        cells += column.values().size();
+    return double(cells) * sizeof(double) / 1e6;
+}
+
+// The parse alone, as FileParserBench times it.
+void BM_ParseAlone(benchmark::State &state)
+{
+    const QUrl url = QUrl::fromLocalFile(numericCsv(int(state.range(0))));
+    const io::FileParser parser;
+    for (auto _ : state) {
+        const io::ParsedTable table = parser.parse(url, state::AppState::defaultImportConfiguration());
+        benchmark::DoNotOptimize(table.columns.constData());
+    }
+}
+
+// Besides the time: what the import added to the resident size at its peak ("importMB"), the
+// size of the numbers of the imported columns ("columnsMB") and the time the call held the
+// calling thread ("callerMs"), the largest over the iterations.
+void BM_ImportThroughState(benchmark::State &state)
+{
+    ensureApplication();
+    const QUrl url = QUrl::fromLocalFile(numericCsv(int(state.range(0))));
+    double added = 0;
+    double columns = 0;
+    double callerMilliseconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto workspace = std::make_unique<Workspace>();
+        resetPeakMemory();
+        const double before = residentMegabytes("VmRSS");
+        state.ResumeTiming();
+
+        QElapsedTimer caller;
+        caller.start();
+        const QFuture<void> import = workspace->appState.importFile(url);
+        const double held = double(caller.nsecsElapsed()) / 1e6;
+        waitFor(import);
+
+        state.PauseTiming();
+        if (workspace->appState.loadedFiles().size() != 1)
+            state.SkipWithError("the import failed");
+        else
+            columns = columnsMegabytes(workspace->appState.loadedFiles().first());
+        added = std::max(added, residentMegabytes("VmHWM") - before);
+        callerMilliseconds = std::max(callerMilliseconds, held);
+        workspace.reset();
+        state.ResumeTiming();
+    }
+    state.counters["importMB"] = added;
+    state.counters["columnsMB"] = columns;
+    state.counters["callerMs"] = callerMilliseconds;
+}
+
+} // namespace
+
+BENCHMARK(BM_ParseAlone)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportThroughState)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
