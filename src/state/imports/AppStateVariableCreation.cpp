@@ -5,7 +5,6 @@
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -42,35 +41,6 @@ template <typename List> bool containsName(const List &list, const QString &name
     return std::any_of(list.cbegin(), list.cend(), [&](const auto &item) { return item.name == name; });
 }
 
-// Holds the autosave back while one action makes many records; when the outermost batch
-// closes, one autosave is scheduled if any was asked for meanwhile.
-class AutosaveBatch
-{
-public:
-    explicit AutosaveBatch(AppState &state)
-        : m_state(state)
-    {
-        ++m_state.projectAutosaveBatchDepth;
-        if (QTimer *pending = m_state.projectAutosaveDebounceTask) {
-            pending->stop();
-            pending->deleteLater();
-        }
-        m_state.projectAutosaveDebounceTask = nullptr;
-    }
-    ~AutosaveBatch()
-    {
-        if (--m_state.projectAutosaveBatchDepth == 0 && m_state.projectAutosavePendingAfterBatch) {
-            m_state.projectAutosavePendingAfterBatch = false;
-            m_state.scheduleAutosaveIfNeeded();
-        }
-    }
-    AutosaveBatch(const AutosaveBatch &) = delete;
-    AutosaveBatch &operator=(const AutosaveBatch &) = delete;
-
-private:
-    AppState &m_state;
-};
-
 } // namespace
 
 void AppState::createVariable(
@@ -93,40 +63,42 @@ void AppState::createVariable(
 
 void AppState::importAllColumns(const QList<model::DataFile> &files)
 {
-    const AutosaveBatch batch(*this);
-    // Files that share a name are told apart by their position among them: "a.csv (2)".
-    QHash<QString, int> nameCounts;
-    for (const model::DataFile &file : files)
-        ++nameCounts[file.name];
-    QHash<QString, int> numbered;
-    for (const model::DataFile &file : files) {
-        const QString label = nameCounts.value(file.name) > 1
-            ? file.name + QStringLiteral(" (") + QString::number(++numbered[file.name]) + QLatin1Char(')')
-            : file.name;
-        for (const model::DataColumn &column : file.columns + file.mergedColumns) {
-            const QString composed = label + QStringLiteral(": ") + column.name;
-            if (column.stringValues) {
-                if (containsName(categoricalVariables(), composed))
+    // One autosave for the whole action, after it.
+    withProjectAutosaveBatch([&] {
+        // Files that share a name are told apart by their position among them: "a.csv (2)".
+        QHash<QString, int> nameCounts;
+        for (const model::DataFile &file : files)
+            ++nameCounts[file.name];
+        QHash<QString, int> numbered;
+        for (const model::DataFile &file : files) {
+            const QString label = nameCounts.value(file.name) > 1
+                ? file.name + QStringLiteral(" (") + QString::number(++numbered[file.name]) + QLatin1Char(')')
+                : file.name;
+            for (const model::DataColumn &column : file.columns + file.mergedColumns) {
+                const QString composed = label + QStringLiteral(": ") + column.name;
+                if (column.stringValues) {
+                    if (containsName(categoricalVariables(), composed))
+                        continue;
+                    model::CategoricalVariable variable;
+                    variable.name = getUniqueVariableName(composed);
+                    variable.values = *column.stringValues;
+                    variable.source = label;
+                    variable.importMergeOrigin = column.importMergeOrigin;
+                    variable.parentFileId = file.id;
+                    variable.parentColumnName = column.name;
+                    variable.originalIndices = rowIndices(column.stringValues->size());
+                    categoricalVariables.edit([&](QList<model::CategoricalVariable> &list) { list.append(variable); });
+                    expandVariablesPanelSection(VariablesPanelSectionID::textCategories);
+                    recordPythonExecutionTrace(TraceFactory::createCategoricalVariable(
+                        variable, loadedFile(file.id), column.name, std::nullopt));
                     continue;
-                model::CategoricalVariable variable;
-                variable.name = getUniqueVariableName(composed);
-                variable.values = *column.stringValues;
-                variable.source = label;
-                variable.importMergeOrigin = column.importMergeOrigin;
-                variable.parentFileId = file.id;
-                variable.parentColumnName = column.name;
-                variable.originalIndices = rowIndices(column.stringValues->size());
-                categoricalVariables.edit([&](QList<model::CategoricalVariable> &list) { list.append(variable); });
-                expandVariablesPanelSection(VariablesPanelSectionID::textCategories);
-                recordPythonExecutionTrace(
-                    TraceFactory::createCategoricalVariable(variable, loadedFile(file.id), column.name, std::nullopt));
-                continue;
+                }
+                if (column.stats().validCount == 0 || containsName(variables(), composed))
+                    continue;
+                createVariable(composed, column, file);
             }
-            if (column.stats().validCount == 0 || containsName(variables(), composed))
-                continue;
-            createVariable(composed, column, file);
         }
-    }
+    });
 }
 
 void AppState::createVariable(const QString &name, const QList<double> &data, const QString &source,
