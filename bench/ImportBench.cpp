@@ -10,8 +10,8 @@
 #include "io/FileParser.h"
 #include "state/core/AppState.h"
 
-#include "BenchAppState.h"
 #include "NumericTableFiles.h"
+#include "StateWorkspace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,7 +78,7 @@ void BM_ImportThroughState(benchmark::State &state)
     double callerMilliseconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto workspace = std::make_unique<BenchAppState>();
+        auto workspace = std::make_unique<Workspace>();
         resetPeakMemory();
         const double before = residentMegabytes("VmRSS");
         state.ResumeTiming();

@@ -7,7 +7,7 @@
 #include "state/persistence/ProjectData.h"
 #include "state/persistence/ProjectDocument.h"
 
-#include "BenchAppState.h"
+#include "StateWorkspace.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -70,7 +70,7 @@ void makeApplication()
 }
 
 /// An application state holding the workspace, as the application makes one.
-struct StateWithWorkspace : bench::BenchAppState
+struct StateWithWorkspace : bench::Workspace
 {
     StateWithWorkspace()
     {

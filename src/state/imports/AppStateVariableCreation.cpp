@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/core/AppState.h"
 #include "state/imports/ListEdits_p.h"
+#include "state/persistence/ProjectAutosaveBatch_p.h"
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
 
 #include <QtCore/QHash>
@@ -63,42 +64,40 @@ void AppState::createVariable(
 
 void AppState::importAllColumns(const QList<model::DataFile> &files)
 {
-    // One autosave for the whole action, after it.
-    withProjectAutosaveBatch([&] {
-        // Files that share a name are told apart by their position among them: "a.csv (2)".
-        QHash<QString, int> nameCounts;
-        for (const model::DataFile &file : files)
-            ++nameCounts[file.name];
-        QHash<QString, int> numbered;
-        for (const model::DataFile &file : files) {
-            const QString label = nameCounts.value(file.name) > 1
-                ? file.name + QStringLiteral(" (") + QString::number(++numbered[file.name]) + QLatin1Char(')')
-                : file.name;
-            for (const model::DataColumn &column : file.columns + file.mergedColumns) {
-                const QString composed = label + QStringLiteral(": ") + column.name;
-                if (column.stringValues) {
-                    if (containsName(categoricalVariables(), composed))
-                        continue;
-                    model::CategoricalVariable variable;
-                    variable.name = getUniqueVariableName(composed);
-                    variable.values = *column.stringValues;
-                    variable.source = label;
-                    variable.importMergeOrigin = column.importMergeOrigin;
-                    variable.parentFileId = file.id;
-                    variable.parentColumnName = column.name;
-                    variable.originalIndices = rowIndices(column.stringValues->size());
-                    categoricalVariables.edit([&](QList<model::CategoricalVariable> &list) { list.append(variable); });
-                    expandVariablesPanelSection(VariablesPanelSectionID::textCategories);
-                    recordPythonExecutionTrace(TraceFactory::createCategoricalVariable(
-                        variable, loadedFile(file.id), column.name, std::nullopt));
+    const ProjectAutosaveBatch batch(*this);
+    // Files that share a name are told apart by their position among them: "a.csv (2)".
+    QHash<QString, int> nameCounts;
+    for (const model::DataFile &file : files)
+        ++nameCounts[file.name];
+    QHash<QString, int> numbered;
+    for (const model::DataFile &file : files) {
+        const QString label = nameCounts.value(file.name) > 1
+            ? file.name + QStringLiteral(" (") + QString::number(++numbered[file.name]) + QLatin1Char(')')
+            : file.name;
+        for (const model::DataColumn &column : file.columns + file.mergedColumns) {
+            const QString composed = label + QStringLiteral(": ") + column.name;
+            if (column.stringValues) {
+                if (containsName(categoricalVariables(), composed))
                     continue;
-                }
-                if (column.stats().validCount == 0 || containsName(variables(), composed))
-                    continue;
-                createVariable(composed, column, file);
+                model::CategoricalVariable variable;
+                variable.name = getUniqueVariableName(composed);
+                variable.values = *column.stringValues;
+                variable.source = label;
+                variable.importMergeOrigin = column.importMergeOrigin;
+                variable.parentFileId = file.id;
+                variable.parentColumnName = column.name;
+                variable.originalIndices = rowIndices(column.stringValues->size());
+                categoricalVariables.edit([&](QList<model::CategoricalVariable> &list) { list.append(variable); });
+                expandVariablesPanelSection(VariablesPanelSectionID::textCategories);
+                recordPythonExecutionTrace(
+                    TraceFactory::createCategoricalVariable(variable, loadedFile(file.id), column.name, std::nullopt));
+                continue;
             }
+            if (column.stats().validCount == 0 || containsName(variables(), composed))
+                continue;
+            createVariable(composed, column, file);
         }
-    });
+    }
 }
 
 void AppState::createVariable(const QString &name, const QList<double> &data, const QString &source,

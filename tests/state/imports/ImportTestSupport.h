@@ -89,7 +89,8 @@ public:
                 m_passed.release();
             });
     }
-    // A holder that has not run yet still uses the gate: wait until every one has passed it.
+    // A held task may not have reached the gate yet when the test ends: wait until every one has
+    // passed it, so none touches the semaphores after they are gone.
     ~HeldThreadPool()
     {
         release();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-// An empty application state over throwaway services, as the benchmark programs time it: no
-// account session, settings in a temporary folder, no analytics.
 #pragma once
+
+// An application state over throwaway services, for the benchmarks that time state operations.
 
 #include "model/figure/FigureState.h"
 #include "state/account/AccountState.h"
@@ -13,11 +13,10 @@
 
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QUrl>
 
 namespace korvane::bench {
 
-/// A backend that never has a session: the state touches no account.
+// A backend that never has a session: the import touches no account.
 class OfflineBackend : public state::HostedAIBackend
 {
 public:
@@ -26,8 +25,8 @@ public:
     void setSessionFromIncomingURL(const QUrl &, Reply reply) override { reply({}); }
 };
 
-/// Needs a QCoreApplication, as the application's state does.
-struct BenchAppState
+// An empty workspace over throwaway services.
+struct Workspace
 {
     QTemporaryDir settingsFolder;
     QSettings presentation {settingsFolder.filePath(QStringLiteral("presentation.ini")), QSettings::IniFormat};
