@@ -4,21 +4,16 @@
 // writing, its reading and decoding, the main thread's share (the snapshot of an autosave,
 // applying an opened document), and a plain nlohmann/json parse of the same bytes.
 #include "model/coding/Json.h"
-#include "model/figure/FigureState.h"
-#include "state/account/AccountState.h"
-#include "state/account/HostedAIBackend.h"
-#include "state/analytics/AppAnalyticsTracking.h"
-#include "state/assistant/AIState.h"
-#include "state/core/AppState.h"
 #include "state/persistence/ProjectData.h"
 #include "state/persistence/ProjectDocument.h"
+
+#include "StateWorkspace.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
 using namespace korvane;
@@ -65,43 +60,18 @@ const QByteArray &documentText()
     return text;
 }
 
-class NoBackend : public state::HostedAIBackend
-{
-public:
-    void currentSession(Reply reply) override { reply({}); }
-    void signInAnonymously(Reply reply) override { reply({}); }
-    void setSessionFromIncomingURL(const QUrl &, Reply reply) override { reply({}); }
-};
-
 // The state's objects want an application object, as in the application.
-bool makeApplication()
+void makeApplication()
 {
     static int argc = 1;
     static char name[] = "ProjectDocumentBench";
     static char *argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
-    return true;
 }
 
 /// An application state holding the workspace, as the application makes one.
-struct StateWithWorkspace
+struct StateWithWorkspace : bench::Workspace
 {
-    bool application = makeApplication();
-    QTemporaryDir folder;
-    QSettings defaults {folder.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat};
-    NoBackend backend;
-    state::AccountState account {backend, QUrl(QStringLiteral("korvane://auth-callback"))};
-    state::AIState ai;
-    model::FigureState figures;
-    state::NoopAppAnalytics analytics;
-    state::AppState appState {{.account = &account,
-                                  .ai = &ai,
-                                  .figure = &figures,
-                                  .analytics = &analytics,
-                                  .assistantPresentationDefaults = &defaults,
-                                  .projectRecoveryDefaults = &defaults},
-        false};
-
     StateWithWorkspace()
     {
         appState.loadedFiles.set(workspace().loadedFiles);
@@ -155,6 +125,7 @@ void BM_PlainJsonParse(benchmark::State &state)
 // What an autosave costs the main thread before the worker takes over.
 void BM_AutosaveSnapshotOnMainThread(benchmark::State &state)
 {
+    makeApplication();
     StateWithWorkspace holder;
     for (auto _ : state) {
         const state::ProjectData snapshot = holder.appState.projectDataSnapshot(std::nullopt, std::nullopt);
@@ -165,8 +136,9 @@ void BM_AutosaveSnapshotOnMainThread(benchmark::State &state)
 // What opening costs the main thread once the worker has decoded the document.
 void BM_ApplyOpenedDocumentOnMainThread(benchmark::State &state)
 {
+    makeApplication();
     StateWithWorkspace holder;
-    const QUrl url = QUrl::fromLocalFile(holder.folder.filePath(QStringLiteral("w.vorn")));
+    const QUrl url = QUrl::fromLocalFile(holder.settingsFolder.filePath(QStringLiteral("w.vorn")));
     state::ProjectDocument::writeFileAtomically(url.toLocalFile(), documentText());
     const state::ProjectData decoded = state::ProjectDocument::decoded(documentText());
     for (auto _ : state)

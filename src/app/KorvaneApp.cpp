@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "app/KorvaneApp.h"
 
-#include "app/AnalyticsTrackerChoice.h"
+#include "app/Application.h"
 #include "app/LocalOnlyHostedAIBackend.h"
 #include "app/SameBundleLaunchGuard.h"
 #include "model/figure/FigureState.h"
 #include "python/PythonEngine.h"
+#include "services/analytics/AppAnalyticsRuntime.h"
 #include "python/PythonRuntime.h"
 #include "state/account/AccountState.h"
 #include "state/analytics/AppAnalyticsTracking.h"
@@ -106,7 +107,8 @@ KorvaneApp::LaunchOutcome KorvaneApp::launch(const QList<QUrl> &incoming)
 
     const state::DistributionChannel channel
         = state::resolveDistributionChannel(applicationInfoDictionary(), state::DistributionChannel::direct);
-    m_analytics = makeAnalyticsTracker(QProcessEnvironment::systemEnvironment(), channel);
+    m_analytics
+        = services::makeAnalyticsTracker(QProcessEnvironment::systemEnvironment(), applicationInfoDictionary(), channel);
     makeInitialAppState(*m_analytics);
 
     connect(m_guard.get(), &SameBundleLaunchGuard::activationRequested, this, [this](const QList<QUrl> &urls) {
@@ -143,8 +145,9 @@ void KorvaneApp::makeInitialAppState(state::AppAnalyticsTracking &analytics)
     m_figure = std::make_unique<model::FigureState>();
     python::PythonEngineSettings engineSettings;
     engineSettings.scriptsPath = m_options.pythonScriptsPath;
-    m_pythonEngine = std::make_unique<python::PythonEngine>(engineSettings);
-    const bool warmUpPython = m_options.warmUpPython.value_or(state::AppState::shouldWarmUpPythonByDefault());
+    // The application warms the engine up; the state is only handed it.
+    m_application = std::make_unique<Application>(
+        m_options.warmUpPython.value_or(state::AppState::shouldWarmUpPythonByDefault()), engineSettings);
     m_filePanels = std::make_unique<ui::WorkspaceFilePanels>();
     m_appState = std::make_unique<state::AppState>(
         state::AppStateServices {
@@ -154,11 +157,16 @@ void KorvaneApp::makeInitialAppState(state::AppAnalyticsTracking &analytics)
             .analytics = &analytics,
             .assistantPresentationDefaults = m_defaults,
             .projectRecoveryDefaults = m_defaults,
-            .pythonEngine = m_pythonEngine.get(),
+            .pythonEngine = &m_application->pythonEngine(),
         },
-        warmUpPython);
+        false);
     m_appState->projectFilePanels = m_filePanels.get();
     m_appState->projectAlerts = m_filePanels.get();
+}
+
+python::PythonEngine *KorvaneApp::pythonEngine() const
+{
+    return m_application ? &m_application->pythonEngine() : nullptr;
 }
 
 ui::MainWindow *KorvaneApp::mainWindow() const

@@ -34,6 +34,7 @@ class WorkspaceFilePanels;
 
 namespace korvane::app {
 
+class Application;
 class LocalOnlyHostedAIBackend;
 class SameBundleLaunchGuard;
 
@@ -88,7 +89,7 @@ public:
     /// The main window; none when it is closed.
     ui::MainWindow *mainWindow() const;
     SameBundleLaunchGuard *launchGuard() const { return m_guard.get(); }
-    python::PythonEngine *pythonEngine() const { return m_pythonEngine.get(); }
+    python::PythonEngine *pythonEngine() const;
 
     /// Brings the main window forward, making it anew (with the same workspace) when closed.
     void showMainWindow();
@@ -107,12 +108,12 @@ private:
     std::unique_ptr<SameBundleLaunchGuard> m_guard;
     std::unique_ptr<QSettings> m_ownDefaults;
     QSettings *m_defaults = nullptr;
-    std::unique_ptr<state::AppAnalyticsTracking> m_analytics;
+    std::shared_ptr<state::AppAnalyticsTracking> m_analytics;
     std::unique_ptr<LocalOnlyHostedAIBackend> m_backend;
     std::unique_ptr<state::AccountState> m_account;
     std::unique_ptr<state::AIState> m_ai;
     std::unique_ptr<model::FigureState> m_figure;
-    std::unique_ptr<python::PythonEngine> m_pythonEngine;
+    std::unique_ptr<Application> m_application;
     std::unique_ptr<ui::WorkspaceFilePanels> m_filePanels;
     std::unique_ptr<state::AppState> m_appState;
     QPointer<ui::MainWindow> m_mainWindow;

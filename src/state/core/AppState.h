@@ -9,13 +9,16 @@
 #include "model/charts/ChartsCardRef.h"
 #include "model/charts/PieDonutChartLayout.h"
 #include "model/compose/ComposeBoard.h"
+#include "model/correlation/CorrelationLegendLayout.h"
 #include "model/data/BatchFilterConfig.h"
 #include "model/data/CategoricalVariable.h"
+#include "model/data/ColumnTransform.h"
 #include "model/data/DataFile.h"
 #include "model/figure/FigureCatalogInput.h"
 #include "model/figure/FigurePanelLayout.h"
 #include "model/figure/VariablesPanelScope.h"
 #include "model/plot3d/Plot3DSelection.h"
+#include "model/results/PlotPoint.h"
 #include "python/PythonCall.h"
 #include "state/account/AccountAuthPresentation.h"
 #include "state/animation/AnimationRenderStates.h"
@@ -26,10 +29,16 @@
 #include "state/core/AppStateTab.h"
 #include "state/core/ObservedField.h"
 #include "state/core/Plot3DPendingCameraPose.h"
+#include "state/derived/DerivedExportNames.h"
+#include "state/derived/DerivedRefreshRequest.h"
+#include "state/derived/SurfaceGridAxes.h"
+#include "state/derived/XYZVariableNames.h"
+#include "state/edits/BatchRowSplit.h"
 #include "state/imports/DataImportSheetState.h"
 #include "state/imports/MergedFileColumnVariable.h"
 #include "state/imports/SplitCalculationInfo.h"
 #include "state/layers/FigureLayerVisibilityState.h"
+#include "state/layers/HeatMapOverlayRemovalFocus.h"
 #include "state/persistence/LastActiveProjectReference.h"
 #include "state/persistence/ProjectLoadContext.h"
 #include "state/persistence/ProjectUnsavedChangeReason.h"
@@ -60,7 +69,6 @@ class QProcessEnvironment;
 class QSettings;
 class QThreadPool;
 class QTimer;
-template <typename T> class QFuture;
 
 namespace korvane::model {
 class AnnotationManager;
@@ -329,6 +337,11 @@ public:
     Observed<std::optional<model::ChartsCardRef>> selectedChartsCardRef {this, Field::selectedChartsCardRef};
     Observed<std::optional<QUuid>> selectedComposeBoardId {this, Field::selectedComposeBoardId};
     Observed<std::optional<QUuid>> selectedComposePanelId {this, Field::selectedComposePanelId};
+    /// How the live correlation view lays out a card's legend. It measures text, which the
+    /// state cannot, so the views install it; unset, legend axes cannot be placed.
+    std::function<model::CorrelationLiveLegendLayout(
+        const model::CorrelationMatrixCard &, const QList<model::Variable> &)>
+        correlationLiveLegendLayout;
 
     // ---- Per-page plot appearance -----------------------------------------------------------
 
@@ -552,6 +565,17 @@ public:
     void deleteOwnedDisplayCard(const QUuid &analysisId);
     /// Deletes the heat-map cards the fit owns that no workspace lists and the fit does not name.
     void deleteOwnedDisplayCardIfUnreferenced(const QUuid &analysisId);
+    /// Deletes a heat-map card with its spectrogram and its places in figures and workspaces;
+    /// the fits drawn on it stay, shown by display cards of their own. False, changing
+    /// nothing, when no heat-map card has the id.
+    bool deleteHeatMapCard(const QUuid &id);
+    /// Deletes a heat-map fit (custom fit) card with its results, its layers in every figure,
+    /// its workspace listings and its display card; false when there is none.
+    bool deleteHeatMapFitCard(const QUuid &id);
+    bool deleteHeatMapCustomFitCard(const QUuid &id);
+    /// Deletes an animated field card, its render state and its plots in every workspace;
+    /// false when there is none.
+    bool deleteAnimatedFieldCard(const QUuid &id);
 
     /// Selects and focuses a card of the figure (the active one by default) and presents it.
     void revealInFigure(const model::FigureCardRef &ref, const std::optional<QUuid> &workspaceId = std::nullopt);
@@ -605,6 +629,80 @@ public:
     static std::optional<QList<model::AnalysisCardRef>> restoringPlot3DGroupOrder(
         const std::optional<QList<model::AnalysisCardRef>> &current,
         const std::optional<QList<model::AnalysisCardRef>> &original, const QSet<model::AnalysisCardRef> &refs);
+
+    /// Takes a layer out of its figure: a primary or supplemental card leaves the figure and
+    /// stays in the project ("Remove Layer"), a heat map leaves the figure's workspace ("Remove
+    /// Heat Map"), a 3D scene leaves with its layer cards ("Remove Layer"), a heat-map overlay
+    /// is deleted ("Delete Overlay"), a heat-map fit is deleted from the project and an
+    /// animated field leaves the workspace (neither undoable). Other outputs stay.
+    void removeFigureLayer(const model::FigureLayerID &layer, UndoManager *undoManager);
+    /// Appends an overlay series to a heat map the workspace shows and focuses its layer;
+    /// registers "Add Overlay". None when the workspace does not show the heat map.
+    std::optional<QUuid> addHeatMapOverlay(
+        const QUuid &parentCardID, const QUuid &workspaceID, UndoManager *undoManager);
+    /// Deletes an overlay series and its layer entries in every figure showing the heat map;
+    /// registers "Delete Overlay".
+    void removeHeatMapOverlay(const QUuid &overlayID, const QUuid &parentCardID, const QUuid &workspaceID,
+        UndoManager *undoManager, const HeatMapOverlayRemovalFocus &focusAfterRemoval);
+
+    // Copies of cards as a figure shows them, made on each call and never stored.
+
+    /// The figure's 3D scene to draw (the preferred one when the figure has it, else its
+    /// first), none when that scene is hidden.
+    std::optional<model::Plot3DCard> visiblePlot3DCard(
+        const QUuid &figureID, const std::optional<QUuid> &preferredID) const;
+    /// The scene's scatter (line) layers that are members of the figure, with its visibility
+    /// and series colours.
+    QList<model::Plot3DScatterCard> resolvedPlot3DScatterCards(const QUuid &sceneID, const QUuid &figureID) const;
+    QList<model::Plot3DLineCard> resolvedPlot3DLineCards(const QUuid &sceneID, const QUuid &figureID) const;
+    /// The heat map as the workspace's figure shows it; none when the figure does not show it.
+    std::optional<model::HeatMapCard> resolvedHeatMapCard(const QUuid &cardID, const QUuid &workspaceID) const;
+    /// Every heat-map fit (custom fit) card, with the heat-map figure's visibility and colours
+    /// of its fit layer; the stored cards for any other figure.
+    QList<model::HeatMapFitCard> resolvedHeatMapFitCards(const std::optional<QUuid> &figureID) const;
+    QList<model::HeatMapCustomFitCard> resolvedHeatMapCustomFitCards(const std::optional<QUuid> &figureID) const;
+    /// The animated field card when the figure shows it.
+    std::optional<model::AnimatedFieldCard> resolvedAnimatedFieldCard(const QUuid &cardID, const QUuid &figureID) const;
+    /// Whether a heat-map figure's layer list hides the animated field.
+    bool isAnimatedFieldHidden(const QUuid &cardID, const QUuid &figureID) const;
+    /// Shows or hides the fit layer of a heat-map fit in every heat-map figure holding it; no undo.
+    void setHeatMapFitLayerVisibility(const model::AnalysisCardRef &card, bool isVisible);
+    /// The pie, donut and stacked-bar (distribution) charts the figure shows, with their paint
+    /// ranks from its layer order as `zIndex`, in painting order.
+    QList<model::PieDonutChartCard> resolvedChartCards(const QUuid &figureID) const;
+    QList<model::DistributionChartCard> resolvedDistributionCards(const QUuid &figureID) const;
+
+    /// Moves a correlation card's legend to the given axes, clamped to its canvas; a missing
+    /// axis keeps the live layout's. Registers "Move Correlation Colorbar".
+    void setCorrelationLegendAxes(
+        const QUuid &cardID, std::optional<double> x, std::optional<double> y, UndoManager *undoManager);
+    /// Stores a legend position and bar height in the card and registers the way back.
+    void restoreCorrelationLegendGeometry(const QUuid &cardID,
+        const std::optional<model::CorrelationCanvasOffset> &position, double height, UndoManager *undoManager);
+
+    /// Deletes a pie or donut chart (a correlation matrix) from the project and every figure;
+    /// false when there is none. No undo of their own.
+    bool deletePieDonutChart(const QUuid &id);
+    bool deleteCorrelationMatrixCard(const QUuid &id);
+    /// Deletes a chart card of the three chart kinds with an undo that puts it back into its
+    /// list and its figures ("Delete from Project"); false for other kinds or a missing card.
+    bool deleteSupplementalCardFromProject(const model::AnalysisCardRef &ref, UndoManager *undoManager);
+    /// The figure's shown correlation matrix, the first of the project's order, as shown.
+    std::optional<model::CorrelationMatrixCard> visibleCorrelationCard(const QUuid &figureID) const;
+    /// Clears the figure's correlation views in one undo group ("Reset Correlations"): a card
+    /// another figure holds leaves this figure, any other is deleted. False when the figure has
+    /// no correlation matrix.
+    bool resetCorrelationViews(const QUuid &figureID, UndoManager *undoManager);
+
+    /// After a 3D layer card was made or moved to another scene: shows it in the figures that
+    /// show its scene (attaching scene or card where needed) and out of those that no longer
+    /// do. The figure that now shows it, or none.
+    std::optional<QUuid> reconcileFigureOwnedPlot3DChild(const model::AnalysisCardRef &ref,
+        const std::optional<QUuid> &previousSceneID, const std::optional<QUuid> &sourceSceneID,
+        std::optional<bool> requestedVisibility);
+
+    /// Takes an unlocked panel off a board; the selection lets go of it. False when nothing changed.
+    bool removeComposePanel(const QUuid &boardId, const QUuid &panelId);
 
     // ---- Persistence (persistence/) -------------------------------------------------------------
 
@@ -688,10 +786,6 @@ public:
     QDateTime restoredProjectSaveDate(const QUrl &url, bool asAnonymousRecovery) const;
 
     // ---- Imports (imports/) ----------------------------------------------------------------------
-
-    /// @p baseName when no numeric or categorical variable has it, else the first free
-    /// "<baseName>-v<n>" from n = 2 (exact, case-sensitive, untrimmed).
-    QString getUniqueVariableName(const QString &baseName) const;
 
     // Every operation that adds loaded files runs inside an import arrival, which collects the
     // files of one user action and, when it ends, selects them on the import page and makes
@@ -790,7 +884,12 @@ public:
     void removeCategoricalVariable(const model::CategoricalVariable &variable);
     void renameCategoricalVariable(const QUuid &id, const QString &name);
 
-
+    /// @p baseName when no numeric or categorical variable has it, else the first free
+    /// "<baseName>-v<n>" from n = 2 (exact, case-sensitive, untrimmed). The variable @p ignoring
+    /// does not hold its name for this question.
+    QString getUniqueVariableName(const QString &baseName, const std::optional<QUuid> &ignoring = std::nullopt) const;
+    /// A copy of the first variable with @p id.
+    std::optional<model::Variable> getVariable(const QUuid &id) const;
 
     /// "Open Workspace...": the unsaved-changes question, the open panel, the load.
     void triggerProjectImport();
@@ -807,12 +906,175 @@ public:
     void clearNonPersistedAnalysisResultsForLoad();
     /// The 3D scene a selection belongs to.
     std::optional<QUuid> selectedPlot3DSelectionSourceId(const std::optional<model::Plot3DSelection> &selection) const;
-    // ---- Column edits (edits/): operations to come ----------------------------------------------
-    // ---- Derived outputs (derived/) -----------------------------------------------------------
 
-    /// Flags every refreshable output of the source card as stale with @p reason: derived
-    /// variables and derived functions whose provenance names the card.
+    // ---- Column edits (edits/) -------------------------------------------------------------------
+    // Each edit finds the loaded file and then the column by id (parsed columns first, then the
+    // added ones); an id that matches nothing makes it a silent no-op. With an undo manager it
+    // registers one named step. The file shown in the data view follows the edited file.
+
+    /// Renames the column and everything that names it: its header, merge origin and the
+    /// variables made from it (which take the column's name); "Rename Column".
+    void renameColumn(const QUuid &fileId, const QUuid &columnId, const QString &newName, UndoManager *undoManager);
+    /// Transforms the column's values and those of the numeric variables made from it; named by
+    /// the transform. A custom formula that does not compile to a function of x is refused with
+    /// a message and changes nothing.
+    void transformColumn(
+        const QUuid &fileId, const QUuid &columnId, const model::ColumnTransform &transform, UndoManager *undoManager);
+    /// Appends an empty column "Col_<n>" to the file's added columns; "Add Column".
+    void addColumn(const QUuid &fileId, UndoManager *undoManager);
+    /// Takes the column (and a parsed column's header) out of the file; "Delete Column".
+    void removeColumn(const QUuid &fileId, const QUuid &columnId, UndoManager *undoManager);
+    /// Replaces the column's values by @p values padded with NaN or cut to the file's row
+    /// count; "Fill Column".
+    void fillColumn(const QUuid &fileId, const QUuid &columnId, const QList<double> &values, UndoManager *undoManager);
+
+    // Variables made in a batch from chosen columns of loaded files, and aligned on common rows.
+
+    /// One variable per requested column name (the first one filtered) over the kept rows of
+    /// every file, and before and after variables when the rows are split; one autosave.
+    void createVariablesUnified(const QList<model::DataFile> &files, const QStringList &columnNames,
+        const model::BatchFilterConfig &filterConfig);
+    /// A text variable under a unique name, traced; its id.
+    QUuid createCategoricalVariable(const QString &name, const QStringList &values, const QString &source,
+        const std::optional<model::ImportedMergeOrigin> &importMergeOrigin, const std::optional<QUuid> &parentFileId,
+        const std::optional<QString> &parentColumnName, const std::optional<QList<qint64>> &originalIndices,
+        const std::optional<model::BatchFilterConfig> &traceFilters);
+    /// One "_aligned" variable per chosen variable, all holding the rows that every one of them
+    /// holds and that pass the filters; failures go to `errorMessage`.
+    void intersectVariables(const QSet<QUuid> &variableIds, const model::BatchFilterConfig &config);
+
+    // ---- Derived outputs (derived/) --------------------------------------------------------------
+    // Every export and refresh writes its outputs through the four registry operations. An
+    // export keeps the ids they return on its card and passes them back next time, so the same
+    // outputs are replaced in place. Asynchronous exports report to @p done once, on the main
+    // thread; the returned call cancels the engine work.
+
+    /// Replaces the variable @p id in place (a non-empty @p name renames it as given), or appends
+    /// a derived variable under a unique name; non-finite values are stored as NaN. Either way
+    /// the variable is derived and fresh. Returns its id.
+    QUuid upsertFitVariable(const std::optional<QUuid> &id, const QString &name, const QList<double> &data,
+        const QString &source, const std::optional<model::VariableProvenance> &provenance);
+    /// Replaces the function @p id, else the card's earlier function of the same output kind,
+    /// keeping its id and creation time; else appends @p function. Stored fresh; returns its id.
+    QUuid upsertDerivedFunction(const std::optional<QUuid> &id, const model::DerivedFunction &function);
+    /// Removes the function and clears every card field that draws or records it.
+    void deleteDerivedFunction(const QUuid &id);
+    /// Flags every refreshable output of the source card as stale with @p reason.
     void markDerivedOutputsStale(const QUuid &sourceId, const QString &reason);
+
+    /// The card's fitted curve (power law, truncated or custom, first stored) as a function.
+    std::optional<QString> exportPDFCardFunction(const QUuid &cardId);
+    /// The histogram's Gaussian fit, else its custom fit, as a function.
+    std::optional<QString> exportHistogramFitFunction(const QUuid &cardId);
+    /// The provenance of a PDF card's fit function: refreshable, named after the card's
+    /// `fitLabel` or "PDF fit: " and the variable.
+    static model::VariableProvenance pdfFitFunctionProvenance(const model::FitCard &card, const QString &variableName);
+    /// The provenance of a histogram's fit function: not refreshable, named after the card's
+    /// `dataLabel` or "Histogram fit: " and the variable.
+    static model::VariableProvenance histogramFitFunctionProvenance(
+        const model::HistogramCard &card, const QString &variableName);
+    /// The formula of a sum of @p componentCount Gaussians ("A1 * exp(...) + A2 * ..."); one
+    /// unnumbered Gaussian for a count of one or less.
+    static QString gaussianFormula(qint64 componentCount);
+    /// The fitted functions of the XY analysis cards, not yet stored.
+    static model::DerivedFunction derivedFunction(const model::FitResult &result, const model::FitCard &card);
+    static model::DerivedFunction derivedFunction(const model::TruncatedFitResult &result, const model::FitCard &card);
+    static model::DerivedFunction derivedFunction(const model::BinFitCustomResult &result, const model::FitCard &card);
+    static model::DerivedFunction derivedFunction(
+        const model::GaussianFitResult &result, const model::HistogramCard &card);
+    static model::DerivedFunction derivedFunction(
+        const model::CustomFitResult &result, const model::HistogramCard &card);
+
+    /// A label made safe as part of a name: trimmed, every character that is no letter or
+    /// number as "_", runs of "_" joined and stripped at the ends; @p fallback, as given, when
+    /// nothing is left.
+    static QString sanitizedDerivedOutputBase(const QString &text, const QString &fallback);
+    /// The provenance of a PDF card's variables: refreshable, named after its `dataLabel` or
+    /// "PDF card: " and the variable.
+    static model::VariableProvenance pdfCardProvenance(
+        const model::FitCard &card, const QString &variableName, model::VariableProvenance::OutputKind outputKind);
+    static model::VariableProvenance xminDiagnosticProvenance(const model::XminDiagnosticCard &card,
+        const model::XminTestResult &result, model::VariableProvenance::OutputKind outputKind);
+    /// The scaling function of a collapse over its master curve: the fitted model when it has
+    /// one, else the empirical curve.
+    static model::DerivedFunction derivedFunction(const model::FSSCollapseResult &result,
+        const model::FSSCollapseCard &card, const model::PlotPoints &masterPoints);
+    /// E = A * S^gamma, named after the card's labels or its variables.
+    model::DerivedFunction derivedFunction(const model::ESScalingResult &result, const model::ESFitCard &card) const;
+    /// The fitted 1/f^alpha law; none when the fit cannot make one.
+    std::optional<model::DerivedFunction> derivedFunction(
+        const model::PSDResult &result, const model::PSDCard &card) const;
+
+    // The variable exports of analysis cards. Each records its outputs' ids on the card;
+    // a card or result that is missing exports nothing (some with their message).
+
+    /// The bins, bin widths and fitted line of the card's first stored fit, and its function.
+    std::optional<PDFCardVariableNames> exportPDFCardVariables(const QUuid &cardId);
+    /// The scanned xmin candidates and their distances.
+    std::optional<XminDiagnosticVariableNames> exportXminDiagnosticVariables(const QUuid &cardId);
+    std::optional<QString> exportFSSCollapseFunction(const QUuid &cardId);
+    /// The master curve in log10 coordinates, then the scaling function.
+    std::optional<FSSCollapseVariableNames> exportFSSCollapseVariables(const QUuid &cardId);
+    std::optional<QString> exportESScalingFunction(const QUuid &cardId);
+    /// The binned points and the fitted line in log10 coordinates, then the scaling function.
+    std::optional<ESScalingVariableNames> exportESScalingVariables(const QUuid &cardId);
+    std::optional<QString> exportPSDFitFunction(const QUuid &cardId);
+    /// The spectrum, and the fit function when the result has a usable fit.
+    std::optional<PSDVariableNames> exportPSDVariables(const QUuid &cardId);
+    /// One variable per column of the peak table: centres, heights, widths, areas.
+    std::optional<PeakTableVariableNames> exportPeakTableVariables(const QUuid &cardId);
+    /// The fitted curves: x, total, baseline and one per component.
+    std::optional<PeakCurveVariableNames> exportPeakDeconvolutionCurves(const QUuid &cardId);
+
+    /// The Gaussian fit evaluated at the card's data points, saved as a Z variable.
+    std::optional<QString> exportHeatMapFitZVariable(const QUuid &cardId);
+    /// The custom fit evaluated at the card's data points by the engine, saved as a Z variable.
+    python::PythonCall exportHeatMapCustomFitZVariable(
+        const QUuid &cardId, std::function<void(std::optional<QString>)> done);
+    /// The fitted surface of a heat-map fit card as a derived surface function.
+    std::optional<QString> exportHeatMapFitFunction(const QUuid &cardId);
+    std::optional<QString> exportHeatMapCustomFitFunction(const QUuid &cardId);
+    /// The heat map's cells as three derived variables: centres and values.
+    std::optional<XYZVariableNames> exportHeatMapBinnedVariables(const QUuid &cardId);
+    /// The fitted surface sampled on its grid as three derived variables.
+    std::optional<XYZVariableNames> exportHeatMapFitSurfaceVariables(const QUuid &cardId);
+    python::PythonCall exportHeatMapCustomFitSurfaceVariables(
+        const QUuid &cardId, std::function<void(std::optional<XYZVariableNames>)> done);
+
+    // Refresh of stale outputs.
+
+    /// Runs the source card of the variable or function @p id again and rebuilds that card's
+    /// outputs from the new result; @p done gets true when the card was recomputed and at least
+    /// one output rebuilt. Refreshes run one after another, and a refresh of a card that is
+    /// already waiting or running joins it, so one recompute serves every output of a card.
+    /// Cancelling @p task stops the run it started, which fails as the refresh.
+    void refreshDerivedOutputAndRecompute(
+        const QUuid &id, std::function<void(bool)> done = {}, const AnalysisRunTask &task = {});
+    /// Rebuilds the outputs of a card of @p kind from its stored result, by the exports the card
+    /// recorded; true when an export produced something.
+    bool refreshDerivedSource(model::VariableProvenance::SourceKind kind, const QUuid &sourceId);
+    /// The xmin search range of a card: 10^min to 10^max of its typed exponents, when it uses
+    /// one and they rise.
+    static std::optional<std::pair<double, double>> resolvedXminRange(const model::XminDiagnosticCard &card);
+    /// The hard upper limit of a truncated card that uses one: 10^ its typed exponent.
+    static std::optional<double> resolvedHardXmax(const model::XminDiagnosticCard &card);
+
+    // Fitted heat-map surfaces: evaluation, sampling grid and export names (pure).
+
+    /// z at (x[i], y[i]) for i below the shorter count; NaN where a coordinate is not finite, a
+    /// width is zero or z is not finite.
+    static QList<double> evaluateGaussian2D(
+        const model::HeatMapGaussian2DFitResult &result, const QList<double> &xValues, const QList<double> &yValues);
+    /// The offset plus every component's term; NaN where any term is.
+    static QList<double> evaluateGaussianMixture2D(const model::HeatMapGaussianMixture2DFitResult &result,
+        const QList<double> &xValues, const QList<double> &yValues);
+    /// The cell centres of a grid over the two variables' ranges; empty when a bound is not finite.
+    static SurfaceGridAxes surfaceGridAxes(const model::Variable &xVariable, const model::Variable &yVariable,
+        std::optional<qint64> binsX, std::optional<qint64> binsY, qint64 fallbackResolution);
+    /// "surface_fit_x_<base>_<short id>" and its y and z siblings.
+    static XYZVariableNames surfaceVariableNames(const QString &label, const QString &fallback, const QUuid &id);
+    /// "surface_function_<base>_<short id>".
+    static QString surfaceFunctionName(const QString &label, const QString &fallback, const QUuid &id);
 
     // ---- Analysis runs (runs/) --------------------------------------------------------------
     // A run reports to @p done once, on the main thread: at once when it ends before calling the
@@ -932,19 +1194,6 @@ private:
     void recordFigureCardCreated(const QUuid &workspaceId, model::AnalysisWorkspaceMode workspaceMode,
         AppAnalyticsFigureFamily family, const QString &kind);
 
-    // Imports (imports/).
-    void closeImportArrival(const DataImportArrivalToken &token, const std::optional<QUuid> &currentFileIDAtStart);
-    void syncCurrentFileToImportSelection();
-    /// @p name, or "<name> (<n>)" from n = 2 when one of @p existingNames (default: the loaded
-    /// files' names) has it.
-    QString makeUniqueLoadedFileName(const QString &name, const std::optional<QSet<QString>> &existingNames) const;
-    /// The merge origin of a column named @p columnName (trimmed, case-blind) across @p files;
-    /// none unless it came from two or more differently named files.
-    static std::optional<model::ImportedMergeOrigin> importMergeOrigin(
-        const QString &columnName, const QList<model::DataFile> &files);
-    /// The column's texts, or its numbers as "%.15g" texts (empty for NaN).
-    static QStringList strings(const model::DataColumn &column);
-
     // Project persistence.
     QThreadPool &projectDocumentWorker();
     void connectProjectDirtySignals();
@@ -970,6 +1219,34 @@ private:
     void recordLoadedContentAsSaved();
     /// The fingerprint of a loaded baseline still on the worker, made now.
     void settleLoadedContentBaseline();
+
+    // Refreshes of derived outputs, one source card at a time; the first is the one running.
+    void refreshDerivedSourceAndRecompute(model::VariableProvenance::SourceKind kind, const QUuid &sourceId,
+        std::function<void(bool)> done, const AnalysisRunTask &task);
+    void startNextDerivedRefresh();
+    QList<DerivedRefreshRequest> m_derivedRefreshes;
+    bool m_derivedRefreshRunning = false;
+
+    // Column edits and batch variables (edits/).
+    /// The kept rows of a batch file divided at the alpha value where the metric column peaks
+    /// (in the file, or in its assistant file); publishes `lastSplitInfo`. None: no split.
+    std::optional<BatchRowSplit> splitBatchRows(
+        const model::DataFile &file, const QList<qsizetype> &keptRows, const model::BatchFilterConfig &config);
+    /// Aligns variables without a source file by position; lengths must agree.
+    void alignBatchVariables(const QList<model::Variable> &selectedVars, const model::BatchFilterConfig &config);
+
+    // Imports (imports/).
+    void closeImportArrival(const DataImportArrivalToken &token, const std::optional<QUuid> &currentFileIDAtStart);
+    void syncCurrentFileToImportSelection();
+    /// @p name, or "<name> (<n>)" from n = 2 when one of @p existingNames (default: the loaded
+    /// files' names) has it.
+    QString makeUniqueLoadedFileName(const QString &name, const std::optional<QSet<QString>> &existingNames) const;
+    /// The merge origin of a column named @p columnName (trimmed, case-blind) across @p files;
+    /// none unless it came from two or more differently named files.
+    static std::optional<model::ImportedMergeOrigin> importMergeOrigin(
+        const QString &columnName, const QList<model::DataFile> &files);
+    /// The column's texts, or its numbers as "%.15g" texts (empty for NaN).
+    static QStringList strings(const model::DataColumn &column);
 
     AccountState *m_account;
     AIState *m_ai;

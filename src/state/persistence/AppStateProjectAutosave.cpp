@@ -7,10 +7,9 @@
 #include "model/figure/FigureState.h"
 #include "state/assistant/AIState.h"
 #include "state/persistence/OffMainThread_p.h"
+#include "state/persistence/ProjectAutosaveBatch_p.h"
 #include "state/persistence/ProjectData.h"
 #include "state/persistence/ProjectDocument.h"
-
-#include <QtCore/QScopeGuard>
 
 namespace korvane::state {
 
@@ -219,15 +218,7 @@ void AppState::performDebouncedAutosaveOffMain()
 
 void AppState::withProjectAutosaveBatch(const std::function<void()> &body)
 {
-    ++projectAutosaveBatchDepth;
-    cancelAutosaveTask(projectAutosaveDebounceTask);
-    const auto close = qScopeGuard([this] {
-        --projectAutosaveBatchDepth;
-        if (projectAutosaveBatchDepth == 0 && projectAutosavePendingAfterBatch) {
-            projectAutosavePendingAfterBatch = false;
-            scheduleAutosaveIfNeeded();
-        }
-    });
+    const ProjectAutosaveBatch batch(*this);
     body();
 }
 

@@ -7,6 +7,7 @@
 #include "model/figure/FigureState.h"
 #include "state/assistant/AIState.h"
 #include "state/persistence/OffMainThread_p.h"
+#include "state/persistence/ProjectAutosaveBatch_p.h"
 #include "state/persistence/ProjectData.h"
 #include "state/persistence/ProjectDocument.h"
 #include "state/persistence/ProjectLoading_p.h"

@@ -8,10 +8,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFuture>
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QThreadPool>
-#include <QtCore/QTimer>
 
 #include <optional>
 #include <utility>
@@ -46,16 +44,6 @@ inline OffMainBytes bytesOf(const QFuture<QByteArray> &future)
 template <typename Then> void whenEncoded(QFuture<QByteArray> future, QObject *context, Then then)
 {
     future.then(context, [then = std::move(then)](const QFuture<QByteArray> &done) { then(bytesOf(done)); });
-}
-
-/// Stops the pending autosave; the work it started sees it gone and stops at its next check.
-inline void cancelAutosaveTask(QPointer<QTimer> &task)
-{
-    if (task) {
-        task->stop();
-        task->deleteLater();
-    }
-    task = nullptr;
 }
 
 } // namespace korvane::state

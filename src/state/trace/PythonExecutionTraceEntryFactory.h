@@ -51,6 +51,8 @@ QString pythonString(const QString &text);
 QString pythonDouble(double value);
 /// "np.array([...], dtype=float)" of the values.
 QString pythonNumericArray(const QList<double> &values);
+/// Appends the same literal to @p out, leaving room for a few lines after it.
+void appendPythonNumericArray(QString &out, const QList<double> &values);
 /// A Python list of string literals.
 QString pythonStringArray(const QStringList &texts);
 /// Fitted parameters as a Python dictionary: each name to {"value": ..., "error": ...}, matched

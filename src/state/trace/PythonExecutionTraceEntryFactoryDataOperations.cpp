@@ -332,10 +332,14 @@ PythonExecutionTraceEntry fillColumn(const model::DataFile &file, const QString 
         rowCount(file));
     const QString valuesName = fillValuesName(file, columnName);
     entry.embeddedInputs = {numericArrayInput(valuesName, values)};
-    entry.pythonCode = valuesName + QLatin1String(" = ") + pythonNumericArray(values)
-        + QLatin1String("\n_row_count = len(") + dataFrame(file) + QLatin1String(")\n_filled = pd.Series(") + valuesName
+    // The values' literal can be hundreds of megabytes: the code is built around it in place,
+    // since a chain of QString additions would copy it once per addition.
+    QString code = valuesName + QLatin1String(" = ");
+    appendPythonNumericArray(code, values);
+    code += QLatin1String("\n_row_count = len(") + dataFrame(file) + QLatin1String(")\n_filled = pd.Series(") + valuesName
         + QLatin1String(").reindex(range(_row_count), fill_value=np.nan).to_numpy(dtype=float)\n") + dataFrame(file)
         + QLatin1Char('[') + pythonString(columnName) + QLatin1String("] = _filled\n") + registerLine(file);
+    entry.pythonCode = std::move(code);
     return entry;
 }
 

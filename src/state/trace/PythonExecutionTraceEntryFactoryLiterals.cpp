@@ -6,9 +6,14 @@
 #include "model/coding/Json.h"
 #include "model/text/NumberText.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtCore/QSet>
 
+#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace korvane::state::PythonExecutionTraceEntryFactory {
 
@@ -62,30 +67,83 @@ QString pythonString(const QString &text)
     return out;
 }
 
+namespace {
+
+// A number as Python reads it back exactly: "%.17g", with NumPy's names for the non-finite ones.
+void appendPythonDouble(std::string &out, double value)
+{
+    if (std::isnan(value)) {
+        out += "np.nan";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "np.inf" : "-np.inf";
+    } else if (value == 0.0 && std::signbit(value)) {
+        // "%.17g" writes "-0", which Python reads as the integer 0 and so loses the sign.
+        out += "-0.0";
+    } else {
+        char number[32];
+        const auto end = std::to_chars(number, number + sizeof number, value, std::chars_format::general, 17).ptr;
+        out.append(number, end);
+    }
+}
+
+// The numbers joined by ", ".
+std::string pythonDoubleList(const double *begin, const double *end)
+{
+    std::string out;
+    out.reserve(std::size_t(end - begin) * 26);
+    for (const double *value = begin; value != end; ++value) {
+        if (value != begin)
+            out += ", ";
+        appendPythonDouble(out, *value);
+    }
+    return out;
+}
+
+} // namespace
+
 QString pythonDouble(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("np.nan");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("np.inf") : QStringLiteral("-np.inf");
-    // "%.17g" writes "-0", which Python reads as the integer 0 and so loses the sign.
-    if (value == 0.0 && std::signbit(value))
-        return QStringLiteral("-0.0");
-    return model::formatNumber(value, 'g', 17);
+    std::string out;
+    appendPythonDouble(out, value);
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+void appendPythonNumericArray(QString &out, const QList<double> &values)
+{
+    // A filled column can hold ten million values: its literal is written in slices on the
+    // thread pool and joined once.
+    constexpr qsizetype sliceSize = 1 << 18;
+    QList<std::string> slices((values.size() + sliceSize - 1) / sliceSize);
+    const auto formatSlice = [&values, &slices](std::string &slice) {
+        const qsizetype begin = (&slice - slices.data()) * sliceSize;
+        const qsizetype end = std::min(values.size(), begin + sliceSize);
+        slice = pythonDoubleList(values.constData() + begin, values.constData() + end);
+    };
+    if (slices.size() > 1)
+        QtConcurrent::blockingMap(slices, formatSlice);
+    else if (!slices.isEmpty())
+        formatSlice(slices.first());
+
+    static constexpr QLatin1StringView head("np.array([");
+    static constexpr QLatin1StringView tail("], dtype=float)");
+    // Room for a few lines of code after the literal, so the caller's last lines need no copy.
+    qsizetype length = out.size() + head.size() + tail.size() + 1024;
+    for (const std::string &slice : std::as_const(slices))
+        length += qsizetype(slice.size()) + 2;
+    out.reserve(length);
+    out += head;
+    for (qsizetype i = 0; i < slices.size(); ++i) {
+        if (i > 0)
+            out += QLatin1StringView(", ");
+        out += QLatin1StringView(slices[i].data(), qsizetype(slices[i].size()));
+    }
+    out += tail;
 }
 
 QString pythonNumericArray(const QList<double> &values)
 {
     QString out;
-    // About 21 characters a number, so a million values grow the text only once or twice.
-    out.reserve(32 + values.size() * 21);
-    out += QLatin1String("np.array([");
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            out += QLatin1String(", ");
-        out += pythonDouble(values[i]);
-    }
-    out += QLatin1String("], dtype=float)");
+    appendPythonNumericArray(out, values);
     return out;
 }
 
