@@ -38,7 +38,7 @@ void TitlebarAccessoryHost::installIfNeeded(state::AppState &appState, const Tit
 }
 
 StableTabHostingView::StableTabHostingView(QWidget *parent)
-    : TitlebarAccessoryHost(size, parent)
+    : TitlebarAccessoryHost(fixedSize, parent)
 {
     setObjectName(QStringLiteral("titlebar-leading-accessory"));
 }
@@ -54,7 +54,7 @@ void StableTabHostingView::place(QWidget *view)
 }
 
 StableAccessoryHostingView::StableAccessoryHostingView(QWidget *parent)
-    : TitlebarAccessoryHost(size, parent)
+    : TitlebarAccessoryHost(fixedSize, parent)
 {
     setObjectName(QStringLiteral("titlebar-trailing-accessory"));
 }

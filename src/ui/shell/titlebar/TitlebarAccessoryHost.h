@@ -50,7 +50,7 @@ class StableTabHostingView : public TitlebarAccessoryHost
     Q_OBJECT
 
 public:
-    static constexpr QSize size {658, 34};
+    static constexpr QSize fixedSize {658, 34};
     explicit StableTabHostingView(QWidget *parent = nullptr);
 
 protected:
@@ -65,7 +65,7 @@ class StableAccessoryHostingView : public TitlebarAccessoryHost
     Q_OBJECT
 
 public:
-    static constexpr QSize size {650, 30};
+    static constexpr QSize fixedSize {650, 30};
     explicit StableAccessoryHostingView(QWidget *parent = nullptr);
 
 protected:
