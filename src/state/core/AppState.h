@@ -16,6 +16,7 @@
 #include "model/figure/FigurePanelLayout.h"
 #include "model/figure/VariablesPanelScope.h"
 #include "model/plot3d/Plot3DSelection.h"
+#include "model/results/PlotPoint.h"
 #include "python/PythonCall.h"
 #include "state/account/AccountAuthPresentation.h"
 #include "state/animation/AnimationRenderStates.h"
@@ -26,6 +27,10 @@
 #include "state/core/AppStateTab.h"
 #include "state/core/ObservedField.h"
 #include "state/core/Plot3DPendingCameraPose.h"
+#include "state/derived/DerivedExportNames.h"
+#include "state/derived/DerivedRefreshRequest.h"
+#include "state/derived/SurfaceGridAxes.h"
+#include "state/derived/XYZVariableNames.h"
 #include "state/imports/DataImportSheetState.h"
 #include "state/imports/MergedFileColumnVariable.h"
 #include "state/imports/SplitCalculationInfo.h"
@@ -609,10 +614,6 @@ public:
 
     // ---- Imports (imports/) ----------------------------------------------------------------------
 
-    /// @p baseName when no numeric or categorical variable has it, else the first free
-    /// "<baseName>-v<n>" from n = 2 (exact, case-sensitive, untrimmed).
-    QString getUniqueVariableName(const QString &baseName) const;
-
     // Every operation that adds loaded files runs inside an import arrival, which collects the
     // files of one user action and, when it ends, selects them on the import page and makes
     // the current file follow. Import work finishes on the main thread; the returned futures
@@ -710,12 +711,146 @@ public:
     void removeCategoricalVariable(const model::CategoricalVariable &variable);
     void renameCategoricalVariable(const QUuid &id, const QString &name);
 
-    // ---- Column edits (edits/): operations to come ----------------------------------------------
-    // ---- Derived outputs (derived/) -----------------------------------------------------------
+    /// @p baseName when no numeric or categorical variable has it, else the first free
+    /// "<baseName>-v<n>" from n = 2 (exact, case-sensitive, untrimmed). The variable @p ignoring
+    /// does not hold its name for this question.
+    QString getUniqueVariableName(const QString &baseName, const std::optional<QUuid> &ignoring = std::nullopt) const;
+    /// A copy of the first variable with @p id.
+    std::optional<model::Variable> getVariable(const QUuid &id) const;
 
-    /// Flags every refreshable output of the source card as stale with @p reason: derived
-    /// variables and derived functions whose provenance names the card.
+    // ---- Column edits (edits/): operations to come ----------------------------------------------
+    // ---- Derived outputs (derived/) --------------------------------------------------------------
+    // Every export and refresh writes its outputs through the four registry operations. An
+    // export keeps the ids they return on its card and passes them back next time, so the same
+    // outputs are replaced in place. Asynchronous exports report to @p done once, on the main
+    // thread; the returned call cancels the engine work.
+
+    /// Replaces the variable @p id in place (a non-empty @p name renames it as given), or appends
+    /// a derived variable under a unique name; non-finite values are stored as NaN. Either way
+    /// the variable is derived and fresh. Returns its id.
+    QUuid upsertFitVariable(const std::optional<QUuid> &id, const QString &name, const QList<double> &data,
+        const QString &source, const std::optional<model::VariableProvenance> &provenance);
+    /// Replaces the function @p id, else the card's earlier function of the same output kind,
+    /// keeping its id and creation time; else appends @p function. Stored fresh; returns its id.
+    QUuid upsertDerivedFunction(const std::optional<QUuid> &id, const model::DerivedFunction &function);
+    /// Removes the function and clears every card field that draws or records it.
+    void deleteDerivedFunction(const QUuid &id);
+    /// Flags every refreshable output of the source card as stale with @p reason.
     void markDerivedOutputsStale(const QUuid &sourceId, const QString &reason);
+
+    /// The card's fitted curve (power law, truncated or custom, first stored) as a function.
+    std::optional<QString> exportPDFCardFunction(const QUuid &cardId);
+    /// The histogram's Gaussian fit, else its custom fit, as a function.
+    std::optional<QString> exportHistogramFitFunction(const QUuid &cardId);
+    /// The provenance of a PDF card's fit function: refreshable, named after the card's
+    /// `fitLabel` or "PDF fit: " and the variable.
+    static model::VariableProvenance pdfFitFunctionProvenance(const model::FitCard &card, const QString &variableName);
+    /// The provenance of a histogram's fit function: not refreshable, named after the card's
+    /// `dataLabel` or "Histogram fit: " and the variable.
+    static model::VariableProvenance histogramFitFunctionProvenance(
+        const model::HistogramCard &card, const QString &variableName);
+    /// The formula of a sum of @p componentCount Gaussians ("A1 * exp(...) + A2 * ..."); one
+    /// unnumbered Gaussian for a count of one or less.
+    static QString gaussianFormula(qint64 componentCount);
+    /// The fitted functions of the XY analysis cards, not yet stored.
+    static model::DerivedFunction derivedFunction(const model::FitResult &result, const model::FitCard &card);
+    static model::DerivedFunction derivedFunction(const model::TruncatedFitResult &result, const model::FitCard &card);
+    static model::DerivedFunction derivedFunction(const model::BinFitCustomResult &result, const model::FitCard &card);
+    static model::DerivedFunction derivedFunction(
+        const model::GaussianFitResult &result, const model::HistogramCard &card);
+    static model::DerivedFunction derivedFunction(
+        const model::CustomFitResult &result, const model::HistogramCard &card);
+
+    /// A label made safe as part of a name: trimmed, every character that is no letter or
+    /// number as "_", runs of "_" joined and stripped at the ends; @p fallback, as given, when
+    /// nothing is left.
+    static QString sanitizedDerivedOutputBase(const QString &text, const QString &fallback);
+    /// The provenance of a PDF card's variables: refreshable, named after its `dataLabel` or
+    /// "PDF card: " and the variable.
+    static model::VariableProvenance pdfCardProvenance(
+        const model::FitCard &card, const QString &variableName, model::VariableProvenance::OutputKind outputKind);
+    static model::VariableProvenance xminDiagnosticProvenance(const model::XminDiagnosticCard &card,
+        const model::XminTestResult &result, model::VariableProvenance::OutputKind outputKind);
+    /// The scaling function of a collapse over its master curve: the fitted model when it has
+    /// one, else the empirical curve.
+    static model::DerivedFunction derivedFunction(const model::FSSCollapseResult &result,
+        const model::FSSCollapseCard &card, const model::PlotPoints &masterPoints);
+    /// E = A * S^gamma, named after the card's labels or its variables.
+    model::DerivedFunction derivedFunction(const model::ESScalingResult &result, const model::ESFitCard &card) const;
+    /// The fitted 1/f^alpha law; none when the fit cannot make one.
+    std::optional<model::DerivedFunction> derivedFunction(
+        const model::PSDResult &result, const model::PSDCard &card) const;
+
+    // The variable exports of analysis cards. Each records its outputs' ids on the card;
+    // a card or result that is missing exports nothing (some with their message).
+
+    /// The bins, bin widths and fitted line of the card's first stored fit, and its function.
+    std::optional<PDFCardVariableNames> exportPDFCardVariables(const QUuid &cardId);
+    /// The scanned xmin candidates and their distances.
+    std::optional<XminDiagnosticVariableNames> exportXminDiagnosticVariables(const QUuid &cardId);
+    std::optional<QString> exportFSSCollapseFunction(const QUuid &cardId);
+    /// The master curve in log10 coordinates, then the scaling function.
+    std::optional<FSSCollapseVariableNames> exportFSSCollapseVariables(const QUuid &cardId);
+    std::optional<QString> exportESScalingFunction(const QUuid &cardId);
+    /// The binned points and the fitted line in log10 coordinates, then the scaling function.
+    std::optional<ESScalingVariableNames> exportESScalingVariables(const QUuid &cardId);
+    std::optional<QString> exportPSDFitFunction(const QUuid &cardId);
+    /// The spectrum, and the fit function when the result has a usable fit.
+    std::optional<PSDVariableNames> exportPSDVariables(const QUuid &cardId);
+    /// One variable per column of the peak table: centres, heights, widths, areas.
+    std::optional<PeakTableVariableNames> exportPeakTableVariables(const QUuid &cardId);
+    /// The fitted curves: x, total, baseline and one per component.
+    std::optional<PeakCurveVariableNames> exportPeakDeconvolutionCurves(const QUuid &cardId);
+
+    /// The Gaussian fit evaluated at the card's data points, saved as a Z variable.
+    std::optional<QString> exportHeatMapFitZVariable(const QUuid &cardId);
+    /// The custom fit evaluated at the card's data points by the engine, saved as a Z variable.
+    python::PythonCall exportHeatMapCustomFitZVariable(
+        const QUuid &cardId, std::function<void(std::optional<QString>)> done);
+    /// The fitted surface of a heat-map fit card as a derived surface function.
+    std::optional<QString> exportHeatMapFitFunction(const QUuid &cardId);
+    std::optional<QString> exportHeatMapCustomFitFunction(const QUuid &cardId);
+    /// The heat map's cells as three derived variables: centres and values.
+    std::optional<XYZVariableNames> exportHeatMapBinnedVariables(const QUuid &cardId);
+    /// The fitted surface sampled on its grid as three derived variables.
+    std::optional<XYZVariableNames> exportHeatMapFitSurfaceVariables(const QUuid &cardId);
+    python::PythonCall exportHeatMapCustomFitSurfaceVariables(
+        const QUuid &cardId, std::function<void(std::optional<XYZVariableNames>)> done);
+
+    // Refresh of stale outputs.
+
+    /// Runs the source card of the variable or function @p id again and rebuilds that card's
+    /// outputs from the new result; @p done gets true when the card was recomputed and at least
+    /// one output rebuilt. Refreshes run one after another, and a refresh of a card that is
+    /// already waiting or running joins it, so one recompute serves every output of a card.
+    /// Cancelling @p task stops the run it started, which fails as the refresh.
+    void refreshDerivedOutputAndRecompute(
+        const QUuid &id, std::function<void(bool)> done = {}, const AnalysisRunTask &task = {});
+    /// Rebuilds the outputs of a card of @p kind from its stored result, by the exports the card
+    /// recorded; true when an export produced something.
+    bool refreshDerivedSource(model::VariableProvenance::SourceKind kind, const QUuid &sourceId);
+    /// The xmin search range of a card: 10^min to 10^max of its typed exponents, when it uses
+    /// one and they rise.
+    static std::optional<std::pair<double, double>> resolvedXminRange(const model::XminDiagnosticCard &card);
+    /// The hard upper limit of a truncated card that uses one: 10^ its typed exponent.
+    static std::optional<double> resolvedHardXmax(const model::XminDiagnosticCard &card);
+
+    // Fitted heat-map surfaces: evaluation, sampling grid and export names (pure).
+
+    /// z at (x[i], y[i]) for i below the shorter count; NaN where a coordinate is not finite, a
+    /// width is zero or z is not finite.
+    static QList<double> evaluateGaussian2D(
+        const model::HeatMapGaussian2DFitResult &result, const QList<double> &xValues, const QList<double> &yValues);
+    /// The offset plus every component's term; NaN where any term is.
+    static QList<double> evaluateGaussianMixture2D(const model::HeatMapGaussianMixture2DFitResult &result,
+        const QList<double> &xValues, const QList<double> &yValues);
+    /// The cell centres of a grid over the two variables' ranges; empty when a bound is not finite.
+    static SurfaceGridAxes surfaceGridAxes(const model::Variable &xVariable, const model::Variable &yVariable,
+        std::optional<qint64> binsX, std::optional<qint64> binsY, qint64 fallbackResolution);
+    /// "surface_fit_x_<base>_<short id>" and its y and z siblings.
+    static XYZVariableNames surfaceVariableNames(const QString &label, const QString &fallback, const QUuid &id);
+    /// "surface_function_<base>_<short id>".
+    static QString surfaceFunctionName(const QString &label, const QString &fallback, const QUuid &id);
 
     // ---- Analysis runs (runs/) --------------------------------------------------------------
     // A run reports to @p done once, on the main thread: at once when it ends before calling the
@@ -834,6 +969,13 @@ private:
     QMap<QUuid, QSet<QUuid>> referencedVariablesByFigure(const QList<QUuid> &figureIds) const;
     void recordFigureCardCreated(const QUuid &workspaceId, model::AnalysisWorkspaceMode workspaceMode,
         AppAnalyticsFigureFamily family, const QString &kind);
+
+    // Refreshes of derived outputs, one source card at a time; the first is the one running.
+    void refreshDerivedSourceAndRecompute(model::VariableProvenance::SourceKind kind, const QUuid &sourceId,
+        std::function<void(bool)> done, const AnalysisRunTask &task);
+    void startNextDerivedRefresh();
+    QList<DerivedRefreshRequest> m_derivedRefreshes;
+    bool m_derivedRefreshRunning = false;
 
     // Imports (imports/).
     void closeImportArrival(const DataImportArrivalToken &token, const std::optional<QUuid> &currentFileIDAtStart);

@@ -4,12 +4,14 @@
 
 namespace korvane::state {
 
-QString AppState::getUniqueVariableName(const QString &baseName) const
+QString AppState::getUniqueVariableName(const QString &baseName, const std::optional<QUuid> &ignoring) const
 {
     // Numeric and categorical variables share one pool of names.
     QSet<QString> taken;
-    for (const model::Variable &variable : variables())
-        taken.insert(variable.name);
+    for (const model::Variable &variable : variables()) {
+        if (variable.id != ignoring)
+            taken.insert(variable.name);
+    }
     for (const model::CategoricalVariable &variable : categoricalVariables())
         taken.insert(variable.name);
     if (!taken.contains(baseName))
@@ -19,6 +21,15 @@ QString AppState::getUniqueVariableName(const QString &baseName) const
         if (!taken.contains(candidate))
             return candidate;
     }
+}
+
+std::optional<model::Variable> AppState::getVariable(const QUuid &id) const
+{
+    for (const model::Variable &variable : variables()) {
+        if (variable.id == id)
+            return variable;
+    }
+    return std::nullopt;
 }
 
 } // namespace korvane::state

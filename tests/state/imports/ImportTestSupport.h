@@ -84,9 +84,18 @@ public:
     HeldThreadPool()
     {
         for (int thread = 0; thread < m_threads; ++thread)
-            QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+            QThreadPool::globalInstance()->start([this] {
+                m_gate.acquire();
+                m_passed.release();
+            });
     }
-    ~HeldThreadPool() { release(); }
+    // A held task may not have reached the gate yet when the test ends: wait until every one has
+    // passed it, so none touches the semaphores after they are gone.
+    ~HeldThreadPool()
+    {
+        release();
+        m_passed.acquire(m_threads);
+    }
     void release()
     {
         m_gate.release(m_threads - m_released);
@@ -97,6 +106,7 @@ private:
     const int m_threads = QThreadPool::globalInstance()->maxThreadCount();
     int m_released = 0;
     QSemaphore m_gate;
+    QSemaphore m_passed;
 };
 
 /// Whether the finished import failed.

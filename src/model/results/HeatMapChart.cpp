@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "model/results/HeatMapChart.h"
+
+#include "model/results/HeatMapBinning.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace korvane::model::HeatMapChart {
+
+namespace {
+
+constexpr double largestDouble = std::numeric_limits<double>::max();
+
+const Variable *variableWithId(const QList<Variable> &variables, const std::optional<QUuid> &id)
+{
+    if (!id)
+        return nullptr;
+    for (const Variable &variable : variables) {
+        if (variable.id == *id)
+            return &variable;
+    }
+    return nullptr;
+}
+
+/// Widens [lower, upper] by the values of @p values that are numbers.
+void widen(double &lower, double &upper, const QList<double> &values, qsizetype count)
+{
+    for (qsizetype index = 0; index < count; ++index) {
+        const double value = values[index];
+        if (std::isnan(value))
+            continue;
+        lower = std::min(lower, value);
+        upper = std::max(upper, value);
+    }
+}
+
+/// What one cell of a joint density reports, from its sample count.
+double jointDensityValue(const HeatMapBinnedCell &cell, JointDensityValueMode mode, double total)
+{
+    const double count = double(cell.sampleCount);
+    switch (mode) {
+    case JointDensityValueMode::count:
+        return count;
+    case JointDensityValueMode::probability:
+        return count / total;
+    case JointDensityValueMode::density:
+        break;
+    }
+    double area = 0.0;
+    if (const auto *hexagon = std::get_if<HeatMapBinnedCell::Hexagon>(&cell.shape))
+        area = hexagon->radius * 5.196152422706632 * hexagon->radius * 0.5;
+    else if (const auto *rectangle = std::get_if<HeatMapBinnedCell::Rectangle>(&cell.shape))
+        area = rectangle->width * rectangle->height;
+    area = std::max(area, std::numeric_limits<double>::denorm_min());
+    return count / (total * area);
+}
+
+} // namespace
+
+std::pair<double, double> niceAxisBounds(double lower, double upper)
+{
+    if (!std::isfinite(lower) || !std::isfinite(upper) || lower >= upper)
+        return {lower, upper};
+    const double raw = (upper - lower) / 5.0;
+    if (!std::isfinite(raw) || !(raw > 0.0))
+        return {lower, upper};
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double fraction = raw / magnitude;
+    double step = 10.0 * magnitude;
+    if (fraction < 1.5)
+        step = magnitude;
+    else if (fraction < 3.0)
+        step = 2.0 * magnitude;
+    else if (fraction < 7.0)
+        step = 5.0 * magnitude;
+    if (!std::isfinite(step))
+        return {lower, upper};
+    double niceLower = step * std::floor(lower / step);
+    double niceUpper = step * std::ceil(upper / step);
+    if (!std::isfinite(niceLower))
+        niceLower = lower;
+    if (!std::isfinite(niceUpper))
+        niceUpper = upper;
+    return {niceLower, niceUpper};
+}
+
+HeatMapData generateGridData(
+    const HeatMapCard &card, const QList<Variable> &variables, const std::optional<QList<double>> &preparedZValues)
+{
+    HeatMapData grid;
+    if (card.purpose == HeatMapCardPurpose::spectrogram)
+        return grid;
+    const Variable *xVariable = variableWithId(variables, card.xVariableId);
+    const Variable *yVariable = variableWithId(variables, card.yVariableId);
+    if (!xVariable || !yVariable)
+        return grid;
+    const bool joint = card.purpose == HeatMapCardPurpose::jointDensity;
+    // The prepared values take the place of the z variable.
+    const Variable *zVariable = variableWithId(variables, card.zVariableId);
+    const bool hasZ = preparedZValues || zVariable;
+    if (!joint && !hasZ)
+        return grid;
+    const QList<double> zValues = preparedZValues ? *preparedZValues : zVariable ? zVariable->data() : QList<double>();
+
+    const QList<double> &x = xVariable->data();
+    const QList<double> &y = yVariable->data();
+    qsizetype count = std::min(x.size(), y.size());
+    if (!joint)
+        count = std::min(count, zValues.size());
+
+    if (card.useManualXYRange) {
+        grid.xMin = card.manualXMin;
+        grid.xMax = card.manualXMax;
+        grid.yMin = card.manualYMin;
+        grid.yMax = card.manualYMax;
+    } else {
+        double xLower = largestDouble, xUpper = -largestDouble;
+        double yLower = largestDouble, yUpper = -largestDouble;
+        widen(xLower, xUpper, x, count);
+        widen(yLower, yUpper, y, count);
+        // Overlay series widen the ranges whether they are shown or not.
+        for (const HeatMapOverlaySeries &series : card.overlaySeries) {
+            if (const Variable *overlayX = variableWithId(variables, series.xVariableId))
+                widen(xLower, xUpper, overlayX->data(), overlayX->data().size());
+            if (const Variable *overlayY = variableWithId(variables, series.yVariableId))
+                widen(yLower, yUpper, overlayY->data(), overlayY->data().size());
+        }
+        if (xLower == largestDouble) {
+            xLower = yLower = -1.0;
+            xUpper = yUpper = 1.0;
+        }
+        std::tie(grid.xMin, grid.xMax) = niceAxisBounds(xLower, xUpper);
+        std::tie(grid.yMin, grid.yMax) = niceAxisBounds(yLower, yUpper);
+    }
+    if (count == 0)
+        return grid;
+
+    HeatMapBinningInput input;
+    input.xValues = x.mid(0, count);
+    input.yValues = y.mid(0, count);
+    input.zValues = joint ? QList<double>(count, 1.0) : zValues.mid(0, count);
+    input.xMin = grid.xMin;
+    input.xMax = grid.xMax;
+    input.yMin = grid.yMin;
+    input.yMax = grid.yMax;
+    const double xSpan = grid.xMax - grid.xMin;
+    const double ySpan = grid.yMax - grid.yMin;
+    const HeatMapBinningResolution resolution
+        = HeatMapBinningPolicy::effectiveResolution(card, count, ySpan == 0.0 ? 1.0 : std::fabs(xSpan / ySpan));
+    const HeatMapAggregationMode aggregation = joint ? HeatMapAggregationMode::sampleCount : card.aggregationMode;
+    QList<HeatMapBinnedCell> cells = card.binShape == HeatMapBinShape::hexagonal
+        ? HeatMapBinning::hexagonal(input, resolution.hexDensity, aggregation)
+        : HeatMapBinning::rectangular(input, resolution.binsX, resolution.binsY, aggregation);
+
+    if (joint) {
+        qint64 samples = 0;
+        for (const HeatMapBinnedCell &cell : cells)
+            samples += cell.sampleCount;
+        const double total = double(std::max<qint64>(samples, 1));
+        for (HeatMapBinnedCell &cell : cells)
+            cell.value = jointDensityValue(cell, card.densityValueMode, total);
+    }
+    // Thin bins are masked only when the card asks for two samples or more.
+    if (card.minimumSamplesPerBin >= 2) {
+        const qint64 minimum = std::clamp<qint64>(card.minimumSamplesPerBin, 1, 100);
+        for (HeatMapBinnedCell &cell : cells) {
+            if (cell.sampleCount < minimum)
+                cell.value = std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+
+    grid.cells.reserve(cells.size());
+    double zLower = largestDouble, zUpper = -largestDouble;
+    for (const HeatMapBinnedCell &cell : cells) {
+        grid.cells.append({xSpan == 0.0 ? 0.5 : (cell.xCenter - grid.xMin) / xSpan,
+            ySpan == 0.0 ? 0.5 : (cell.yCenter - grid.yMin) / ySpan, cell.value});
+        if (std::isfinite(cell.value)) {
+            zLower = std::min(zLower, cell.value);
+            zUpper = std::max(zUpper, cell.value);
+        }
+    }
+    if (card.useManualColorScale) {
+        grid.zMin = card.manualVMin;
+        grid.zMax = card.manualVMax;
+    } else if (zLower <= zUpper) {
+        grid.zMin = zLower;
+        grid.zMax = zUpper;
+    }
+    return grid;
+}
+
+} // namespace korvane::model::HeatMapChart

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "model/data/Variable.h"
+#include "model/heatmap/HeatMapCard.h"
+#include "model/results/HeatMapData.h"
+
+#include <QtCore/QList>
+
+#include <optional>
+#include <utility>
+
+/// The heat-map chart's grid as the state needs it without drawing: a card's points binned
+/// into cells with their values and ranges. Pure; callable on any thread. The chart's colour
+/// image, overlay series and spectrogram grids are the drawing layer's.
+namespace korvane::model::HeatMapChart {
+
+/// The card's grid over @p variables: joint densities (count, probability or density) per
+/// cell for a joint-density card, the z values aggregated with the card's mode otherwise
+/// (@p preparedZValues in place of the z variable when given). Axis ranges are the manual
+/// ones or the data's widened to round steps; thin bins hold NaN. A missing input, a
+/// scalar field without z values or a spectrogram card gives the empty grid.
+HeatMapData generateGridData(const HeatMapCard &card, const QList<Variable> &variables,
+    const std::optional<QList<double>> &preparedZValues = std::nullopt);
+
+/// (@p lower, @p upper) widened outward to a multiple of a round step (1, 2, 5 or 10 times a
+/// power of ten, about a fifth of the span); unchanged when not finite or not increasing.
+std::pair<double, double> niceAxisBounds(double lower, double upper);
+
+} // namespace korvane::model::HeatMapChart
