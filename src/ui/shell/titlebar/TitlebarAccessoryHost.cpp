@@ -16,14 +16,21 @@ constexpr int trailingControlsInset = 12;
 
 } // namespace
 
-TitlebarAccessoryHost::TitlebarAccessoryHost(QSize size, QWidget *parent)
+TitlebarAccessoryHost::TitlebarAccessoryHost(Edge edge, QWidget *parent)
     : QWidget(parent)
-    , m_size(size)
+    , m_edge(edge)
 {
-    setFixedSize(size);
+    setObjectName(edge == Edge::leading ? QStringLiteral("titlebar-leading-accessory")
+                                        : QStringLiteral("titlebar-trailing-accessory"));
+    setFixedSize(sizeHint());
 }
 
 TitlebarAccessoryHost::~TitlebarAccessoryHost() = default;
+
+QSize TitlebarAccessoryHost::sizeHint() const
+{
+    return m_edge == Edge::leading ? leadingSize : trailingSize;
+}
 
 void TitlebarAccessoryHost::installIfNeeded(state::AppState &appState, const TitlebarEnvironment &environment)
 {
@@ -31,56 +38,30 @@ void TitlebarAccessoryHost::installIfNeeded(state::AppState &appState, const Tit
         return;
     delete m_hostedView;
     m_installedAppState = &appState;
-    m_hostedView = makeHostedView(appState, environment);
-    m_hostedView->setParent(this);
-    place(m_hostedView);
+    if (m_edge == Edge::leading)
+        m_hostedView = new TopLevelPhaseTabs(appState, environment, this);
+    else
+        m_hostedView = new TitlebarTrailingControls(appState, environment, this);
+    m_hostedView->adjustSize();
+    place();
+    m_hostedView->installEventFilter(this);
     m_hostedView->show();
 }
 
-StableTabHostingView::StableTabHostingView(QWidget *parent)
-    : TitlebarAccessoryHost(fixedSize, parent)
+void TitlebarAccessoryHost::place()
 {
-    setObjectName(QStringLiteral("titlebar-leading-accessory"));
+    if (m_edge == Edge::leading)
+        m_hostedView->move(0, 0);
+    else
+        m_hostedView->move(
+            width() - trailingControlsInset - m_hostedView->width(), (height() - m_hostedView->height()) / 2);
 }
 
-QWidget *StableTabHostingView::makeHostedView(state::AppState &appState, const TitlebarEnvironment &environment)
+bool TitlebarAccessoryHost::eventFilter(QObject *watched, QEvent *event)
 {
-    return new TopLevelPhaseTabs(appState, environment);
-}
-
-void StableTabHostingView::place(QWidget *view)
-{
-    view->move(0, 0);
-}
-
-StableAccessoryHostingView::StableAccessoryHostingView(QWidget *parent)
-    : TitlebarAccessoryHost(fixedSize, parent)
-{
-    setObjectName(QStringLiteral("titlebar-trailing-accessory"));
-}
-
-QWidget *StableAccessoryHostingView::makeHostedView(state::AppState &appState, const TitlebarEnvironment &environment)
-{
-    return new TitlebarTrailingControls(appState, environment);
-}
-
-void StableAccessoryHostingView::place(QWidget *view)
-{
-    view->adjustSize();
-    alignTrailing(view);
-    view->installEventFilter(this);
-}
-
-void StableAccessoryHostingView::alignTrailing(QWidget *view)
-{
-    view->move(width() - trailingControlsInset - view->width(), (height() - view->height()) / 2);
-}
-
-bool StableAccessoryHostingView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == hostedView() && event->type() == QEvent::Resize)
-        alignTrailing(hostedView());
-    return TitlebarAccessoryHost::eventFilter(watched, event);
+    if (watched == m_hostedView && event->type() == QEvent::Resize)
+        place();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace korvane::ui

@@ -94,26 +94,12 @@ bool TopLevelTab::hitButton(const QPoint &pos) const
     return TopLevelFolderTabGeometry::path(QRectF(rect()), true).contains(QPointF(pos) + QPointF(0.5, 0.5));
 }
 
-void TopLevelTab::enterEvent(QEnterEvent *event)
-{
-    m_isHovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TopLevelTab::leaveEvent(QEvent *event)
-{
-    m_isHovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void TopLevelTab::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const KorvaneColorAppearance appearance = korvaneEffectiveAppearance(this);
-    if (!m_isSelected && m_isHovered && !isInteractionLocked())
+    if (!m_isSelected && underMouse() && !isInteractionLocked())
         painter.fillPath(TopLevelFolderTabGeometry::path(QRectF(0, 2, width(), height() - 2), true),
             KorvaneColor::hairline().resolved(appearance));
 

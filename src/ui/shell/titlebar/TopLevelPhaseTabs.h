@@ -21,7 +21,7 @@ enum class AppStateField;
 namespace korvane::ui {
 
 /// One folder tab of the phase strip: symbol, title and shortcut badge, a hairline folder
-/// behind it while hovered. Activation runs the action unless the tour holds the tabs.
+/// behind it while hovered (a hover repaints it). Activation runs the action unless the tour holds the tabs.
 class TopLevelTab : public QAbstractButton
 {
     Q_OBJECT
@@ -33,7 +33,6 @@ public:
     const TopLevelPhase &phase() const { return m_phase; }
     bool isSelected() const { return m_isSelected; }
     void setSelected(bool selected);
-    bool isHovered() const { return m_isHovered; }
     /// False without a tour; otherwise whether the tour holds the window at this moment.
     bool isInteractionLocked() const;
     /// Runs the action unless the tabs are locked now.
@@ -45,8 +44,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:
@@ -54,7 +51,6 @@ private:
     std::function<bool()> m_isInteractionLocked;
     std::function<void()> m_action;
     bool m_isSelected = false;
-    bool m_isHovered = false;
 };
 
 /// The strip of the three phase tabs at the leading end of the top bar (658 × 34 points). It

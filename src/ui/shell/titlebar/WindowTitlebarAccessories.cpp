@@ -62,11 +62,11 @@ void WindowTitlebarAccessories::install()
     // Leaving full screen builds both boxes anew; while they stay, only a new state rebuilds
     // their content.
     if (!m_leading) {
-        m_leading = new StableTabHostingView;
+        m_leading = new TitlebarAccessoryHost(TitlebarAccessoryHost::Edge::leading);
         m_slots.setLeading(m_leading);
     }
     if (!m_trailing) {
-        m_trailing = new StableAccessoryHostingView;
+        m_trailing = new TitlebarAccessoryHost(TitlebarAccessoryHost::Edge::trailing);
         m_slots.setTrailing(m_trailing);
     }
     m_leading->installIfNeeded(*m_appState, m_environment);

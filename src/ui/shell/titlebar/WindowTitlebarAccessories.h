@@ -18,8 +18,7 @@ class AppState;
 namespace korvane::ui {
 
 class FullScreenAppBar;
-class StableAccessoryHostingView;
-class StableTabHostingView;
+class TitlebarAccessoryHost;
 
 /// Where the main window takes the title-bar content: the two ends of its top bar and the bar
 /// shown above the content in full screen. Each setter replaces (and deletes) what it held;
@@ -50,8 +49,8 @@ public:
     /// rebuilt once for a new object and left alone for the same one.
     void setAppState(state::AppState &appState);
 
-    StableTabHostingView *leadingAccessory() const { return m_leading; }
-    StableAccessoryHostingView *trailingAccessory() const { return m_trailing; }
+    TitlebarAccessoryHost *leadingAccessory() const { return m_leading; }
+    TitlebarAccessoryHost *trailingAccessory() const { return m_trailing; }
     FullScreenAppBar *fullScreenAppBar() const { return m_appBar; }
 
 private:
@@ -61,8 +60,8 @@ private:
     TitlebarEnvironment m_environment;
     TitlebarSlots m_slots;
     bool m_isFullScreen = false;
-    QPointer<StableTabHostingView> m_leading;
-    QPointer<StableAccessoryHostingView> m_trailing;
+    QPointer<TitlebarAccessoryHost> m_leading;
+    QPointer<TitlebarAccessoryHost> m_trailing;
     QPointer<FullScreenAppBar> m_appBar;
     state::AppState *m_appBarState = nullptr;
 };

@@ -14,8 +14,7 @@
 #include <QtWidgets/QBoxLayout>
 
 using korvane::ui::FullScreenAppBar;
-using korvane::ui::StableAccessoryHostingView;
-using korvane::ui::StableTabHostingView;
+using korvane::ui::TitlebarAccessoryHost;
 using korvane::ui::WindowFullScreenObserver;
 using korvane::ui::WindowTitlebarAccessories;
 
@@ -61,8 +60,8 @@ struct AccessoriesBench : korvane::test::TitlebarBench
 TEST(TitlebarAccessoryHost, TheBoxesKeepTheirSizeAndBuildOncePerState)
 {
     korvane::test::TitlebarBench bench;
-    StableTabHostingView leading;
-    StableAccessoryHostingView trailing;
+    TitlebarAccessoryHost leading(TitlebarAccessoryHost::Edge::leading);
+    TitlebarAccessoryHost trailing(TitlebarAccessoryHost::Edge::trailing);
     leading.installIfNeeded(bench.state, bench.environment);
     trailing.installIfNeeded(bench.state, bench.environment);
     EXPECT_EQ(leading.size(), QSize(658, 34));
@@ -115,8 +114,7 @@ TEST(WindowTitlebarAccessories, FullScreenSwapsTheBoxesForTheAppBarAndBack)
     accessories.setFullScreen(false);
     EXPECT_TRUE(bar.isNull());
     ASSERT_TRUE(bench.leading && bench.trailing);
-    EXPECT_EQ(bench.topBar.findChildren<StableTabHostingView *>().size(), 1);
-    EXPECT_EQ(bench.topBar.findChildren<StableAccessoryHostingView *>().size(), 1);
+    EXPECT_EQ(bench.topBar.findChildren<TitlebarAccessoryHost *>().size(), 2) << "one box at each end";
 }
 
 TEST(WindowTitlebarAccessories, AnotherStateRebuildsTheContentInPlace)
