@@ -8,14 +8,10 @@
 // time the call itself holds the calling thread is counted apart ("callerMs"). Times are
 // wall-clock times.
 #include "io/FileParser.h"
-#include "model/figure/FigureState.h"
-#include "state/account/AccountState.h"
-#include "state/account/HostedAIBackend.h"
-#include "state/analytics/AppAnalyticsTracking.h"
-#include "state/assistant/AIState.h"
 #include "state/core/AppState.h"
 
 #include "NumericTableFiles.h"
+#include "StateWorkspace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +20,6 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QFuture>
 #include <QtCore/QFutureWatcher>
-#include <QtCore/QSettings>
 
 #include <memory>
 
@@ -41,35 +36,6 @@ void ensureApplication()
     static char *argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
 }
-
-// A backend that never has a session: the import touches no account.
-class OfflineBackend : public state::HostedAIBackend
-{
-public:
-    void currentSession(Reply reply) override { reply({}); }
-    void signInAnonymously(Reply reply) override { reply({}); }
-    void setSessionFromIncomingURL(const QUrl &, Reply reply) override { reply({}); }
-};
-
-// An empty workspace over throwaway services.
-struct Workspace
-{
-    QTemporaryDir settingsFolder;
-    QSettings presentation {settingsFolder.filePath(QStringLiteral("presentation.ini")), QSettings::IniFormat};
-    QSettings recovery {settingsFolder.filePath(QStringLiteral("recovery.ini")), QSettings::IniFormat};
-    OfflineBackend backend;
-    state::AccountState account {backend, QUrl(QStringLiteral("korvane://auth-callback"))};
-    state::AIState ai;
-    model::FigureState figures;
-    state::NoopAppAnalytics analytics;
-    state::AppState appState {{.account = &account,
-                                  .ai = &ai,
-                                  .figure = &figures,
-                                  .analytics = &analytics,
-                                  .assistantPresentationDefaults = &presentation,
-                                  .projectRecoveryDefaults = &recovery},
-        false};
-};
 
 void waitFor(const QFuture<void> &future)
 {

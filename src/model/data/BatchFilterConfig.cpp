@@ -15,8 +15,15 @@ QString normalizedColumnName(const QString &name)
     return trimmedTypedText(name, TypedTextTrim::blanks).toString().toLower();
 }
 
-// The first of the file's columns, then its merged columns, with the name; null when none.
-const DataColumn *findColumn(const DataFile &file, const QString &name)
+// One pass over the rows still left, keeping their order.
+template <typename Keep> void keepRows(QList<qsizetype> &rows, Keep keep)
+{
+    rows.removeIf([&](qsizetype row) { return !keep(row); });
+}
+
+} // namespace
+
+const DataColumn *findBatchColumn(const DataFile &file, const QString &name)
 {
     const QString wanted = normalizedColumnName(name);
     for (const QList<DataColumn> *columns : {&file.columns, &file.mergedColumns}) {
@@ -28,17 +35,9 @@ const DataColumn *findColumn(const DataFile &file, const QString &name)
     return nullptr;
 }
 
-// One pass over the rows still left, keeping their order.
-template <typename Keep> void keepRows(QList<qsizetype> &rows, Keep keep)
-{
-    rows.removeIf([&](qsizetype row) { return !keep(row); });
-}
-
-} // namespace
-
 QList<qsizetype> getFilteredIndices(const QString &columnName, const DataFile &file, const BatchFilterConfig &config)
 {
-    const DataColumn *column = findColumn(file, columnName);
+    const DataColumn *column = findBatchColumn(file, columnName);
     if (!column)
         return {};
     const QList<double> &values = column->values();
@@ -56,7 +55,7 @@ QList<qsizetype> getFilteredIndices(const QString &columnName, const DataFile &f
 
     if (!config.enableForeignFilter || !config.foreignColName)
         return rows;
-    const DataColumn *foreign = findColumn(file, *config.foreignColName);
+    const DataColumn *foreign = findBatchColumn(file, *config.foreignColName);
     if (!foreign)
         return rows;
     const QList<double> &foreignValues = foreign->values();

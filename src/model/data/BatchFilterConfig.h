@@ -9,6 +9,7 @@
 
 namespace korvane::model {
 
+class DataColumn;
 struct DataFile;
 
 /// The filters and split applied when variables are made from columns in a batch. Filled in
@@ -35,6 +36,11 @@ struct BatchFilterConfig
 
     friend bool operator==(const BatchFilterConfig &, const BatchFilterConfig &) = default;
 };
+
+/// The first of the file's columns, then of its merged columns, whose name equals @p name
+/// once both are trimmed of blanks and tabs (not line breaks) and compared without letter case;
+/// null when none.
+const DataColumn *findBatchColumn(const DataFile &file, const QString &name);
 
 /// The ascending row positions of the column named @p columnName (trimmed of blanks and tabs,
 /// not of line breaks, and compared without letter case) that pass the filters of @p config:

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/analytics/AppAnalyticsEvent.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvane::state {
 
 namespace {
@@ -11,19 +14,14 @@ AppAnalyticsCreationSource currentCreationSource = AppAnalyticsCreationSource::m
 
 } // namespace
 
+QString rawValue(AppAnalyticsEventName name)
+{
+    return model::storedText(name);
+}
+
 QString rawValue(AppAnalyticsParameter parameter)
 {
-    switch (parameter) {
-    case AppAnalyticsParameter::workspaceMode:
-        return QStringLiteral("workspace_mode");
-    case AppAnalyticsParameter::figureFamily:
-        return QStringLiteral("figure_family");
-    case AppAnalyticsParameter::figureKind:
-        return QStringLiteral("figure_kind");
-    case AppAnalyticsParameter::creationSource:
-        return QStringLiteral("creation_source");
-    }
-    return {};
+    return model::storedText(parameter);
 }
 
 QString rawValue(AppAnalyticsCreationSource source)
@@ -122,17 +120,38 @@ QString analyticsKind(model::FigureCardKind kind)
 }
 
 AppAnalyticsEvent::AppAnalyticsEvent(
-    const QString &eventName, const QMap<AppAnalyticsParameter, AppAnalyticsValue> &eventParameters)
-    : name(eventName)
+    AppAnalyticsEventName eventName, const QMap<AppAnalyticsParameter, AppAnalyticsValue> &eventParameters)
+    : name(rawValue(eventName))
 {
     for (auto it = eventParameters.cbegin(); it != eventParameters.cend(); ++it)
         parameters.insert(rawValue(it.key()), it.value());
 }
 
-AppAnalyticsEvent AppAnalyticsEvents::figureCardCreated(
+namespace AppAnalyticsEvents {
+
+AppAnalyticsEvent appSessionStart()
+{
+    return AppAnalyticsEvent(AppAnalyticsEventName::appSessionStart, {});
+}
+
+AppAnalyticsEvent appSessionEnd(double engagementSeconds)
+{
+    // std::round takes halves away from zero; the bound keeps the conversion to an integer defined.
+    const double seconds = std::round(std::min(engagementSeconds, 9.0e18));
+    return AppAnalyticsEvent(AppAnalyticsEventName::appSessionEnd,
+        {{AppAnalyticsParameter::engagementSeconds, seconds > 0 ? static_cast<qint64>(seconds) : qint64(0)}});
+}
+
+AppAnalyticsEvent analysisModeSelected(model::AnalysisWorkspaceMode mode)
+{
+    return AppAnalyticsEvent(
+        AppAnalyticsEventName::analysisModeSelected, {{AppAnalyticsParameter::workspaceMode, analyticsName(mode)}});
+}
+
+AppAnalyticsEvent figureCardCreated(
     model::AnalysisWorkspaceMode workspaceMode, AppAnalyticsFigureFamily family, const QString &kind)
 {
-    return AppAnalyticsEvent(QStringLiteral("figure_card_created"),
+    return AppAnalyticsEvent(AppAnalyticsEventName::figureCardCreated,
         {
             {AppAnalyticsParameter::workspaceMode, analyticsName(workspaceMode)},
             {AppAnalyticsParameter::figureFamily, rawValue(family)},
@@ -140,5 +159,117 @@ AppAnalyticsEvent AppAnalyticsEvents::figureCardCreated(
             {AppAnalyticsParameter::creationSource, rawValue(AppAnalyticsCreationSourceContext::current())},
         });
 }
+
+AppAnalyticsEvent onboardingStarted(OnboardingTourPresentationSource source, OnboardingTourAnalyticsVersion version)
+{
+    return AppAnalyticsEvent(AppAnalyticsEventName::onboardingStarted,
+        {
+            {AppAnalyticsParameter::onboardingSource, model::storedText(source)},
+            {AppAnalyticsParameter::onboardingVersion, model::storedText(version)},
+        });
+}
+
+AppAnalyticsEvent onboardingStepViewed(OnboardingTourStepID step)
+{
+    return AppAnalyticsEvent(AppAnalyticsEventName::onboardingStepViewed,
+        {{AppAnalyticsParameter::onboardingStep, model::storedText(step)}});
+}
+
+AppAnalyticsEvent onboardingExited(OnboardingTourExitReason reason)
+{
+    return AppAnalyticsEvent(AppAnalyticsEventName::onboardingExited,
+        {{AppAnalyticsParameter::onboardingExitReason, model::storedText(reason)}});
+}
+
+AppAnalyticsEvent onboardingDemoRequested(
+    OnboardingTourNetworkState networkState, OnboardingTourAnalyticsVersion version, OnboardingTourDemoID demoID)
+{
+    return AppAnalyticsEvent(AppAnalyticsEventName::onboardingDemoRequested,
+        {
+            {AppAnalyticsParameter::networkState, model::storedText(networkState)},
+            {AppAnalyticsParameter::onboardingVersion, model::storedText(version)},
+            {AppAnalyticsParameter::onboardingDemoID, model::storedText(demoID)},
+        });
+}
+
+} // namespace AppAnalyticsEvents
+
+namespace AppAnalyticsContract {
+
+namespace {
+
+constexpr qsizetype maximumEventNameLength = 40;
+constexpr qsizetype maximumParameterCount = 25;
+
+QString sortedNames(QStringList names)
+{
+    names.sort();
+    return names.join(QLatin1Char(','));
+}
+
+} // namespace
+
+const QSet<QString> &forbiddenParameterNames()
+{
+    static const QSet<QString> names {QStringLiteral("prompt"), QStringLiteral("file_path"),
+        QStringLiteral("file_name"), QStringLiteral("column_name"), QStringLiteral("email"), QStringLiteral("user_id"),
+        QStringLiteral("app_user_id"), QStringLiteral("supabase_user_id"), QStringLiteral("generated_code"),
+        QStringLiteral("error_message")};
+    return names;
+}
+
+const QMap<AppAnalyticsEventName, QList<AppAnalyticsParameter>> &eventParameters()
+{
+    using E = AppAnalyticsEventName;
+    using P = AppAnalyticsParameter;
+    static const QMap<E, QList<P>> parameters {
+        {E::appSessionStart, {}},
+        {E::appSessionEnd, {P::engagementSeconds}},
+        {E::analysisModeSelected, {P::workspaceMode}},
+        {E::figureCardCreated, {P::workspaceMode, P::figureFamily, P::figureKind, P::creationSource}},
+        {E::onboardingStarted, {P::onboardingSource, P::onboardingVersion}},
+        {E::onboardingStepViewed, {P::onboardingStep}},
+        {E::onboardingExited, {P::onboardingExitReason}},
+        {E::onboardingDemoRequested, {P::networkState, P::onboardingVersion, P::onboardingDemoID}},
+    };
+    return parameters;
+}
+
+QStringList validationIssues(const AppAnalyticsEvent &event)
+{
+    QStringList issues;
+    if (event.name.size() > maximumEventNameLength)
+        issues.append(QStringLiteral("event name exceeds 40 characters"));
+    if (event.parameters.size() > maximumParameterCount)
+        issues.append(QStringLiteral("event has more than 25 parameters"));
+
+    const QStringList names = event.parameters.keys();
+    QStringList forbidden;
+    for (const QString &name : names) {
+        if (forbiddenParameterNames().contains(name))
+            forbidden.append(name);
+    }
+    if (!forbidden.isEmpty())
+        issues.append(QStringLiteral("event uses forbidden parameters: ") + sortedNames(forbidden));
+
+    const std::optional<AppAnalyticsEventName> known = model::enumFromStoredText<AppAnalyticsEventName>(event.name);
+    if (!known || !eventParameters().contains(*known)) {
+        issues.append(QStringLiteral("unknown event name"));
+        return issues;
+    }
+    QSet<QString> allowed;
+    for (const AppAnalyticsParameter parameter : eventParameters().value(*known))
+        allowed.insert(rawValue(parameter));
+    QStringList unexpected;
+    for (const QString &name : names) {
+        if (!allowed.contains(name))
+            unexpected.append(name);
+    }
+    if (!unexpected.isEmpty())
+        issues.append(QStringLiteral("event uses unexpected parameters: ") + sortedNames(unexpected));
+    return issues;
+}
+
+} // namespace AppAnalyticsContract
 
 } // namespace korvane::state

@@ -6,6 +6,8 @@
 
 #include <QtCore/QList>
 
+#include <memory>
+
 namespace korvane::state {
 
 /// Where usage events go. The application chooses one tracker at start-up and shares it.
@@ -16,11 +18,15 @@ public:
     virtual void log(const AppAnalyticsEvent &event) = 0;
 };
 
-/// Drops every event: for secondary states and runs that must not report usage.
+/// Drops every event: for secondary states, a launch that only hands over to a running copy,
+/// and whenever analytics is off.
 class NoopAppAnalytics : public AppAnalyticsTracking
 {
 public:
     void log(const AppAnalyticsEvent &) override { }
+
+    /// The one instance every such place shares (it has no state).
+    static const std::shared_ptr<NoopAppAnalytics> &shared();
 };
 
 /// Keeps every event in arrival order, unchecked.

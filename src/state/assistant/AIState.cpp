@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/assistant/AIState.h"
 
+#include <QtCore/QSettings>
+
 namespace korvane::state {
 
 namespace {
@@ -12,6 +14,13 @@ template <typename T, typename Signal> void assign(AIState *state, T &member, co
         return;
     member = value;
     Q_EMIT(state->*changed)();
+}
+
+const QString assistantScriptTimeoutKey = QStringLiteral("assistant_script_timeout_seconds");
+
+int knownTimeout(int seconds)
+{
+    return seconds == 0 || seconds == 120 || seconds == 300 ? seconds : 60;
 }
 
 } // namespace
@@ -38,6 +47,21 @@ void AIState::setAIWorkingFolder(const std::optional<QUrl> &folder)
 void AIState::setSelectedMediaURL(const std::optional<QUrl> &url)
 {
     assign(this, m_selectedMediaURL, url, &AIState::selectedMediaURLChanged);
+}
+
+int AIState::assistantScriptTimeoutSeconds(const QSettings &defaults)
+{
+    const QVariant stored = defaults.value(assistantScriptTimeoutKey);
+    if (!stored.isValid())
+        return 0;
+    bool isNumber = false;
+    const int seconds = stored.toInt(&isNumber);
+    return isNumber ? knownTimeout(seconds) : 60;
+}
+
+void AIState::setAssistantScriptTimeoutSeconds(QSettings &defaults, int seconds)
+{
+    defaults.setValue(assistantScriptTimeoutKey, knownTimeout(seconds));
 }
 
 } // namespace korvane::state

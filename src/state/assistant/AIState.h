@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QSettings;
+
 namespace korvane::state {
 
 /// The assistant's state: for now its busy flag, the last script it ran, its working folder
@@ -29,6 +31,13 @@ public:
     void setAIWorkingFolder(const std::optional<QUrl> &folder);
     const std::optional<QUrl> &selectedMediaURL() const { return m_selectedMediaURL; }
     void setSelectedMediaURL(const std::optional<QUrl> &url);
+
+    /// How long a generated Python script may run, in seconds, as stored in @p defaults under
+    /// "assistant_script_timeout_seconds": 0 (no limit, also when nothing is stored), 60, 120 or
+    /// 300; any other stored value reads as 60. The value lives only in the user defaults.
+    static int assistantScriptTimeoutSeconds(const QSettings &defaults);
+    /// Stores 0, 120 or 300 as given and any other value as 60.
+    static void setAssistantScriptTimeoutSeconds(QSettings &defaults, int seconds);
 
 Q_SIGNALS:
     void isThinkingChanged();

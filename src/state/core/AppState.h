@@ -11,6 +11,7 @@
 #include "model/compose/ComposeBoard.h"
 #include "model/data/BatchFilterConfig.h"
 #include "model/data/CategoricalVariable.h"
+#include "model/data/ColumnTransform.h"
 #include "model/data/DataFile.h"
 #include "model/figure/FigureCatalogInput.h"
 #include "model/figure/FigurePanelLayout.h"
@@ -31,6 +32,7 @@
 #include "state/derived/DerivedRefreshRequest.h"
 #include "state/derived/SurfaceGridAxes.h"
 #include "state/derived/XYZVariableNames.h"
+#include "state/edits/BatchRowSplit.h"
 #include "state/imports/DataImportSheetState.h"
 #include "state/imports/MergedFileColumnVariable.h"
 #include "state/imports/SplitCalculationInfo.h"
@@ -718,7 +720,42 @@ public:
     /// A copy of the first variable with @p id.
     std::optional<model::Variable> getVariable(const QUuid &id) const;
 
-    // ---- Column edits (edits/): operations to come ----------------------------------------------
+    // ---- Column edits (edits/) -------------------------------------------------------------------
+    // Each edit finds the loaded file and then the column by id (parsed columns first, then the
+    // added ones); an id that matches nothing makes it a silent no-op. With an undo manager it
+    // registers one named step. The file shown in the data view follows the edited file.
+
+    /// Renames the column and everything that names it: its header, merge origin and the
+    /// variables made from it (which take the column's name); "Rename Column".
+    void renameColumn(const QUuid &fileId, const QUuid &columnId, const QString &newName, UndoManager *undoManager);
+    /// Transforms the column's values and those of the numeric variables made from it; named by
+    /// the transform. A custom formula that does not compile to a function of x is refused with
+    /// a message and changes nothing.
+    void transformColumn(
+        const QUuid &fileId, const QUuid &columnId, const model::ColumnTransform &transform, UndoManager *undoManager);
+    /// Appends an empty column "Col_<n>" to the file's added columns; "Add Column".
+    void addColumn(const QUuid &fileId, UndoManager *undoManager);
+    /// Takes the column (and a parsed column's header) out of the file; "Delete Column".
+    void removeColumn(const QUuid &fileId, const QUuid &columnId, UndoManager *undoManager);
+    /// Replaces the column's values by @p values padded with NaN or cut to the file's row
+    /// count; "Fill Column".
+    void fillColumn(const QUuid &fileId, const QUuid &columnId, const QList<double> &values, UndoManager *undoManager);
+
+    // Variables made in a batch from chosen columns of loaded files, and aligned on common rows.
+
+    /// One variable per requested column name (the first one filtered) over the kept rows of
+    /// every file, and before and after variables when the rows are split; one autosave.
+    void createVariablesUnified(const QList<model::DataFile> &files, const QStringList &columnNames,
+        const model::BatchFilterConfig &filterConfig);
+    /// A text variable under a unique name, traced; its id.
+    QUuid createCategoricalVariable(const QString &name, const QStringList &values, const QString &source,
+        const std::optional<model::ImportedMergeOrigin> &importMergeOrigin, const std::optional<QUuid> &parentFileId,
+        const std::optional<QString> &parentColumnName, const std::optional<QList<qint64>> &originalIndices,
+        const std::optional<model::BatchFilterConfig> &traceFilters);
+    /// One "_aligned" variable per chosen variable, all holding the rows that every one of them
+    /// holds and that pass the filters; failures go to `errorMessage`.
+    void intersectVariables(const QSet<QUuid> &variableIds, const model::BatchFilterConfig &config);
+
     // ---- Derived outputs (derived/) --------------------------------------------------------------
     // Every export and refresh writes its outputs through the four registry operations. An
     // export keeps the ids they return on its card and passes them back next time, so the same
@@ -976,6 +1013,14 @@ private:
     void startNextDerivedRefresh();
     QList<DerivedRefreshRequest> m_derivedRefreshes;
     bool m_derivedRefreshRunning = false;
+
+    // Column edits and batch variables (edits/).
+    /// The kept rows of a batch file divided at the alpha value where the metric column peaks
+    /// (in the file, or in its assistant file); publishes `lastSplitInfo`. None: no split.
+    std::optional<BatchRowSplit> splitBatchRows(
+        const model::DataFile &file, const QList<qsizetype> &keptRows, const model::BatchFilterConfig &config);
+    /// Aligns variables without a source file by position; lengths must agree.
+    void alignBatchVariables(const QList<model::Variable> &selectedVars, const model::BatchFilterConfig &config);
 
     // Imports (imports/).
     void closeImportArrival(const DataImportArrivalToken &token, const std::optional<QUuid> &currentFileIDAtStart);

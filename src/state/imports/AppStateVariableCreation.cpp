@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/core/AppState.h"
 #include "state/imports/ListEdits_p.h"
+#include "state/persistence/ProjectAutosaveBatch_p.h"
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -42,35 +42,6 @@ template <typename List> bool containsName(const List &list, const QString &name
     return std::any_of(list.cbegin(), list.cend(), [&](const auto &item) { return item.name == name; });
 }
 
-// Holds the autosave back while one action makes many records; when the outermost batch
-// closes, one autosave is scheduled if any was asked for meanwhile.
-class AutosaveBatch
-{
-public:
-    explicit AutosaveBatch(AppState &state)
-        : m_state(state)
-    {
-        ++m_state.projectAutosaveBatchDepth;
-        if (QTimer *pending = m_state.projectAutosaveDebounceTask) {
-            pending->stop();
-            pending->deleteLater();
-        }
-        m_state.projectAutosaveDebounceTask = nullptr;
-    }
-    ~AutosaveBatch()
-    {
-        if (--m_state.projectAutosaveBatchDepth == 0 && m_state.projectAutosavePendingAfterBatch) {
-            m_state.projectAutosavePendingAfterBatch = false;
-            m_state.scheduleAutosaveIfNeeded();
-        }
-    }
-    AutosaveBatch(const AutosaveBatch &) = delete;
-    AutosaveBatch &operator=(const AutosaveBatch &) = delete;
-
-private:
-    AppState &m_state;
-};
-
 } // namespace
 
 void AppState::createVariable(
@@ -93,7 +64,7 @@ void AppState::createVariable(
 
 void AppState::importAllColumns(const QList<model::DataFile> &files)
 {
-    const AutosaveBatch batch(*this);
+    const ProjectAutosaveBatch batch(*this);
     // Files that share a name are told apart by their position among them: "a.csv (2)".
     QHash<QString, int> nameCounts;
     for (const model::DataFile &file : files)
