@@ -7,21 +7,28 @@
 #include "app/SameBundleLaunchGuard.h"
 #include "model/figure/FigureState.h"
 #include "python/PythonEngine.h"
-#include "services/analytics/AppAnalyticsRuntime.h"
 #include "python/PythonRuntime.h"
+#include "services/analytics/AppAnalyticsRuntime.h"
+#include "services/updates/UpdateFeed.h"
+#include "services/updates/UpdaterService.h"
 #include "state/account/AccountState.h"
+#include "state/analytics/AppAnalyticsSessionTracker.h"
 #include "state/analytics/AppAnalyticsTracking.h"
 #include "state/assistant/AIState.h"
 #include "state/core/AppState.h"
+#include "ui/settings/AppSettingsWindowController.h"
+#include "ui/settings/CheckForUpdatesCommand.h"
 #include "ui/shell/KorvaneMenuBarPruner.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/WorkspaceFilePanels.h"
+#include "ui/theme/KorvaneAppearance.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QSettings>
+#include <QtGui/QAction>
 #include <QtGui/QSessionManager>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
@@ -43,6 +50,7 @@ QVariantMap applicationInfoDictionary()
     const QString channel = QStringLiteral(KORVANE_DISTRIBUTION_CHANNEL);
     if (!channel.isEmpty())
         info.insert(QString::fromLatin1(state::distributionChannelInfoKey), channel);
+    info.insert(QStringLiteral("CFBundleShortVersionString"), QStringLiteral(KORVANE_VERSION));
     return info;
 }
 
@@ -77,8 +85,12 @@ KorvaneApp::KorvaneApp(LaunchOptions options, QObject *parent)
 
 KorvaneApp::~KorvaneApp()
 {
-    // The window shows the state; it goes first.
+    // The windows show the state and use the services; they go first.
     delete m_mainWindow;
+    if (m_appState) {
+        delete ui::AppSettingsWindowController::shared().window();
+        ui::AppSettingsWindowController::shared().setServices({});
+    }
 }
 
 KorvaneApp::LaunchOutcome KorvaneApp::launch(const QList<QUrl> &incoming)
@@ -105,11 +117,30 @@ KorvaneApp::LaunchOutcome KorvaneApp::launch(const QList<QUrl> &incoming)
         return LaunchOutcome::failed;
     }
 
+    if (m_options.defaults) {
+        m_defaults = m_options.defaults;
+    } else {
+        m_ownDefaults = std::make_unique<QSettings>();
+        m_defaults = m_ownDefaults.get();
+    }
     const state::DistributionChannel channel
         = state::resolveDistributionChannel(applicationInfoDictionary(), state::DistributionChannel::direct);
-    m_analytics
-        = services::makeAnalyticsTracker(QProcessEnvironment::systemEnvironment(), applicationInfoDictionary(), channel);
+    m_analytics = services::makeAnalyticsTracker(
+        QProcessEnvironment::systemEnvironment(), applicationInfoDictionary(), channel);
+    // The update service only checks; the menu item and the settings window share it.
+    m_updater = std::make_unique<services::UpdaterService>(
+        channel, *m_defaults, services::configuredUpdateFeedURL(), QStringLiteral(KORVANE_VERSION));
+    m_updateCheckPresenter = std::make_unique<ui::UpdateCheckPresenter>(*m_updater);
+    m_checkForUpdates = ui::makeCheckForUpdatesAction(*m_updater, this);
+    m_analyticsSession = std::make_unique<state::AppAnalyticsSessionTracker>(*m_analytics);
     makeInitialAppState(*m_analytics);
+    m_appearance = std::make_unique<ui::KorvaneAppearanceSetting>(*m_defaults);
+    ui::AppSettingsWindowController::shared().setServices(ui::AppSettingsServices {
+        .appearance = m_appearance.get(),
+        .userDefaults = m_defaults,
+        .updaterService = m_updater->isAvailable() ? m_updater.get() : nullptr,
+        .channel = channel,
+    });
 
     connect(m_guard.get(), &SameBundleLaunchGuard::activationRequested, this, [this](const QList<QUrl> &urls) {
         showMainWindow();
@@ -118,9 +149,13 @@ KorvaneApp::LaunchOutcome KorvaneApp::launch(const QList<QUrl> &incoming)
     });
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive)
+            if (state == Qt::ApplicationActive) {
                 ui::KorvaneMenuBarPruner::pruneWithRetries(
                     [window = m_mainWindow] { return window ? window->menuBar() : nullptr; });
+                m_analyticsSession->appDidBecomeActive();
+            } else {
+                m_analyticsSession->appDidLeaveActive();
+            }
         });
         connect(application, &QGuiApplication::commitDataRequest, this, &KorvaneApp::commitDataRequested);
     }
@@ -133,12 +168,6 @@ KorvaneApp::LaunchOutcome KorvaneApp::launch(const QList<QUrl> &incoming)
 
 void KorvaneApp::makeInitialAppState(state::AppAnalyticsTracking &analytics)
 {
-    if (m_options.defaults) {
-        m_defaults = m_options.defaults;
-    } else {
-        m_ownDefaults = std::make_unique<QSettings>();
-        m_defaults = m_ownDefaults.get();
-    }
     m_backend = std::make_unique<LocalOnlyHostedAIBackend>();
     m_account = std::make_unique<state::AccountState>(*m_backend, accountDeepLinkBase);
     m_ai = std::make_unique<state::AIState>();
@@ -182,6 +211,14 @@ void KorvaneApp::showMainWindow()
         ui::MainWindowServices services;
         services.showMainWindow = [this] { showMainWindow(); };
         services.quit = [this] { quit(); };
+        services.openSettings
+            = [this] { ui::AppSettingsWindowController::shared().show(*m_appState, ui::AppSettingsSection::account); };
+        if (m_updater->isAvailable())
+            services.checkForUpdates = [action = m_checkForUpdates] {
+                if (action)
+                    action->trigger();
+            };
+        services.appearance = m_appearance.get();
         m_mainWindow = new ui::MainWindow(*m_appState, *m_appState, std::move(services));
         m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_mainWindow, &ui::MainWindow::closed, this, &KorvaneApp::mainWindowClosed);
@@ -200,6 +237,7 @@ void KorvaneApp::runWindowStartTask()
 {
     ui::KorvaneMenuBarPruner::pruneWithRetries(
         [window = m_mainWindow] { return window ? window->menuBar() : nullptr; });
+    m_analyticsSession->appDidBecomeActive();
     // Every launch starts with an empty workspace; these act once per state.
     m_appState->startFreshWorkspaceForLaunchIfNeeded();
     m_appState->startProjectDirtyObservation();

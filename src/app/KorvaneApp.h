@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QSessionManager;
 class QSettings;
 
@@ -21,14 +22,20 @@ class FigureState;
 namespace korvane::python {
 class PythonEngine;
 }
+namespace korvane::services {
+class UpdaterService;
+}
 namespace korvane::state {
 class AccountState;
 class AIState;
+class AppAnalyticsSessionTracker;
 class AppAnalyticsTracking;
 class AppState;
 } // namespace korvane::state
 namespace korvane::ui {
+class KorvaneAppearanceSetting;
 class MainWindow;
+class UpdateCheckPresenter;
 class WorkspaceFilePanels;
 } // namespace korvane::ui
 
@@ -109,6 +116,11 @@ private:
     std::unique_ptr<QSettings> m_ownDefaults;
     QSettings *m_defaults = nullptr;
     std::shared_ptr<state::AppAnalyticsTracking> m_analytics;
+    std::unique_ptr<services::UpdaterService> m_updater;
+    std::unique_ptr<ui::UpdateCheckPresenter> m_updateCheckPresenter;
+    QPointer<QAction> m_checkForUpdates;
+    std::unique_ptr<state::AppAnalyticsSessionTracker> m_analyticsSession;
+    std::unique_ptr<ui::KorvaneAppearanceSetting> m_appearance;
     std::unique_ptr<LocalOnlyHostedAIBackend> m_backend;
     std::unique_ptr<state::AccountState> m_account;
     std::unique_ptr<state::AIState> m_ai;

@@ -6,6 +6,8 @@
 #include "python/PythonEngine.h"
 #include "state/core/AppState.h"
 #include "state/persistence/ProjectAlertProvider.h"
+#include "ui/settings/AppSettingsWindowController.h"
+#include "ui/shell/MainMenuCommands.h"
 #include "ui/shell/MainWindow.h"
 
 #include "common/TestSupport.h"
@@ -15,6 +17,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
 #include <QtTest/QTest>
 
 #include <future>
@@ -102,6 +105,27 @@ TEST(KorvaneApp, TheFirstLaunchBuildsTheStateAndShowsTheWindow)
     EXPECT_TRUE(app.launchGuard()->isPrimary());
     // Warm-up off: the engine exists but never started.
     EXPECT_FALSE(app.pythonEngine()->isStartupFinished());
+}
+
+TEST(KorvaneApp, TheMenuOpensTheSettingsWindowAtAccountAndOffersTheUpdateCheck)
+{
+    LaunchBench bench;
+    KorvaneApp app(bench.options());
+    ASSERT_EQ(app.launch({}), KorvaneApp::LaunchOutcome::running);
+    korvane::ui::AppSettingsWindowController &settings = korvane::ui::AppSettingsWindowController::shared();
+    settings.router().setSelectedSection(korvane::ui::AppSettingsSection::keyboardShortcuts);
+
+    using Command = korvane::ui::MainMenuCommands::Command;
+    korvane::ui::MainMenuCommands &menu = app.mainWindow()->menuCommands();
+    ASSERT_TRUE(menu.action(Command::settings)->isEnabled());
+    menu.action(Command::settings)->trigger();
+    ASSERT_NE(settings.window(), nullptr);
+    EXPECT_TRUE(settings.window()->isVisible());
+    EXPECT_EQ(settings.router().selectedSection(), korvane::ui::AppSettingsSection::account);
+
+    // This build declares no channel, so it is the direct download, which offers updates.
+    ASSERT_NE(menu.action(Command::checkForUpdates), nullptr);
+    EXPECT_EQ(menu.action(Command::checkForUpdates)->text(), QStringLiteral("Check for Updates..."));
 }
 
 TEST(KorvaneApp, ALaterLaunchBuildsNothingAndTheRunningOneOpensItsFiles)

@@ -6,6 +6,7 @@
 #include "state/core/WikiLinkResolver.h"
 #include "ui/controls/KorvaneEmptyState.h"
 #include "ui/controls/KorvaneSurfaces.h"
+#include "ui/shell/docking/AssistantWorkspaceArea.h"
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneColor.h"
 #include "ui/theme/KorvaneFont.h"
@@ -117,6 +118,7 @@ ContentView::ContentView(
     setObjectName(QStringLiteral("content-view"));
     setAcceptDrops(true);
     auto *column = new QVBoxLayout(this);
+    m_columnLayout = column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
@@ -134,14 +136,12 @@ ContentView::ContentView(
     trailing->setObjectName(QStringLiteral("top-bar-trailing-placeholder"));
     setTopBarTrailing(trailing);
 
-    auto *body = new QWidget(this);
-    m_bodyLayout = new QHBoxLayout(body);
-    m_bodyLayout->setContentsMargins(0, 0, 0, 0);
-    m_bodyLayout->setSpacing(0);
-    column->addWidget(body, 1);
+    // The assistant docks beside the phase content or floats over it (no assistant services yet).
+    m_assistantWorkspaceArea = new AssistantWorkspaceArea(state, {}, {}, this);
+    column->addWidget(m_assistantWorkspaceArea, 1);
 
     // The phase page and the covers over it share one cell; later ones lie on top.
-    auto *main = new QWidget(body);
+    auto *main = new QWidget;
     main->setObjectName(QStringLiteral("main-content"));
     auto *stack = new QGridLayout(main);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -155,7 +155,7 @@ ContentView::ContentView(
     m_fileDropOverlay = new WindowFileDropOverlay(main);
     m_fileDropOverlay->hide();
     stack->addWidget(m_fileDropOverlay, 0, 0);
-    m_bodyLayout->addWidget(main, 1);
+    m_assistantWorkspaceArea->setMainContent(main);
 
     m_loadingOverlay->sync();
     connect(&state, &AppState::fieldChanged, this, &ContentView::stateFieldChanged);
@@ -190,7 +190,7 @@ QWidget *ContentView::placeholderPhasePage(PhasePage page)
     return placeholder;
 }
 
-void ContentView::setSlot(QWidget *&slot, QWidget *widget, QHBoxLayout *layout, int index)
+void ContentView::setSlot(QWidget *&slot, QWidget *widget, QBoxLayout *layout, int index)
 {
     if (slot == widget)
         return;
@@ -210,9 +210,10 @@ void ContentView::setTopBarTrailing(QWidget *widget)
     setSlot(m_topBarTrailing, widget, m_topBarLayout, m_topBarLayout->count());
 }
 
-void ContentView::setAssistantDock(QWidget *widget)
+void ContentView::setFullScreenBar(QWidget *widget)
 {
-    setSlot(m_assistantDock, widget, m_bodyLayout, m_bodyLayout->count());
+    setSlot(m_fullScreenBar, widget, m_columnLayout, 0);
+    m_topBar->setVisible(!m_fullScreenBar);
 }
 
 WindowFileDropPolicy ContentView::windowFileDropPolicy() const

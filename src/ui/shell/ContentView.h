@@ -11,7 +11,9 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QHBoxLayout;
+class QVBoxLayout;
 class QMessageBox;
 
 namespace korvane::state {
@@ -21,6 +23,7 @@ enum class AppStateField;
 
 namespace korvane::ui {
 
+class AssistantWorkspaceArea;
 class LoadingOverlay;
 
 /// Where a link opened from inside the main window goes.
@@ -30,9 +33,10 @@ enum class WindowLinkDestination { wiki, desktop, refused };
 /// handlers, so a link in a document cannot start another program or open a local file.
 WindowLinkDestination windowLinkDestination(const QUrl &url);
 
-/// The main window's root: the top bar with its two slots, the page of the selected phase with
-/// the loading overlay, the file drop and the error alert, the assistant's dock column, and the
-/// reset confirmation. It owns no project data: everything comes from the state.
+/// The main window's root: the top bar with its two slots (or, in full screen, the full-screen
+/// bar in its place), the page of the selected phase with the loading overlay, the file drop and
+/// the error alert inside the assistant's workspace area, and the reset confirmation. It owns no
+/// project data: everything comes from the state.
 class ContentView : public QWidget
 {
     Q_OBJECT
@@ -49,13 +53,15 @@ public:
     void setTopBarLeading(QWidget *widget);
     /// The trailing end of the top bar (the trailing controls).
     void setTopBarTrailing(QWidget *widget);
-    /// The column beside the phase content where a pinned assistant docks; none hides it.
-    void setAssistantDock(QWidget *widget);
+    /// The bar above the content in full screen; while it holds one, the top bar is hidden.
+    void setFullScreenBar(QWidget *widget);
 
     QWidget *topBar() const { return m_topBar; }
     QWidget *topBarLeading() const { return m_topBarLeading; }
     QWidget *topBarTrailing() const { return m_topBarTrailing; }
-    QWidget *assistantDock() const { return m_assistantDock; }
+    QWidget *fullScreenBar() const { return m_fullScreenBar; }
+    /// The phase content with the assistant docked beside it or floating over it.
+    AssistantWorkspaceArea &assistantWorkspaceArea() const { return *m_assistantWorkspaceArea; }
     PhaseContentHost &phaseContentHost() const { return *m_phaseContentHost; }
 
     /// Whether the onboarding tour holds the window (a step on screen or its demo open);
@@ -79,7 +85,7 @@ protected:
 
 private:
     void stateFieldChanged(state::AppStateField field);
-    void setSlot(QWidget *&slot, QWidget *widget, QHBoxLayout *layout, int index);
+    void setSlot(QWidget *&slot, QWidget *widget, QBoxLayout *layout, int index);
     bool acceptsDraggedFiles(const QMimeData *data) const;
     void setFileDropTargeted(bool targeted);
     void syncErrorAlert();
@@ -88,12 +94,13 @@ private:
 
     state::AppState &m_state;
     MainWindowServices m_services;
+    QVBoxLayout *m_columnLayout;
+    QWidget *m_fullScreenBar = nullptr;
     QWidget *m_topBar;
     QHBoxLayout *m_topBarLayout;
     QWidget *m_topBarLeading = nullptr;
     QWidget *m_topBarTrailing = nullptr;
-    QHBoxLayout *m_bodyLayout;
-    QWidget *m_assistantDock = nullptr;
+    AssistantWorkspaceArea *m_assistantWorkspaceArea;
     PhaseContentHost *m_phaseContentHost;
     LoadingOverlay *m_loadingOverlay;
     WindowFileDropOverlay *m_fileDropOverlay;

@@ -6,6 +6,11 @@
 #include "ui/shell/ContentView.h"
 #include "ui/shell/MainMenuCommands.h"
 #include "ui/shell/WindowChrome.h"
+#include "ui/shell/titlebar/FullScreenAppBar.h"
+#include "ui/shell/titlebar/TitlebarAccessoryHost.h"
+#include "ui/shell/titlebar/WindowFullScreenObserver.h"
+#include "ui/shell/titlebar/WindowTitlebarAccessories.h"
+#include "ui/theme/KorvaneAppearance.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -14,6 +19,22 @@
 
 namespace korvane::ui {
 
+namespace {
+
+/// What the title bar takes from the window's services; the tour, the wiki store and the
+/// account's profile are not there yet.
+TitlebarEnvironment titlebarEnvironment(const MainWindowServices &services)
+{
+    TitlebarEnvironment environment;
+    environment.openAccountSettings = services.openSettings;
+    if (services.showWiki)
+        environment.showWiki = [showWiki = services.showWiki] { showWiki(QUrl()); };
+    environment.appearance = services.appearance;
+    return environment;
+}
+
+} // namespace
+
 MainWindow::MainWindow(
     state::AppState &displayed, state::AppState &primary, MainWindowServices services, QWidget *parent)
     : QMainWindow(parent)
@@ -21,9 +42,21 @@ MainWindow::MainWindow(
     , m_primary(primary)
     , m_contentView(new ContentView(displayed, services, this))
     , m_menuCommands(new MainMenuCommands(*menuBar(), primary, displayed, services, this))
+    , m_titlebarAccessories(new WindowTitlebarAccessories(displayed, titlebarEnvironment(services),
+          TitlebarSlots {
+              .setLeading = [this](QWidget *widget) { m_contentView->setTopBarLeading(widget); },
+              .setTrailing = [this](QWidget *widget) { m_contentView->setTopBarTrailing(widget); },
+              .setFullScreenBar = [this](QWidget *widget) { m_contentView->setFullScreenBar(widget); },
+          },
+          this))
+    , m_fullScreenObserver(new WindowFullScreenObserver(this))
 {
     setObjectName(QStringLiteral("main-window"));
     setCentralWidget(m_contentView);
+    new KorvaneAppAppearanceModifier(this, services.appearance);
+    connect(m_fullScreenObserver, &WindowFullScreenObserver::isFullScreenChanged, m_titlebarAccessories,
+        &WindowTitlebarAccessories::setFullScreen);
+    m_fullScreenObserver->attach(this);
     setRequiredContentMinimumHeight(WindowChrome::minimumHeightFloor);
     resize(WindowChrome::launchSize(availableScreenArea()));
     applyTitle();

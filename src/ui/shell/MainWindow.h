@@ -16,6 +16,8 @@ namespace korvane::ui {
 
 class ContentView;
 class MainMenuCommands;
+class WindowFullScreenObserver;
+class WindowTitlebarAccessories;
 
 /// The application's one main window: the content view, the menus, the title of the workspace
 /// file, the minimum size and the close guard.
@@ -32,6 +34,8 @@ public:
 
     ContentView &contentView() const { return *m_contentView; }
     MainMenuCommands &menuCommands() const { return *m_menuCommands; }
+    /// The phase tabs and trailing controls in the top bar, or the full-screen bar in full screen.
+    WindowTitlebarAccessories &titlebarAccessories() const { return *m_titlebarAccessories; }
 
     /// Asks the onboarding tour to end its step (or leave its demo) because the window closes;
     /// none while the tour does not exist.
@@ -62,6 +66,8 @@ private:
     state::AppState &m_primary;
     ContentView *m_contentView;
     MainMenuCommands *m_menuCommands;
+    WindowTitlebarAccessories *m_titlebarAccessories;
+    WindowFullScreenObserver *m_fullScreenObserver;
 };
 
 } // namespace korvane::ui

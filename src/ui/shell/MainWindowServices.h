@@ -8,6 +8,8 @@
 
 namespace korvane::ui {
 
+class KorvaneAppearanceSetting;
+
 /// What the main window asks of the application and of the windows and services beside it.
 /// An absent one is a service this build does not have yet: its menu item is disabled (or, for
 /// the update check, left out) and nothing calls it.
@@ -27,6 +29,8 @@ struct MainWindowServices
     std::function<void()> showMainWindow;
     /// Quits the application, asking about unsaved work first.
     std::function<void()> quit;
+    /// The shared appearance choice the window follows and its appearance menu edits; required.
+    KorvaneAppearanceSetting *appearance = nullptr;
 };
 
 } // namespace korvane::ui

@@ -3,6 +3,7 @@
 #include "ui/shell/ContentView.h"
 
 #include "state/core/AppStateTestSupport.h"
+#include "ui/shell/docking/AssistantWorkspaceArea.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
@@ -53,7 +54,7 @@ QUrl file(const char *name)
 
 } // namespace
 
-TEST(ContentView, TheSlotsTakeTheTopBarControlsAndTheAssistant)
+TEST(ContentView, TheSlotsTakeTheTopBarControlsTheFullScreenBarAndTheAssistantArea)
 {
     ContentBench bench;
     EXPECT_EQ(bench.view.topBarLeading()->objectName(), QStringLiteral("top-bar-leading-placeholder"));
@@ -62,10 +63,20 @@ TEST(ContentView, TheSlotsTakeTheTopBarControlsAndTheAssistant)
     bench.view.setTopBarLeading(tabs);
     EXPECT_TRUE(placeholder.isNull());
     EXPECT_EQ(tabs->parentWidget(), bench.view.topBar());
-    auto *assistant = new QLabel(QStringLiteral("assistant"));
-    bench.view.setAssistantDock(assistant);
-    EXPECT_TRUE(bench.view.isAncestorOf(assistant));
-    EXPECT_FALSE(bench.view.phaseContentHost().isAncestorOf(assistant));
+
+    // The full-screen bar stands in for the top bar while it is there.
+    QPointer<QWidget> bar = new QLabel(QStringLiteral("full-screen bar"));
+    bench.view.setFullScreenBar(bar);
+    EXPECT_EQ(bar->parentWidget(), &bench.view);
+    EXPECT_TRUE(bench.view.topBar()->isHidden());
+    bench.view.setFullScreenBar(nullptr);
+    EXPECT_TRUE(bar.isNull());
+    EXPECT_FALSE(bench.view.topBar()->isHidden());
+
+    // The assistant docks beside the phase content, inside the workspace area.
+    QWidget *main = bench.view.assistantWorkspaceArea().mainContent();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isAncestorOf(&bench.view.phaseContentHost()));
 }
 
 TEST(ContentView, ThePhaseHostFollowsTheSelectedTab)

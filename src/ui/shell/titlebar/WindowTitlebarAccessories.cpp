@@ -47,11 +47,12 @@ void WindowTitlebarAccessories::install()
             delete m_trailing.data();
         }
         if (!m_appBar || m_appBarState != m_appState) {
-            FullScreenAppBar *previous = m_appBar;
+            // The place deletes the bar it held; whatever it left goes too.
+            const QPointer<FullScreenAppBar> previous = m_appBar;
             m_appBar = new FullScreenAppBar(*m_appState, m_environment);
             m_appBarState = m_appState;
             m_slots.setFullScreenBar(m_appBar);
-            delete previous;
+            delete previous.data();
         }
         return;
     }
