@@ -48,8 +48,8 @@ std::optional<XYZVariableNames> AppState::exportSpectrogramVariables(const QUuid
         return model::VariableProvenance {model::VariableProvenance::SourceKind::dataOperation, card.id,
             QStringLiteral("Spectrogram"), output, QStringLiteral("Export spectrogram grid"), inputs, false};
     };
-    const QUuid tId
-        = upsertFitVariable(card.exportedBinnedXVariableId, names.x, times, source, provenance(Output::spectrogramTime));
+    const QUuid tId = upsertFitVariable(
+        card.exportedBinnedXVariableId, names.x, times, source, provenance(Output::spectrogramTime));
     const QUuid fId = upsertFitVariable(
         card.exportedBinnedYVariableId, names.y, frequencies, source, provenance(Output::spectrogramFrequency));
     const QUuid zId = upsertFitVariable(

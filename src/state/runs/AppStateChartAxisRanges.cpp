@@ -163,8 +163,8 @@ void AppState::updateHistogramAxisRanges()
         if (top > 3.0 * q)
             top = 1.5 * q;
     }
-    assignAxisRange(histogramUI, xLow - 0.03 * span, xHigh + 0.03 * span, 0.0,
-        top <= 0.0 ? 0.01 : histogramSmartYAxisMax(top));
+    assignAxisRange(
+        histogramUI, xLow - 0.03 * span, xHigh + 0.03 * span, 0.0, top <= 0.0 ? 0.01 : histogramSmartYAxisMax(top));
 }
 
 void AppState::updateCDFAxisRanges()
@@ -259,7 +259,8 @@ void AppState::updateESScalingAxisRanges()
             xs.append(binned.s);
             for (qsizetype index = 0; index < binned.eMean.size(); ++index)
                 ys.append(binned.eMean[index] + card.yOffset);
-            for (const model::ScalingErrorBarSample &bar : model::ScalingErrorBarGeometry::esScalingErrorBars(card, result)) {
+            for (const model::ScalingErrorBarSample &bar :
+                model::ScalingErrorBarGeometry::esScalingErrorBars(card, result)) {
                 ys.append(bar.yLow);
                 ys.append(bar.yHigh);
             }

@@ -63,8 +63,7 @@ TEST(DerivedOutputProvenanceTest, EachRecordNamesItsCardOperationAndInputs)
         {AppState::pdfFitFunctionProvenance(fit, QStringLiteral("sizes")).sourceName, QStringLiteral("Law")},
         {AppState::pdfCardProvenance(fit, QStringLiteral("sizes"), Output::pdfCenters).sourceName,
             QStringLiteral("PDF card: sizes")},
-        {AppState::xminDiagnosticProvenance(xmin, xminResult, Output::xminDistance).sourceName,
-            QStringLiteral("Scan")},
+        {AppState::xminDiagnosticProvenance(xmin, xminResult, Output::xminDistance).sourceName, QStringLiteral("Scan")},
     };
     for (const auto &[actual, expected] : labelled)
         EXPECT_EQ(actual, expected);
@@ -124,7 +123,8 @@ TEST_F(PSDReExportTest, ASecondExportAfterANewRunKeepsTheThreeIds)
     const model::DerivedFunction function = appState.derivedFunctions()[0];
     EXPECT_EQ(function.kind, model::DerivedFunction::Kind::powerLaw);
     EXPECT_EQ(function.formula, QStringLiteral("A * x^(-alpha)"));
-    EXPECT_EQ(parameterNames(function), (QStringList {QStringLiteral("A"), QStringLiteral("alpha"), QStringLiteral("r2")}));
+    EXPECT_EQ(
+        parameterNames(function), (QStringList {QStringLiteral("A"), QStringLiteral("alpha"), QStringLiteral("r2")}));
     EXPECT_TRUE(near(function.parameters[0].value, 10.0, 1e-12));
     EXPECT_EQ(function.parameters[1].error, 0.1);
     EXPECT_EQ(function.xMin, 1.0);

@@ -108,9 +108,8 @@ TEST_F(SpectrogramExportTest, ASecondExportRewritesTheSameVariablesUnderTheirCom
 
 TEST_F(SpectrogramExportTest, ATakenNameIsMadeUniqueAndReturnedAsStored)
 {
-    appState.variables.edit([](QList<model::Variable> &list) {
-        list.append(variableWithData("spectrogram_z_5bec7a11", {1.0}));
-    });
+    appState.variables.edit(
+        [](QList<model::Variable> &list) { list.append(variableWithData("spectrogram_z_5bec7a11", {1.0})); });
     const std::optional<state::XYZVariableNames> names = exported();
     ASSERT_TRUE(names);
     EXPECT_EQ(names->z, QStringLiteral("spectrogram_z_5bec7a11-v2"));

@@ -68,9 +68,8 @@ protected:
 
 TEST(ChartAxisRangesSmartMaxTest, RoundsUpToOneNiceStepAboveTheValue)
 {
-    const std::pair<double, double> cases[] = {
-        {37, 50}, {40, 50}, {100, 120}, {1, 1.2}, {0.3, 0.4}, {1.5, 2}, {0, 0.01}, {-2, 0.01},
-        {std::numeric_limits<double>::quiet_NaN(), 0.01}};
+    const std::pair<double, double> cases[] = {{37, 50}, {40, 50}, {100, 120}, {1, 1.2}, {0.3, 0.4}, {1.5, 2},
+        {0, 0.01}, {-2, 0.01}, {std::numeric_limits<double>::quiet_NaN(), 0.01}};
     for (const auto &[value, expected] : cases)
         EXPECT_TRUE(near(AppState::histogramSmartYAxisMax(value), expected, 1e-12)) << value;
 }
