@@ -134,6 +134,14 @@ template <typename T> const T *firstWithId(const QList<T> &list, const QUuid &id
     return nullptr;
 }
 
+/// The position of the first element of @p list whose `id` is @p id, or none.
+template <typename T> std::optional<qsizetype> indexWithId(const QList<T> &list, const QUuid &id)
+{
+    if (const T *element = firstWithId(list, id))
+        return element - list.constData();
+    return std::nullopt;
+}
+
 /// The result stored under @p id, or null.
 template <typename T> const T *resultFor(const QMap<QUuid, T> &results, const QUuid &id)
 {

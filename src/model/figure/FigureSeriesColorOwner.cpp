@@ -148,14 +148,15 @@ void resolveSeriesColors(HeatMapCustomFitCard &card, const SeriesColorVisitor &v
 
 void resolveSeriesColors(Plot3DScatterCard &card, const SeriesColorVisitor &visit)
 {
+    // The projected points keep the point colour unless the user set them apart.
     if (!card.usesScalarColor)
-        visit(Key::primary, card.colorData);
+        resolveFollowing(Key::primary, card.colorData, {&card.projectionColorData}, visit);
 }
 
 void resolveSeriesColors(Plot3DLineCard &card, const SeriesColorVisitor &visit)
 {
     if (card.lineColorMode == Plot3DLineColorMode::solid)
-        visit(Key::primary, card.lineColorData);
+        resolveFollowing(Key::primary, card.lineColorData, {&card.markerColorData}, visit);
 }
 
 SeriesColorVisitor resolvedColorVisitor(

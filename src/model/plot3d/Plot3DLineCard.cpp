@@ -12,6 +12,7 @@ Plot3DLineCard::Plot3DLineCard(std::optional<QUuid> sourcePlot3DCardId, QString 
     , sourcePlot3DCardId(sourcePlot3DCardId)
     , title(std::move(title))
     , lineColorData(namedColor(NamedColor::white))
+    , markerColorData(namedColor(NamedColor::white))
 { }
 
 void encode(Json &out, const Plot3DLineCard &value)
@@ -25,6 +26,7 @@ void encode(Json &out, const Plot3DLineCard &value)
     e.putIfPresent("zVariableId", value.zVariableId);
     e.put("isVisible", value.isVisible);
     e.put("lineColorData", value.lineColorData);
+    e.put("markerColorData", value.markerColorData);
     e.put("lineColorMode", value.lineColorMode);
     e.putIfPresent("lineColorVariableId", value.lineColorVariableId);
     out = e.take();
@@ -42,6 +44,7 @@ void decode(const Json &in, Plot3DLineCard &value)
     card.zVariableId = d.optional<QUuid>("zVariableId");
     d.read("isVisible", card.isVisible);
     d.read("lineColorData", card.lineColorData);
+    d.read("markerColorData", card.markerColorData);
     d.read("lineColorMode", card.lineColorMode);
     card.lineColorVariableId = d.optional<QUuid>("lineColorVariableId");
     value = std::move(card);

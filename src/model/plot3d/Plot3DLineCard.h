@@ -46,6 +46,8 @@ struct Plot3DLineCard
     std::optional<QUuid> zVariableId;
     bool isVisible = true;
     CodableColor lineColorData;
+    /// The colour of the markers on the line's points.
+    CodableColor markerColorData;
     Plot3DLineColorMode lineColorMode = Plot3DLineColorMode::solid;
     /// The variable that colours the line in the `variable` mode.
     std::optional<QUuid> lineColorVariableId;

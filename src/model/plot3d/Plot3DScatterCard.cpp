@@ -12,6 +12,7 @@ Plot3DScatterCard::Plot3DScatterCard(std::optional<QUuid> sourcePlot3DCardId, QS
     , sourcePlot3DCardId(sourcePlot3DCardId)
     , title(std::move(title))
     , colorData(namedColor(NamedColor::orange))
+    , projectionColorData(namedColor(NamedColor::cyan))
 { }
 
 void encode(Json &out, const Plot3DScatterCard &value)
@@ -25,6 +26,7 @@ void encode(Json &out, const Plot3DScatterCard &value)
     e.putIfPresent("zVariableId", value.zVariableId);
     e.put("isVisible", value.isVisible);
     e.put("colorData", value.colorData);
+    e.put("projectionColorData", value.projectionColorData);
     e.putIfPresent("animatedSource", value.animatedSource);
     e.put("usesScalarColor", value.usesScalarColor);
     e.putIfPresent("colorVariableId", value.colorVariableId);
@@ -44,6 +46,7 @@ void decode(const Json &in, Plot3DScatterCard &value)
     card.zVariableId = d.optional<QUuid>("zVariableId");
     d.read("isVisible", card.isVisible);
     d.read("colorData", card.colorData);
+    d.read("projectionColorData", card.projectionColorData);
     card.animatedSource = d.optional<AnimatedParticleSource>("animatedSource");
     d.read("usesScalarColor", card.usesScalarColor);
     card.colorVariableId = d.optional<QUuid>("colorVariableId");

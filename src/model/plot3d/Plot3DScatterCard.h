@@ -29,6 +29,8 @@ struct Plot3DScatterCard
     std::optional<QUuid> zVariableId;
     bool isVisible = true;
     CodableColor colorData;
+    /// The colour of the points projected onto the scene's walls.
+    CodableColor projectionColorData;
     /// When present, the layer's frames come from this source.
     std::optional<AnimatedParticleSource> animatedSource;
     bool usesScalarColor = false;

@@ -9,6 +9,7 @@
 #include "model/charts/ChartsCardRef.h"
 #include "model/charts/PieDonutChartLayout.h"
 #include "model/compose/ComposeBoard.h"
+#include "model/correlation/CorrelationLegendLayout.h"
 #include "model/data/BatchFilterConfig.h"
 #include "model/data/CategoricalVariable.h"
 #include "model/data/ColumnTransform.h"
@@ -37,6 +38,7 @@
 #include "state/imports/MergedFileColumnVariable.h"
 #include "state/imports/SplitCalculationInfo.h"
 #include "state/layers/FigureLayerVisibilityState.h"
+#include "state/layers/HeatMapOverlayRemovalFocus.h"
 #include "state/persistence/LastActiveProjectReference.h"
 #include "state/persistence/ProjectUnsavedChangeReason.h"
 #include "state/persistence/SaveState.h"
@@ -322,6 +324,11 @@ public:
     Observed<std::optional<model::ChartsCardRef>> selectedChartsCardRef {this, Field::selectedChartsCardRef};
     Observed<std::optional<QUuid>> selectedComposeBoardId {this, Field::selectedComposeBoardId};
     Observed<std::optional<QUuid>> selectedComposePanelId {this, Field::selectedComposePanelId};
+    /// How the live correlation view lays out a card's legend. It measures text, which the
+    /// state cannot, so the views install it; unset, legend axes cannot be placed.
+    std::function<model::CorrelationLiveLegendLayout(
+        const model::CorrelationMatrixCard &, const QList<model::Variable> &)>
+        correlationLiveLegendLayout;
 
     // ---- Per-page plot appearance -----------------------------------------------------------
 
@@ -545,6 +552,17 @@ public:
     void deleteOwnedDisplayCard(const QUuid &analysisId);
     /// Deletes the heat-map cards the fit owns that no workspace lists and the fit does not name.
     void deleteOwnedDisplayCardIfUnreferenced(const QUuid &analysisId);
+    /// Deletes a heat-map card with its spectrogram and its places in figures and workspaces;
+    /// the fits drawn on it stay, shown by display cards of their own. False, changing
+    /// nothing, when no heat-map card has the id.
+    bool deleteHeatMapCard(const QUuid &id);
+    /// Deletes a heat-map fit (custom fit) card with its results, its layers in every figure,
+    /// its workspace listings and its display card; false when there is none.
+    bool deleteHeatMapFitCard(const QUuid &id);
+    bool deleteHeatMapCustomFitCard(const QUuid &id);
+    /// Deletes an animated field card, its render state and its plots in every workspace;
+    /// false when there is none.
+    bool deleteAnimatedFieldCard(const QUuid &id);
 
     /// Selects and focuses a card of the figure (the active one by default) and presents it.
     void revealInFigure(const model::FigureCardRef &ref, const std::optional<QUuid> &workspaceId = std::nullopt);
@@ -598,6 +616,80 @@ public:
     static std::optional<QList<model::AnalysisCardRef>> restoringPlot3DGroupOrder(
         const std::optional<QList<model::AnalysisCardRef>> &current,
         const std::optional<QList<model::AnalysisCardRef>> &original, const QSet<model::AnalysisCardRef> &refs);
+
+    /// Takes a layer out of its figure: a primary or supplemental card leaves the figure and
+    /// stays in the project ("Remove Layer"), a heat map leaves the figure's workspace ("Remove
+    /// Heat Map"), a 3D scene leaves with its layer cards ("Remove Layer"), a heat-map overlay
+    /// is deleted ("Delete Overlay"), a heat-map fit is deleted from the project and an
+    /// animated field leaves the workspace (neither undoable). Other outputs stay.
+    void removeFigureLayer(const model::FigureLayerID &layer, UndoManager *undoManager);
+    /// Appends an overlay series to a heat map the workspace shows and focuses its layer;
+    /// registers "Add Overlay". None when the workspace does not show the heat map.
+    std::optional<QUuid> addHeatMapOverlay(
+        const QUuid &parentCardID, const QUuid &workspaceID, UndoManager *undoManager);
+    /// Deletes an overlay series and its layer entries in every figure showing the heat map;
+    /// registers "Delete Overlay".
+    void removeHeatMapOverlay(const QUuid &overlayID, const QUuid &parentCardID, const QUuid &workspaceID,
+        UndoManager *undoManager, const HeatMapOverlayRemovalFocus &focusAfterRemoval);
+
+    // Copies of cards as a figure shows them, made on each call and never stored.
+
+    /// The figure's 3D scene to draw (the preferred one when the figure has it, else its
+    /// first), none when that scene is hidden.
+    std::optional<model::Plot3DCard> visiblePlot3DCard(
+        const QUuid &figureID, const std::optional<QUuid> &preferredID) const;
+    /// The scene's scatter (line) layers that are members of the figure, with its visibility
+    /// and series colours.
+    QList<model::Plot3DScatterCard> resolvedPlot3DScatterCards(const QUuid &sceneID, const QUuid &figureID) const;
+    QList<model::Plot3DLineCard> resolvedPlot3DLineCards(const QUuid &sceneID, const QUuid &figureID) const;
+    /// The heat map as the workspace's figure shows it; none when the figure does not show it.
+    std::optional<model::HeatMapCard> resolvedHeatMapCard(const QUuid &cardID, const QUuid &workspaceID) const;
+    /// Every heat-map fit (custom fit) card, with the heat-map figure's visibility and colours
+    /// of its fit layer; the stored cards for any other figure.
+    QList<model::HeatMapFitCard> resolvedHeatMapFitCards(const std::optional<QUuid> &figureID) const;
+    QList<model::HeatMapCustomFitCard> resolvedHeatMapCustomFitCards(const std::optional<QUuid> &figureID) const;
+    /// The animated field card when the figure shows it.
+    std::optional<model::AnimatedFieldCard> resolvedAnimatedFieldCard(const QUuid &cardID, const QUuid &figureID) const;
+    /// Whether a heat-map figure's layer list hides the animated field.
+    bool isAnimatedFieldHidden(const QUuid &cardID, const QUuid &figureID) const;
+    /// Shows or hides the fit layer of a heat-map fit in every heat-map figure holding it; no undo.
+    void setHeatMapFitLayerVisibility(const model::AnalysisCardRef &card, bool isVisible);
+    /// The pie, donut and stacked-bar (distribution) charts the figure shows, with their paint
+    /// ranks from its layer order as `zIndex`, in painting order.
+    QList<model::PieDonutChartCard> resolvedChartCards(const QUuid &figureID) const;
+    QList<model::DistributionChartCard> resolvedDistributionCards(const QUuid &figureID) const;
+
+    /// Moves a correlation card's legend to the given axes, clamped to its canvas; a missing
+    /// axis keeps the live layout's. Registers "Move Correlation Colorbar".
+    void setCorrelationLegendAxes(
+        const QUuid &cardID, std::optional<double> x, std::optional<double> y, UndoManager *undoManager);
+    /// Stores a legend position and bar height in the card and registers the way back.
+    void restoreCorrelationLegendGeometry(const QUuid &cardID,
+        const std::optional<model::CorrelationCanvasOffset> &position, double height, UndoManager *undoManager);
+
+    /// Deletes a pie or donut chart (a correlation matrix) from the project and every figure;
+    /// false when there is none. No undo of their own.
+    bool deletePieDonutChart(const QUuid &id);
+    bool deleteCorrelationMatrixCard(const QUuid &id);
+    /// Deletes a chart card of the three chart kinds with an undo that puts it back into its
+    /// list and its figures ("Delete from Project"); false for other kinds or a missing card.
+    bool deleteSupplementalCardFromProject(const model::AnalysisCardRef &ref, UndoManager *undoManager);
+    /// The figure's shown correlation matrix, the first of the project's order, as shown.
+    std::optional<model::CorrelationMatrixCard> visibleCorrelationCard(const QUuid &figureID) const;
+    /// Clears the figure's correlation views in one undo group ("Reset Correlations"): a card
+    /// another figure holds leaves this figure, any other is deleted. False when the figure has
+    /// no correlation matrix.
+    bool resetCorrelationViews(const QUuid &figureID, UndoManager *undoManager);
+
+    /// After a 3D layer card was made or moved to another scene: shows it in the figures that
+    /// show its scene (attaching scene or card where needed) and out of those that no longer
+    /// do. The figure that now shows it, or none.
+    std::optional<QUuid> reconcileFigureOwnedPlot3DChild(const model::AnalysisCardRef &ref,
+        const std::optional<QUuid> &previousSceneID, const std::optional<QUuid> &sourceSceneID,
+        std::optional<bool> requestedVisibility);
+
+    /// Takes an unlocked panel off a board; the selection lets go of it. False when nothing changed.
+    bool removeComposePanel(const QUuid &boardId, const QUuid &panelId);
 
     // ---- Persistence (persistence/) -------------------------------------------------------------
 

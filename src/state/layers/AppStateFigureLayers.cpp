@@ -3,6 +3,7 @@
 #include "state/core/AppState.h"
 
 #include "model/figure/FigureLayerCatalog.h"
+#include "state/layers/LayerCardKinds_p.h"
 #include "state/registry/CardFieldEdits_p.h"
 #include "state/registry/FigureStoreEdit_p.h"
 
@@ -14,12 +15,6 @@ using model::AnalysisCardKind;
 using model::AnalysisCardRef;
 using model::AnalysisFigureCardEntry;
 using Output = model::FigureLayerCatalog::Output;
-
-bool isPlot3DLayerKind(AnalysisCardKind kind)
-{
-    return kind == AnalysisCardKind::plot3DScatter || kind == AnalysisCardKind::plot3DLine
-        || kind == AnalysisCardKind::plot3DFit || kind == AnalysisCardKind::plot3DCustomFit;
-}
 
 template <typename Card>
 void appendChildren(QList<AnalysisCardRef> &refs, AnalysisCardKind kind, const QList<Card> &cards, const QUuid &sceneID)

@@ -3,6 +3,7 @@
 #include "state/core/AppState.h"
 
 #include "model/figure/FigureLayerCatalog.h"
+#include "state/layers/LayerCardKinds_p.h"
 #include "state/registry/FigureStoreEdit_p.h"
 #include "state/undo/UndoManager.h"
 #include "state/undo/UndoStep.h"
@@ -80,22 +81,6 @@ QList<AnalysisCardRef> groupedByScene(
     for (const Group &group : groups)
         order += QList<AnalysisCardRef> {group.scene} + group.layers;
     return order;
-}
-
-bool isSupplementalKind(AnalysisCardKind kind)
-{
-    switch (kind) {
-    case AnalysisCardKind::plot3DScatter:
-    case AnalysisCardKind::plot3DLine:
-    case AnalysisCardKind::plot3DFit:
-    case AnalysisCardKind::plot3DCustomFit:
-    case AnalysisCardKind::correlationMatrix:
-    case AnalysisCardKind::pieDonutChart:
-    case AnalysisCardKind::distributionChart:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace

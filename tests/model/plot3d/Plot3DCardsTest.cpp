@@ -99,6 +99,7 @@ TEST(Plot3DCards, MissingKeysTakeTheNewCardsValues)
     const auto scatter = fromJson<Plot3DScatterCard>(json("{}"));
     EXPECT_EQ(scatter.title, QStringLiteral("Scatter"));
     EXPECT_EQ(scatter.colorData, namedColor(NamedColor::orange));
+    EXPECT_EQ(scatter.projectionColorData, namedColor(NamedColor::cyan));
     EXPECT_TRUE(scatter.isVisible);
     EXPECT_FALSE(scatter.animatedSource || scatter.sourcePlot3DCardId || scatter.usesScalarColor
         || scatter.isAnimatedParticleCard);
@@ -106,6 +107,7 @@ TEST(Plot3DCards, MissingKeysTakeTheNewCardsValues)
     const auto line = fromJson<Plot3DLineCard>(json("{}"));
     EXPECT_EQ(line.title, QStringLiteral("Trajectory"));
     EXPECT_EQ(line.lineColorData, (CodableColor {1.0, 1.0, 1.0, 1.0}));
+    EXPECT_EQ(line.markerColorData, (CodableColor {1.0, 1.0, 1.0, 1.0}));
     EXPECT_EQ(line.lineColorMode, Plot3DLineColorMode::solid);
 
     // A present key of the wrong type, or a text that is not a stored text, fails the card.
@@ -134,7 +136,8 @@ TEST(Plot3DCards, CardsRoundTripWithTheirAnimationSettings)
     particles.isAnimatedParticleCard = true;
     particles.colorVariableId = testId(5);
     EXPECT_EQ(keysOf(toJson(particles)),
-        words("id sourcePlot3DCardId title isVisible colorData animatedSource usesScalarColor colorVariableId "
+        words("id sourcePlot3DCardId title isVisible colorData projectionColorData animatedSource usesScalarColor "
+              "colorVariableId "
               "isAnimatedParticleCard"));
     EXPECT_EQ(throughText(particles), particles);
 
