@@ -40,18 +40,9 @@ void appendHeights(QList<double> &heights, const QList<double> &values)
     }
 }
 
-const model::Variable *variableWithId(const QList<model::Variable> &variables, const std::optional<QUuid> &id)
-{
-    if (!id)
-        return nullptr;
-    const auto found = std::find_if(
-        variables.cbegin(), variables.cend(), [&](const model::Variable &variable) { return variable.id == *id; });
-    return found == variables.cend() ? nullptr : &*found;
-}
-
 /// The absolute errors of the card's y values: its first enabled error-bar operation for its own
 /// series decides, else its own error bars when they are shown; none otherwise.
-QList<double> xyErrorValues(const model::XYPlotCard &card, const QList<model::Variable> &variables, qsizetype count)
+QList<double> xyErrorValues(const AppState &state, const model::XYPlotCard &card, qsizetype count)
 {
     model::XYPlotErrorBarMode mode = card.errorBarMode;
     std::optional<QUuid> errorVariableId = card.yErrorVariableId;
@@ -70,7 +61,7 @@ QList<double> xyErrorValues(const model::XYPlotCard &card, const QList<model::Va
     }
     if (mode == model::XYPlotErrorBarMode::constant)
         return QList<double>(count, std::abs(constant));
-    const model::Variable *errors = variableWithId(variables, errorVariableId);
+    const std::optional<model::Variable> errors = errorVariableId ? state.getVariable(*errorVariableId) : std::nullopt;
     if (!errors)
         return {};
     QList<double> values = errors->data().first(std::min(count, errors->data().size()));
@@ -79,12 +70,12 @@ QList<double> xyErrorValues(const model::XYPlotCard &card, const QList<model::Va
     return values;
 }
 
-void appendErrorExtents(QList<double> &ys, const model::XYPlotCard &card, const QList<model::Variable> &variables,
-    const QList<double> &y, qsizetype count)
+void appendErrorExtents(
+    QList<double> &ys, const AppState &state, const model::XYPlotCard &card, const QList<double> &y, qsizetype count)
 {
     if (count <= 0)
         return;
-    const QList<double> errors = xyErrorValues(card, variables, count);
+    const QList<double> errors = xyErrorValues(state, card, count);
     const qsizetype shared = std::min({count, errors.size(), y.size()});
     for (qsizetype i = 0; i < shared; ++i) {
         if (std::isfinite(y[i]) && std::isfinite(errors[i])) {
@@ -94,7 +85,7 @@ void appendErrorExtents(QList<double> &ys, const model::XYPlotCard &card, const 
     }
 }
 
-std::pair<double, double> bounds(const QList<double> &values)
+std::pair<double, double> axisBounds(const QList<double> &values)
 {
     const auto [lowest, highest] = std::minmax_element(values.cbegin(), values.cend());
     return {*lowest, *highest};
@@ -139,7 +130,7 @@ void AppState::updateHistogramAxisRanges()
         QList<double> xs;
         appendFinite(xs, fitX);
         if (!xs.isEmpty()) {
-            const auto [low, high] = bounds(xs);
+            const auto [low, high] = axisBounds(xs);
             lows.append(low);
             highs.append(high);
         }
@@ -198,13 +189,13 @@ void AppState::updateXYAxisRanges()
 {
     // Infinite values are skipped like NaN: one would make the axis bounds infinite.
     QList<double> xs, ys;
-    const QList<model::Variable> allVariables = variables();
+    auto lookUp = [this](const std::optional<QUuid> &id) { return id ? getVariable(*id) : std::nullopt; };
     for (const model::XYPlotCard &card : xyPlotCards()) {
         if (!card.showPlot || !card.hasRenderableData())
             continue;
-        const model::Variable *x = variableWithId(allVariables, card.xVariableId);
-        const model::Variable *lower = variableWithId(allVariables, card.yLowerVariableId);
-        const model::Variable *upper = variableWithId(allVariables, card.yUpperVariableId);
+        const std::optional<model::Variable> x = lookUp(card.xVariableId);
+        const std::optional<model::Variable> lower = lookUp(card.yLowerVariableId);
+        const std::optional<model::Variable> upper = lookUp(card.yUpperVariableId);
         if (card.seriesStyle == model::XYPlotSeriesStyle::ribbon
             && card.ribbonMode == model::XYPlotRibbonMode::betweenVariables && lower && upper) {
             if (x)
@@ -213,25 +204,25 @@ void AppState::updateXYAxisRanges()
             appendFinite(ys, upper->data());
             continue;
         }
-        const model::Variable *y = variableWithId(allVariables, card.yVariableId);
+        const std::optional<model::Variable> y = lookUp(card.yVariableId);
         if (!y)
             continue;
         const QList<double> yData = y->data();
         if (x) {
             appendFinite(xs, x->data());
             appendFinite(ys, yData);
-            appendErrorExtents(ys, card, allVariables, yData, std::min(x->data().size(), yData.size()));
+            appendErrorExtents(ys, *this, card, yData, std::min(x->data().size(), yData.size()));
         } else {
             for (qsizetype index = 0; index < yData.size(); ++index)
                 xs.append(double(index));
             appendFinite(ys, yData);
-            appendErrorExtents(ys, card, allVariables, yData, yData.size());
+            appendErrorExtents(ys, *this, card, yData, yData.size());
         }
     }
     if (xs.isEmpty() || ys.isEmpty())
         return;
-    const auto [xLow, xHigh] = bounds(xs);
-    const auto [yLow, yHigh] = bounds(ys);
+    const auto [xLow, xHigh] = axisBounds(xs);
+    const auto [yLow, yHigh] = axisBounds(ys);
     const double xMargin = xLow < xHigh ? 0.1 * (xHigh - xLow) : 1.0;
     const double yMargin = yLow < yHigh ? 0.1 * (yHigh - yLow) : 1.0;
     assignAxisRange(xyPlotUI, xLow - xMargin, xHigh + xMargin, yLow - yMargin, yHigh + yMargin);
@@ -276,8 +267,8 @@ void AppState::updateESScalingAxisRanges()
     appendFinite(finiteYs, ys);
     if (finiteXs.isEmpty() || finiteYs.isEmpty())
         return;
-    const auto [xLow, xHigh] = bounds(finiteXs);
-    const auto [yLow, yHigh] = bounds(finiteYs);
+    const auto [xLow, xHigh] = axisBounds(finiteXs);
+    const auto [yLow, yHigh] = axisBounds(finiteYs);
     const double xMargin = std::max(0.1 * (xHigh - xLow), 0.5);
     const double yMargin = std::max(0.1 * (yHigh - yLow), 0.5);
     assignAxisRange(esScalingUI, xLow - xMargin, xHigh + xMargin, yLow - yMargin, yHigh + yMargin);

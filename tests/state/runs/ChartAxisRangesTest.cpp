@@ -50,7 +50,7 @@ model::HistogramBinnedData binnedHistogram(const QList<double> &edges, const QLi
     return data;
 }
 
-constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double axisInfinity = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -96,7 +96,7 @@ TEST_F(ChartAxisRangesTest, TheHistogramSpansItsEdgesAndFitsUnderARoundedTop)
 
     // Fit curves of any card widen the range by their finite x and raise the top.
     model::GaussianFitResult gaussian;
-    gaussian.fitX = {-infinity, 0, 20};
+    gaussian.fitX = {-axisInfinity, 0, 20};
     gaussian.fitY = {0.1, 37, 0.1};
     appState.histogramGaussianResults.set({{QUuid::createUuid(), gaussian}});
     histogram(binnedHistogram({2, 12}, {1}));
@@ -147,7 +147,7 @@ TEST_F(ChartAxisRangesTest, TheXYChartSpansItsShownSeriesWithTheirErrorBars)
     const model::Variable eleven = axisVariable("eleven", QList<double>(11, 5.0));
     const model::Variable lower = axisVariable("lower", {-3, 0});
     const model::Variable upper = axisVariable("upper", {1, 12});
-    const model::Variable withInfinity = axisVariable("inf", {infinity, 5, -infinity, 6});
+    const model::Variable withInfinity = axisVariable("inf", {axisInfinity, 5, -axisInfinity, 6});
     const model::Variable errors = axisVariable("errors", {-1, 2});
     appState.variables.set({x, flat, eleven, lower, upper, withInfinity, errors});
 
