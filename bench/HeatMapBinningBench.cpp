@@ -34,6 +34,20 @@ HeatMapBinningInput scatter(qsizetype count)
     return input;
 }
 
+// Uniform points over a range @p tallness times taller than wide.
+HeatMapBinningInput tallScatter(qsizetype count, double tallness)
+{
+    QRandomGenerator random(7);
+    HeatMapBinningInput input {
+        QList<double>(count), QList<double>(count), QList<double>(count), 0.0, 1.0, 0.0, tallness};
+    for (qsizetype i = 0; i < count; ++i) {
+        input.xValues[i] = random.generateDouble();
+        input.yValues[i] = random.generateDouble() * tallness;
+        input.zValues[i] = random.generateDouble();
+    }
+    return input;
+}
+
 HeatMapAggregationMode modeOf(const benchmark::State &state)
 {
     return static_cast<HeatMapAggregationMode>(state.range(1));
@@ -62,6 +76,21 @@ void BM_HexagonalBinning(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A tall range: far more hexagons than a square range of as many points has, most of them empty.
+void BM_HexagonalBinningTall(benchmark::State &state)
+{
+    const double tallness = static_cast<double>(state.range(1));
+    const HeatMapBinningInput input = tallScatter(state.range(0), tallness);
+    const HeatMapBinningResolution resolution
+        = HeatMapBinningPolicy::automaticResolution(state.range(0), 1.0 / tallness);
+    for (auto _ : state) {
+        const QList<HeatMapBinnedCell> cells
+            = HeatMapBinning::hexagonal(input, resolution.hexDensity, HeatMapAggregationMode::mean);
+        benchmark::DoNotOptimize(cells.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // Point counts 1 and 10 million; modes mean (one pass), standard deviation (two passes) and
 // median (a counting sort and a selection per cell).
 void pointsAndModes(benchmark::internal::Benchmark *benchmark)
@@ -78,3 +107,8 @@ void pointsAndModes(benchmark::internal::Benchmark *benchmark)
 
 BENCHMARK(BM_RectangularBinning)->Apply(pointsAndModes);
 BENCHMARK(BM_HexagonalBinning)->Apply(pointsAndModes);
+BENCHMARK(BM_HexagonalBinningTall)
+    ->Args({1'000'000, 100})
+    ->Args({10'000'000, 440})
+    ->ArgNames({"points", "tallness"})
+    ->Unit(benchmark::kMillisecond);

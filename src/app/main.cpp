@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
+#include "app/Application.h"
 #include "ui/workspace/MainWindow.h"
 
 #include <QtWidgets/QApplication>
@@ -28,6 +29,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
+
+    // Made before the window: it warms the Python engine up in the background.
+    const korvane::app::Application korvane;
 
     korvane::ui::MainWindow window;
     window.show();

@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <utility>
@@ -27,9 +28,18 @@ AssistantSubprocess::AssistantSubprocess(
     m_process.setProgram(m_launch.program);
     m_process.setArguments(m_launch.arguments);
     m_process.setProcessEnvironment(m_launch.environment);
-    // Its own process group: a time-out or a stop reaches whatever the generated code started,
-    // which could otherwise keep running and write into the working folder after a rollback.
-    m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Its own process group: a time-out, a stop or its end reaches whatever the generated code
+    // started, which could otherwise keep running and write into the working folder after a
+    // rollback. It dies with the thread that starts it (this object's, which lives as long as
+    // the application), so a crash of the application leaves no child behind.
+    const pid_t application = ::getpid();
+    m_process.setChildProcessModifier([application] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The parent may have died before the request took effect.
+        if (::getppid() != application)
+            ::_exit(127);
+    });
     connect(&m_process, &QProcess::started, this, &AssistantSubprocess::onStarted);
     connect(&m_process, &QProcess::finished, this, &AssistantSubprocess::onFinished);
     connect(&m_process, &QProcess::errorOccurred, this, &AssistantSubprocess::onErrorOccurred);
@@ -112,6 +122,9 @@ void AssistantSubprocess::onErrorOccurred(QProcess::ProcessError error)
 void AssistantSubprocess::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     Q_UNUSED(exitStatus) // a child ended by a signal reports the signal's number as its code
+    // Whatever the code started ends with it, whichever way it ended.
+    if (m_pid > 0)
+        ::kill(-pid_t(m_pid), SIGKILL);
     if (m_didTimeOut) {
         finish(PythonCallError(PythonEngineError::assistantTimedOut(*m_launch.timeoutSeconds)));
         return;

@@ -89,6 +89,12 @@ void PythonEngineCore::start()
     m_queueThread = std::thread([self = shared_from_this()] { self->queueLoop(); });
 }
 
+bool PythonEngineCore::isStarted()
+{
+    std::lock_guard guard(m_queueLock);
+    return m_started;
+}
+
 void PythonEngineCore::shutdown()
 {
     {
@@ -167,28 +173,31 @@ void PythonEngineCore::enqueue(const std::shared_ptr<PythonCallState> &call)
 
 void PythonEngineCore::cancel(const std::shared_ptr<PythonCallState> &call)
 {
-    bool interruptRunning = false;
+    std::lock_guard guard(executionLock);
+    switch (call->phase) {
+    case PythonCallState::Phase::queued:
+        // It fails at its queue step and never runs; the call running now is left alone.
+        call->cancelled = true;
+        break;
+    case PythonCallState::Phase::admitted:
+        interruptCallLocked(*call);
+        break;
+    case PythonCallState::Phase::finished:
+        break;
+    }
+}
+
+void PythonEngineCore::interruptCallLocked(PythonCallState &call)
+{
+    if (currentCallId != call.id)
+        return;
     {
-        std::lock_guard guard(executionLock);
-        switch (call->phase) {
-        case PythonCallState::Phase::queued:
-            // It fails at its queue step and never runs; the call running now is left alone.
-            call->cancelled = true;
-            break;
-        case PythonCallState::Phase::admitted:
-            interruptRunning = currentCallId == call->id;
-            break;
-        case PythonCallState::Phase::finished:
-            break;
-        }
-    }
-    if (interruptRunning) {
-        std::lock_guard guard(call->resumeLock);
+        std::lock_guard guard(call.resumeLock);
         // A call that has had its outcome (a time-out) no longer owns the request.
-        interruptRunning = !call->resumed;
+        if (call.resumed)
+            return;
     }
-    if (interruptRunning)
-        interruptFitting();
+    raiseStopRequestLocked();
 }
 
 void PythonEngineCore::queueLoop()
@@ -275,7 +284,10 @@ void PythonEngineCore::queueStep(const std::shared_ptr<PythonCallState> &call)
     }
     log.debugLog(QStringLiteral("TIMEOUT: '") + call->operation + QStringLiteral("' after ")
         + secondsText(call->timeout) + QStringLiteral("s — interrupting; engine stays busy until the worker returns"));
-    interruptFitting();
+    {
+        std::lock_guard guard(executionLock);
+        interruptCallLocked(*call);
+    }
     deliver(call, PythonCallError(PythonEngineError::Case::timedOut));
 }
 
@@ -349,17 +361,19 @@ void PythonEngineCore::deliver(const std::shared_ptr<PythonCallState> &call, std
 
 void PythonEngineCore::interruptFitting()
 {
+    std::lock_guard guard(executionLock);
+    raiseStopRequestLocked();
+}
+
+void PythonEngineCore::raiseStopRequestLocked()
+{
+    // Raised under the execution lock, which also admits calls and clears the request: a
+    // request meant for the running call can never land on the call admitted after it.
     control->cancelRequested.store(true);
     qputenv("TALVERN_CANCEL", "1");
-    QString operation;
-    quint64 callId = 0;
-    {
-        std::lock_guard guard(executionLock);
-        operation = lowerCaseOperation(currentOperation);
-        callId = currentCallId;
-    }
+    const QString operation = lowerCaseOperation(currentOperation);
     if (operation.contains(QStringLiteral("custom")) || operation.contains(QStringLiteral("formula")))
-        injectKeyboardInterruptViaCAPI(callId);
+        injectKeyboardInterruptViaCAPI(currentCallId);
 }
 
 void PythonEngineCore::injectKeyboardInterruptViaCAPI(quint64 callId)
@@ -400,6 +414,11 @@ PythonEngine::~PythonEngine()
 void PythonEngine::start()
 {
     m_core->start();
+}
+
+bool PythonEngine::isStarted() const
+{
+    return m_core->isStarted();
 }
 
 bool PythonEngine::isStartupFinished() const

@@ -70,6 +70,8 @@ public:
     /// Starts the worker thread and its start-up job, once; returns at once. Calls made before
     /// start-up has ended wait for it. The first call starts the engine when nobody has.
     void start();
+    /// True once start() was called (start-up may still be running).
+    bool isStarted() const;
     /// True once the start-up job has ended, successfully or not (see startupFinished()).
     bool isStartupFinished() const;
     /// True once start-up completed every step.

@@ -15,9 +15,7 @@ namespace korvane::python {
 
 namespace {
 
-const QString runtimeMissingText = QStringLiteral("Assistant Python runtime is missing. Run bash "
-                                                  "scripts/bundle_python.sh, then build with bash "
-                                                  "scripts/build_app.sh debug.");
+const QString runtimeMissingText = QStringLiteral("Assistant Python runtime is missing. ") + pythonRuntimeRemedy();
 
 /// The number of characters a reader sees (grapheme clusters).
 qsizetype characterCount(const QString &text)
@@ -29,18 +27,33 @@ qsizetype characterCount(const QString &text)
     return count;
 }
 
-/// The child's environment: the application's own, with Python's settings for a child and no
+/// What the child takes over from the application's environment: the locale, the paths it runs
+/// with, and the Python and plotting folders start-up chose (kept when they cannot be prepared
+/// afresh). Nothing else the user exported (tokens and keys among them) reaches generated code.
+QProcessEnvironment inheritedAssistantEnvironment()
+{
+    static const QStringList names {QStringLiteral("LANG"), QStringLiteral("LANGUAGE"), QStringLiteral("TZ"),
+        QStringLiteral("PATH"), QStringLiteral("HOME"), QStringLiteral("TMPDIR"), QStringLiteral("PYTHONPYCACHEPREFIX"),
+        QStringLiteral("MPLCONFIGDIR"), QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("PYTHON_LIBRARY")};
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment inherited;
+    for (const QString &name : system.keys()) {
+        if (names.contains(name) || name.startsWith(QStringLiteral("LC_")))
+            inherited.insert(name, system.value(name));
+    }
+    return inherited;
+}
+
+/// The child's environment: the inherited part, with Python's settings for a child and no
 /// trace of the embedded interpreter's running call.
 QProcessEnvironment assistantPythonEnvironment(const PythonEngineCore &core, const QString &runnerFolder)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = inheritedAssistantEnvironment();
     environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
     for (const char *name : {"VECLIB_MAXIMUM_THREADS", "OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS"})
         environment.insert(QString::fromLatin1(name), QStringLiteral("1"));
     environment.insert(QStringLiteral("PYTHONNOUSERSITE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("TALVERN_CANCEL"), QStringLiteral("0"));
-    environment.remove(QStringLiteral("TALVERN_FIT_THREAD"));
-    environment.remove(QStringLiteral("TALVERN_PROGRESS"));
     try {
         const PythonWritableDirectories folders
             = preparePythonWritableDirectories(core.userCacheBase, core.temporaryBase);

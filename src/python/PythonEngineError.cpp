@@ -40,8 +40,7 @@ QString PythonEngineError::errorDescription() const
     case Case::assistantSubprocessFailed:
         return QStringLiteral("Assistant Python subprocess failed: ") + m_text;
     case Case::notInitialized:
-        return QStringLiteral(
-            "Python engine not initialized. Generate the bundled runtime with scripts/bundle_python.sh.");
+        return QStringLiteral("Python engine not initialized. ") + pythonRuntimeRemedy();
     case Case::binningFailed:
         return QStringLiteral("Failed to compute data binning. Check that data contains positive values.");
     case Case::fittingFailed:
@@ -68,6 +67,13 @@ QString PythonEngineError::errorDescription() const
         return QStringLiteral("An unknown error occurred in the Python engine.");
     }
     return {};
+}
+
+QString pythonRuntimeRemedy()
+{
+    // The runtime is Debian's own interpreter with its numeric packages, not a bundled copy.
+    return QStringLiteral("Install Debian's python3 with python3-numpy, python3-scipy, python3-pandas and "
+                          "python3-matplotlib (scripts/install-deps does this), then restart Korvane.");
 }
 
 } // namespace korvane::python

@@ -75,4 +75,8 @@ private:
     std::string m_what;
 };
 
+/// What the user can do when the Python runtime is missing or never started: the sentence the
+/// engine's runtime messages end with.
+QString pythonRuntimeRemedy();
+
 } // namespace korvane::python

@@ -71,6 +71,7 @@ public:
     ~PythonEngineCore();
 
     void start();
+    bool isStarted();
     void shutdown();
 
     // ---- start-up (PythonStartup.cpp) --------------------------------------------------------
@@ -87,6 +88,7 @@ public:
     // ---- calls ------------------------------------------------------------------------------
     void enqueue(const std::shared_ptr<PythonCallState> &call);
     void cancel(const std::shared_ptr<PythonCallState> &call);
+    /// Asks whatever runs now to stop.
     void interruptFitting();
     void deliver(const std::shared_ptr<PythonCallState> &call, std::optional<PythonCallError> outcome);
     /// Posts @p work to the engine's thread while the engine exists.
@@ -129,6 +131,12 @@ private:
     void queueLoop();
     void queueStep(const std::shared_ptr<PythonCallState> &call);
     void workerStep(const std::shared_ptr<PythonCallState> &call);
+    /// Asks @p call to stop when it is the running call and has not had its outcome yet.
+    /// The caller holds executionLock.
+    void interruptCallLocked(PythonCallState &call);
+    /// Raises the stop flag and, for a custom-formula operation, the forced interrupt. The
+    /// caller holds executionLock.
+    void raiseStopRequestLocked();
     void injectKeyboardInterruptViaCAPI(quint64 callId);
 
     std::mutex m_startupLock;

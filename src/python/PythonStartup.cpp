@@ -19,8 +19,7 @@ namespace korvane::python {
 
 namespace {
 
-const QString runtimeMissingText = QStringLiteral(
-    "Python runtime missing. Run bash scripts/bundle_python.sh, then build with bash scripts/build_app.sh debug.");
+const QString runtimeMissingText = QStringLiteral("Python runtime missing. ") + pythonRuntimeRemedy();
 
 /// The interpreter library this program runs, as the dynamic loader found it.
 QByteArray loadedPythonLibraryPath()

@@ -5,9 +5,12 @@
 #include "PythonTestSupport.h"
 
 #include "python/AssistantPayload.h"
+#include "python/AssistantSubprocess.h"
+#include "python/PythonDebugLog.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 
 #include <nlohmann/json.hpp>
@@ -280,6 +283,51 @@ TEST_F(PythonEngineAssistantTest, WarningsAreLoggedAndMissingKeysTakeTheirDefaul
     EXPECT_EQ(*bare.value().error, (python::AssistantPythonRunError {QStringLiteral("Exception"), {}, {}}));
 }
 
+TEST_F(PythonEngineAssistantTest, ChildGetsTheLocalePathsAndPythonSettingsButNothingElse)
+{
+    qputenv("KORVANE_TEST_API_TOKEN", "secret");
+    qputenv("LC_TIME", "C.UTF-8");
+    const auto outcome = execute(QStringLiteral("import json, os\nprint(json.dumps(dict(os.environ)))"));
+    qunsetenv("KORVANE_TEST_API_TOKEN");
+    qunsetenv("LC_TIME");
+    ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
+    const Json environment = parse(outcome.value().output.toUtf8());
+
+    const QString cacheRoot = pythonTestCacheBase() + QStringLiteral("/Korvane/Python");
+    const std::map<std::string, QString> expected {
+        {"LC_TIME", QStringLiteral("C.UTF-8")},
+        {"PATH", qEnvironmentVariable("PATH")},
+        {"MPLBACKEND", QStringLiteral("Agg")},
+        {"VECLIB_MAXIMUM_THREADS", QStringLiteral("1")},
+        {"OPENBLAS_NUM_THREADS", QStringLiteral("1")},
+        {"OMP_NUM_THREADS", QStringLiteral("1")},
+        {"MKL_NUM_THREADS", QStringLiteral("1")},
+        {"PYTHONNOUSERSITE", QStringLiteral("1")},
+        {"TALVERN_CANCEL", QStringLiteral("0")},
+        {"PYTHONPYCACHEPREFIX", cacheRoot + QStringLiteral("/BytecodeCache")},
+        {"MPLCONFIGDIR", cacheRoot + QStringLiteral("/Matplotlib")},
+        {"XDG_CACHE_HOME", cacheRoot},
+        {"TMPDIR", pythonTestRoot() + QStringLiteral("/tmp/Korvane-Python")},
+        {"PYTHONHOME", QStringLiteral("/usr")},
+        {"PYTHONPATH",
+            pythonFixtureModules(QStringLiteral("engine")) + QStringLiteral(":/usr/lib/python3/dist-packages")},
+    };
+    for (const auto &[name, value] : expected)
+        EXPECT_EQ(QString::fromStdString(environment.value(name, "(missing)")), value) << name;
+
+    const QStringList allowed {QStringLiteral("LANG"), QStringLiteral("LANGUAGE"), QStringLiteral("TZ"),
+        QStringLiteral("PATH"), QStringLiteral("HOME"), QStringLiteral("TMPDIR"), QStringLiteral("PYTHONPYCACHEPREFIX"),
+        QStringLiteral("MPLCONFIGDIR"), QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("PYTHON_LIBRARY"),
+        QStringLiteral("MPLBACKEND"), QStringLiteral("VECLIB_MAXIMUM_THREADS"), QStringLiteral("OPENBLAS_NUM_THREADS"),
+        QStringLiteral("OMP_NUM_THREADS"), QStringLiteral("MKL_NUM_THREADS"), QStringLiteral("PYTHONNOUSERSITE"),
+        QStringLiteral("TALVERN_CANCEL"), QStringLiteral("PYTHONHOME"), QStringLiteral("PYTHONPATH")};
+    for (const auto &[name, value] : environment.items()) {
+        const QString variable = QString::fromStdString(name);
+        EXPECT_TRUE(allowed.contains(variable) || variable.startsWith(QStringLiteral("LC_")))
+            << name << " reached the child";
+    }
+}
+
 TEST_F(PythonEngineAssistantTest, TooMuchLoadedDataFailsBeforeAnyChildStarts)
 {
     AssistantCodeRequest request;
@@ -300,6 +348,21 @@ bool processGone(qint64 pid)
     const QByteArray line = status.readAll();
     const qsizetype close = line.lastIndexOf(')');
     return close >= 0 && line.mid(close + 2, 1) == "Z";
+}
+
+qint64 readPid(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+/// Waits for the process to end, and ends it when it does not, so no test leaves it behind.
+bool endsSoon(qint64 pid)
+{
+    const bool gone = waitFor([pid] { return processGone(pid); }, 5s);
+    if (!gone)
+        ::kill(pid_t(pid), SIGKILL);
+    return gone;
 }
 
 TEST_F(PythonEngineAssistantTest, TimeOutEndsTheChildAndEverythingItStarted)
@@ -336,13 +399,65 @@ TEST_F(PythonEngineAssistantTest, TimeOutEndsTheChildAndEverythingItStarted)
                   .size(),
         1);
 
-    QFile written(pidFile);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const qint64 grandchild = written.readAll().toLongLong();
+    const qint64 grandchild = readPid(pidFile);
     ASSERT_GT(grandchild, 0);
-    EXPECT_TRUE(waitFor([grandchild] { return processGone(grandchild); }, 5s));
-    if (!processGone(grandchild))
-        ::kill(pid_t(grandchild), SIGKILL);
+    EXPECT_TRUE(endsSoon(grandchild));
+}
+
+TEST_F(PythonEngineAssistantTest, ChildThatEndsNormallyTakesWhatItStartedAlong)
+{
+    QTemporaryDir folder;
+    const QString pidFile = folder.filePath(QStringLiteral("grandchild.pid"));
+    AssistantCodeRequest request;
+    request.code = QStringLiteral("import subprocess, sys\n"
+                                  "child = subprocess.Popen([sys.executable, '-c', 'import time; time.sleep(30)'],\n"
+                                  "                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)\n"
+                                  "open(%1, 'w').write(str(child.pid))\n"
+                                  "print('started')\n")
+                       .arg(QLatin1Char('\'') + pidFile + QLatin1Char('\''));
+    const auto outcome = execute(request);
+    ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
+    EXPECT_EQ(outcome.value().output, QStringLiteral("started\n"));
+    const qint64 grandchild = readPid(pidFile);
+    ASSERT_GT(grandchild, 0);
+    EXPECT_TRUE(endsSoon(grandchild));
+}
+
+const char *const crashScenarioVariable = "KORVANE_ASSISTANT_CRASH_SCENARIO_PID_FILE";
+
+// Run only as the child of the test below: starts an assistant child process, then dies abruptly.
+TEST(AssistantSubprocessCrashScenario, Run)
+{
+    if (!qEnvironmentVariableIsSet(crashScenarioVariable))
+        GTEST_SKIP() << "runs only as the child process of the crash test";
+    const QString pidFile = qEnvironmentVariable(crashScenarioVariable);
+    python::PythonDebugLog log;
+    python::AssistantSubprocess::Launch launch;
+    launch.program = QStringLiteral("/usr/bin/python3");
+    launch.arguments = {QStringLiteral("-c"),
+        QStringLiteral("import os, sys, time\nopen(sys.argv[1], 'w').write(str(os.getpid()))\ntime.sleep(30)\n"),
+        pidFile};
+    auto *child = new python::AssistantSubprocess(launch, log, [](python::PythonOutcome<QByteArray>) {});
+    child->start();
+    ASSERT_TRUE(waitFor([&] { return readPid(pidFile) > 0; }, 10s));
+    ::kill(::getpid(), SIGKILL);
+}
+
+TEST(AssistantSubprocessTest, ChildDiesWhenTheApplicationCrashes)
+{
+    QTemporaryDir folder;
+    const QString pidFile = folder.filePath(QStringLiteral("child.pid"));
+    QProcess application;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(crashScenarioVariable), pidFile);
+    application.setProcessEnvironment(environment);
+    application.start(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=AssistantSubprocessCrashScenario.Run")});
+    ASSERT_TRUE(application.waitForFinished(30000));
+    ASSERT_EQ(application.exitStatus(), QProcess::CrashExit) << application.readAll().toStdString();
+    const qint64 child = readPid(pidFile);
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(endsSoon(child));
 }
 
 TEST_F(PythonEngineAssistantTest, CancellingTerminatesTheChild)

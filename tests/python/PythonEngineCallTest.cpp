@@ -5,6 +5,15 @@
 
 #include <QtCore/QRegularExpression>
 
+#include <array>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <pthread.h>
+#include <signal.h>
+#include <time.h>
+
 namespace py = pybind11;
 
 namespace korvane::test {
@@ -259,6 +268,101 @@ TEST_F(PythonEngineCallTest, OtherOperationsGetOnlyTheStopFlag)
     const auto &outcome = awaitOutcome(spin);
     ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
     EXPECT_EQ(qgetenv("TALVERN_CANCEL"), QByteArray("1"));
+}
+
+// How long the next stall of a thread lasts; read by the signal handler.
+std::atomic<long> stallNanoseconds {0};
+
+void stallThisThread(int)
+{
+    const timespec duration {0, stallNanoseconds.load()};
+    ::nanosleep(&duration, nullptr);
+}
+
+// A cancellation that lands as its call ends must never stop the call admitted after it. The
+// cancelling thread and a thread that reads the environment are stalled at random moments (a
+// signal whose handler sleeps), as a busy machine stalls threads, so some cancellations are held
+// up halfway (the reader holds the environment's lock) while the engine moves on.
+TEST_F(PythonEngineCallTest, CancellationsAtRandomPointsNeverStopAnotherCall)
+{
+    constexpr int callCount = 1000;
+    const QString customLabel = QStringLiteral("fitCustomFormula(centers:densities:formula:xmin:xmax:initialGuesses:)");
+    const auto isCustom = [](int index) { return index % 2 == 1; };
+    auto running = std::make_shared<std::atomic<int>>(-1);
+    auto cancelled = std::make_shared<std::array<std::atomic<bool>, callCount>>();
+    std::vector<python::PythonCall> handles(callCount);
+    std::vector<OutcomeSlot<bool>> outcomes;
+    for (int index = 0; index < callCount; ++index) {
+        outcomes.push_back(submit(
+            engine, isCustom(index) ? customLabel : QStringLiteral("fitPowerLaw"), 10s,
+            [index, running](const PythonModules &modules) {
+                running->store(index);
+                return modules.math_logic.attr("stop_seen")(0.001).cast<bool>();
+            },
+            &handles[std::size_t(index)]));
+    }
+
+    struct sigaction stall = {};
+    stall.sa_handler = stallThisThread;
+    stall.sa_flags = SA_RESTART;
+    struct sigaction previous = {};
+    ASSERT_EQ(::sigaction(SIGUSR2, &stall, &previous), 0);
+
+    std::atomic<bool> finished {false};
+    std::thread canceller([&] {
+        std::mt19937 random(13);
+        int decided = -1;
+        while (!finished.load()) {
+            const int index = running->load();
+            if (index < 0 || index == decided) {
+                std::this_thread::yield();
+                continue;
+            }
+            decided = index;
+            if (random() % 2 == 0)
+                continue; // this call runs undisturbed
+            (*cancelled)[std::size_t(index)].store(true);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 1000));
+            // Over and over until the next call starts: some of these land as the call ends.
+            const int burst = isCustom(index) ? 3 : 100000;
+            for (int k = 0; k < burst && running->load() == index; ++k)
+                handles[std::size_t(index)].cancel();
+        }
+    });
+    // Reads the environment as other parts of the application do, holding its lock each time.
+    std::thread reader([&] {
+        while (!finished.load())
+            qgetenv("TALVERN_FIT_THREAD");
+    });
+    std::thread staller([&] {
+        std::mt19937 random(29);
+        while (!finished.load()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 2000));
+            stallNanoseconds.store(long(300 + random() % 2500) * 1000);
+            ::pthread_kill((random() % 2 == 0 ? canceller : reader).native_handle(), SIGUSR2);
+        }
+    });
+
+    for (const auto &outcome : outcomes)
+        awaitOutcome(outcome);
+    finished.store(true);
+    staller.join();
+    reader.join();
+    canceller.join();
+    ::sigaction(SIGUSR2, &previous, nullptr);
+
+    bool someCancelledCallStopped = false;
+    for (int index = 0; index < callCount; ++index) {
+        const python::PythonOutcome<bool> &outcome = **outcomes[std::size_t(index)];
+        const bool stopped = !outcome.isSuccess() || outcome.value();
+        if ((*cancelled)[std::size_t(index)].load()) {
+            someCancelledCallStopped = someCancelledCallStopped || stopped;
+            continue;
+        }
+        EXPECT_FALSE(stopped) << "call " << index << " was stopped without being cancelled "
+                              << (outcome.isSuccess() ? "" : outcome.error().what());
+    }
+    EXPECT_TRUE(someCancelledCallStopped) << "no cancellation reached a running call";
 }
 
 } // namespace

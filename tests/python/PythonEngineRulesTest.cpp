@@ -41,8 +41,9 @@ TEST(PythonEngineErrorTest, DescriptionsFollowTheFixedTexts)
                 "generated/synthetic-data Python without loaded-file context.")},
         {PythonEngineError::assistantTimedOut(-3), QStringLiteral("Assistant Python exceeded the -3-second limit")},
         {PythonEngineError(PythonEngineError::Case::notInitialized),
-            QStringLiteral(
-                "Python engine not initialized. Generate the bundled runtime with scripts/bundle_python.sh.")},
+            QStringLiteral("Python engine not initialized. Install Debian's python3 with python3-numpy, python3-scipy, "
+                           "python3-pandas and python3-matplotlib (scripts/install-deps does this), then restart "
+                           "Korvane.")},
         {PythonEngineError(PythonEngineError::Case::engineBusy),
             QStringLiteral("Python engine is busy with another task. Please wait and try again.")},
         {PythonEngineError(PythonEngineError::Case::timedOut),

@@ -46,6 +46,11 @@ TEST(PythonEngineStartupScenario, Run)
     else
         std::printf("SCENARIO call-error=%s\n", qPrintable(firstLine(outcome.error().description())));
     std::printf("SCENARIO debug-events=%d\n", int(engine.debugEvents().size()));
+    std::optional<python::PythonOutcome<python::AssistantPythonExecutionResult>> assistant;
+    engine.executeAssistantCode({}, &engine, [&](auto result) { assistant = result; });
+    waitFor([&] { return assistant.has_value(); });
+    if (assistant && !assistant->isSuccess())
+        std::printf("SCENARIO assistant-error=%s\n", qPrintable(assistant->error().description()));
     std::fflush(stdout);
 }
 
@@ -132,6 +137,12 @@ TEST(PythonEngineStartupTest, FailingWarmUpIsNoStartupFailure)
     EXPECT_TRUE(run.lines.contains(QStringLiteral("✓ Matplotlib pre-warmed on persistent Python thread")));
     EXPECT_TRUE(run.lines.contains(QStringLiteral("✓ Python engine initialized successfully on persistent thread")));
     EXPECT_TRUE(run.lines.contains(QStringLiteral("SCENARIO call=5")));
+    // These modules come without the assistant's runner.
+    EXPECT_TRUE(run.lines.contains(QStringLiteral(
+        "SCENARIO assistant-error=Assistant Python runtime is missing. Install Debian's python3 with python3-numpy, "
+        "python3-scipy, python3-pandas and python3-matplotlib (scripts/install-deps does this), then restart "
+        "Korvane.")))
+        << run.lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(PythonEngineStartupTest, RuntimeThatCannotStartFailsWithoutEndingTheProcess)
@@ -164,7 +175,8 @@ TEST(PythonEngineStartupTest, MissingRuntimeFailsEveryCallWithItsText)
     const auto &outcome = runAndWait(engine, QStringLiteral("add"), [](const PythonModules &) { return 1; });
 
     const QString text = QStringLiteral(
-        "Python runtime missing. Run bash scripts/bundle_python.sh, then build with bash scripts/build_app.sh debug.");
+        "Python runtime missing. Install Debian's python3 with python3-numpy, python3-scipy, python3-pandas and "
+        "python3-matplotlib (scripts/install-deps does this), then restart Korvane.");
     ASSERT_FALSE(outcome.isSuccess());
     EXPECT_TRUE(outcome.error().isEngineError(PythonEngineError::Case::runtimeUnavailable));
     EXPECT_EQ(outcome.error().description(), text);

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/coding/JsonFwd.h"
+#include "model/coding/StoredEnum.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -49,4 +52,36 @@ struct RemoteConnectionSettings
     friend bool operator==(const RemoteConnectionSettings &, const RemoteConnectionSettings &) = default;
 };
 
+/// "id", "protocolKind", "hostInput", "port", "username", "remotePath"; all but "port" required.
+void encode(model::Json &out, const RemoteHostHistoryEntry &value);
+void decode(const model::Json &in, RemoteHostHistoryEntry &value);
+/// Every field under its own name; "port", "workingFolderBookmark" and
+/// "workingFolderDisplayPath" are left out when absent and are the only keys that may be
+/// missing on reading.
+void encode(model::Json &out, const RemoteConnectionSettings &value);
+void decode(const model::Json &in, RemoteConnectionSettings &value);
+
 } // namespace korvane::io
+
+namespace korvane::model {
+
+template <> struct StoredEnum<io::RemoteImportProtocol>
+{
+    static constexpr const char *name = "RemoteImportProtocol";
+    static constexpr EnumText<io::RemoteImportProtocol> texts[] = {
+        {io::RemoteImportProtocol::sftp, "sftp"},
+        {io::RemoteImportProtocol::ftp, "ftp"},
+    };
+};
+
+template <> struct StoredEnum<io::RemoteAuthMode>
+{
+    static constexpr const char *name = "RemoteAuthMode";
+    static constexpr EnumText<io::RemoteAuthMode> texts[] = {
+        {io::RemoteAuthMode::password, "password"},
+        {io::RemoteAuthMode::sshAgent, "sshAgent"},
+        {io::RemoteAuthMode::sshKey, "sshKey"},
+    };
+};
+
+} // namespace korvane::model

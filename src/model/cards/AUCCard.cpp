@@ -4,6 +4,7 @@
 
 #include "model/cards/TypedNumber.h"
 #include "model/coding/Json.h"
+#include "model/results/NumericEquality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +239,27 @@ void decode(const Json &in, AUCResult &value)
     result.yMinInWindow = d.required<double>("yMinInWindow");
     result.yMaxInWindow = d.required<double>("yMaxInWindow");
     value = std::move(result);
+}
+
+// ---- Equality ----------------------------------------------------------------------------------
+
+namespace {
+
+// Every field in order: a field added to the record without a place here fails to compile.
+auto fieldsOf(const AUCResult &result)
+{
+    const auto &[id, xmin, xmax, area, baselineMode, baselineValue, includesNegativeArea, pointsUsed, peakX, peakY,
+        lineX, lineY, regionX, regionY, baselineY, yMinInWindow, yMaxInWindow]
+        = result;
+    return std::tie(id, xmin, xmax, area, baselineMode, baselineValue, includesNegativeArea, pointsUsed, peakX, peakY,
+        lineX, lineY, regionX, regionY, baselineY, yMinInWindow, yMaxInWindow);
+}
+
+} // namespace
+
+bool operator==(const AUCResult &a, const AUCResult &b)
+{
+    return numericallyEqualFields(fieldsOf(a), fieldsOf(b));
 }
 
 } // namespace korvane::model

@@ -95,7 +95,8 @@ struct AUCResult
     double yMinInWindow = 0.0;
     double yMaxInWindow = 0.0;
 
-    friend bool operator==(const AUCResult &, const AUCResult &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const AUCResult &a, const AUCResult &b);
 };
 
 /// Why an area could not be computed: a code and message of the "AUC" error domain.

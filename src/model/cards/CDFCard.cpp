@@ -3,6 +3,7 @@
 #include "model/cards/CDFCard.h"
 
 #include "model/coding/Json.h"
+#include "model/results/NumericEquality.h"
 #include "model/text/NumberText.h"
 
 #include <algorithm>
@@ -212,6 +213,27 @@ void decode(const Json &in, CDFFitResult &value)
     result.fitY = d.optional<QList<double>>("fitY");
     result.nTail = d.optional<int>("nTail");
     value = std::move(result);
+}
+
+// ---- Equality ----------------------------------------------------------------------------------
+
+namespace {
+
+// Every field in order: a field added to the record without a place here fails to compile.
+auto fieldsOf(const CDFFitResult &result)
+{
+    const auto &[id, fitMode, alpha, xmin, xmax, sigma, lambda, normalizationFactor, variableName, variableId, xValues,
+        cdfValues, fitX, fitY, nTail]
+        = result;
+    return std::tie(id, fitMode, alpha, xmin, xmax, sigma, lambda, normalizationFactor, variableName, variableId,
+        xValues, cdfValues, fitX, fitY, nTail);
+}
+
+} // namespace
+
+bool operator==(const CDFFitResult &a, const CDFFitResult &b)
+{
+    return numericallyEqualFields(fieldsOf(a), fieldsOf(b));
 }
 
 } // namespace korvane::model

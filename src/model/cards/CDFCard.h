@@ -106,7 +106,8 @@ struct CDFFitResult
     PlotPoints fitLine(int points, std::optional<double> overrideXmin = std::nullopt,
         std::optional<double> overrideXmax = std::nullopt) const;
 
-    friend bool operator==(const CDFFitResult &, const CDFFitResult &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const CDFFitResult &a, const CDFFitResult &b);
 };
 
 void encode(Json &out, const CDFCard &value);

@@ -9,7 +9,7 @@ namespace korvane::model {
 
 void DualAxisSeries::setColorData(const CodableColor &color)
 {
-    assignFollowedColor(colorData, symbolColorData, color);
+    assignFollowedColor(m_colorData, symbolColorData, color);
 }
 
 void encode(Json &out, const DualAxisSeries &value)
@@ -20,7 +20,7 @@ void encode(Json &out, const DualAxisSeries &value)
     e.putIfPresent("yVariableId", value.yVariableId);
     e.putIfPresent("yFunctionId", value.yFunctionId);
     e.put("axisSide", value.axisSide);
-    e.put("colorData", value.colorData);
+    e.put("colorData", value.colorData());
     e.put("symbolColorData", value.symbolColorData);
     e.put("showLine", value.showLine);
     e.put("showSymbol", value.showSymbol);
@@ -43,7 +43,7 @@ void decode(const Json &in, DualAxisSeries &value)
     series.yVariableId = d.optional<QUuid>("yVariableId");
     series.yFunctionId = d.optional<QUuid>("yFunctionId");
     series.axisSide = d.required<TimeSeriesPlotSettings::AxisSide>("axisSide");
-    series.colorData = d.required<CodableColor>("colorData");
+    series.m_colorData = d.required<CodableColor>("colorData");
     series.symbolColorData = d.required<CodableColor>("symbolColorData");
     series.showLine = d.required<bool>("showLine");
     series.showSymbol = d.required<bool>("showSymbol");

@@ -25,7 +25,7 @@ struct DualAxisSeries
     std::optional<QUuid> yVariableId;
     std::optional<QUuid> yFunctionId;
     TimeSeriesPlotSettings::AxisSide axisSide = TimeSeriesPlotSettings::AxisSide::left;
-    CodableColor colorData = namedColor(NamedColor::blue);
+    /// Follows colorData() (see setColorData()).
     CodableColor symbolColorData = namedColor(NamedColor::blue);
     bool showLine = true;
     bool showSymbol = false;
@@ -37,10 +37,18 @@ struct DualAxisSeries
     bool downsample = true;
     int maxPoints = 2000;
 
+    /// The line colour; set through setColorData().
+    const CodableColor &colorData() const { return m_colorData; }
     /// Sets the line colour; the symbol colour follows when it matched the old line colour.
     void setColorData(const CodableColor &color);
 
     friend bool operator==(const DualAxisSeries &, const DualAxisSeries &) = default;
+    /// Reading sets the line colour as stored, without the follow rule.
+    friend void decode(const Json &in, DualAxisSeries &value);
+
+private:
+    // Behind its setter, so no assignment skips the follow rule.
+    CodableColor m_colorData = namedColor(NamedColor::blue);
 };
 
 void encode(Json &out, const DualAxisSeries &value);

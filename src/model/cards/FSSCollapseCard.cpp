@@ -4,6 +4,7 @@
 
 #include "model/cards/ColorFollow.h"
 #include "model/coding/Json.h"
+#include "model/results/NumericEquality.h"
 #include "model/text/NumberText.h"
 
 namespace korvane::model {
@@ -19,7 +20,7 @@ QList<FSSCollapseDatasetRow> FSSCollapseCard::defaultRows()
 
 void FSSCollapseCard::setMasterCurveLineColorData(const CodableColor &color)
 {
-    assignFollowedColor(masterCurveLineColorData, masterCurveSymbolColorData, color);
+    assignFollowedColor(m_masterCurveLineColorData, masterCurveSymbolColorData, color);
 }
 
 QString FSSCollapseResult::formattedTau() const
@@ -83,7 +84,7 @@ void encode(Json &out, const FSSCollapseCard &value)
     e.put("interpolationPoints", value.interpolationPoints);
     e.put("minimumOverlap", value.minimumOverlap);
     e.put("dataLabel", value.dataLabel);
-    e.put("masterCurveLineColorData", value.masterCurveLineColorData);
+    e.put("masterCurveLineColorData", value.masterCurveLineColorData());
     e.put("masterCurveSymbolColorData", value.masterCurveSymbolColorData);
     e.put("masterCurveLineStyle", value.masterCurveLineStyle);
     e.put("masterCurveLineWidth", value.masterCurveLineWidth);
@@ -118,7 +119,7 @@ void decode(const Json &in, FSSCollapseCard &value)
     d.read("interpolationPoints", card.interpolationPoints);
     d.read("minimumOverlap", card.minimumOverlap);
     d.read("dataLabel", card.dataLabel);
-    d.read("masterCurveLineColorData", card.masterCurveLineColorData);
+    d.read("masterCurveLineColorData", card.m_masterCurveLineColorData);
     d.read("masterCurveSymbolColorData", card.masterCurveSymbolColorData);
     d.read("masterCurveLineStyle", card.masterCurveLineStyle);
     d.read("masterCurveLineWidth", card.masterCurveLineWidth);
@@ -207,6 +208,38 @@ void decode(const Json &in, FSSCollapseResult &value)
     result.masterA = d.optional<double>("masterA");
     result.masterLambda = d.optional<double>("masterLambda");
     value = std::move(result);
+}
+
+// ---- Equality ----------------------------------------------------------------------------------
+
+namespace {
+
+// Every field in order: a field added to a record without a place here fails to compile.
+auto fieldsOf(const FSSCollapsedSeries &series)
+{
+    const auto &[id, rowId, label, colorData, logX, logY, nRaw, nUsed, nBins, usedMin, usedMax, binCounts] = series;
+    return std::tie(id, rowId, label, colorData, logX, logY, nRaw, nUsed, nBins, usedMin, usedMax, binCounts);
+}
+
+auto fieldsOf(const FSSCollapseResult &result)
+{
+    const auto &[id, bestTau, bestD, tauError, dError, quality, series, masterLogX, masterLogY, warnings, masterA,
+        masterLambda]
+        = result;
+    return std::tie(
+        id, bestTau, bestD, tauError, dError, quality, series, masterLogX, masterLogY, warnings, masterA, masterLambda);
+}
+
+} // namespace
+
+bool operator==(const FSSCollapsedSeries &a, const FSSCollapsedSeries &b)
+{
+    return numericallyEqualFields(fieldsOf(a), fieldsOf(b));
+}
+
+bool operator==(const FSSCollapseResult &a, const FSSCollapseResult &b)
+{
+    return numericallyEqualFields(fieldsOf(a), fieldsOf(b));
 }
 
 } // namespace korvane::model

@@ -53,7 +53,7 @@ struct FSSCollapseCard
     QString interpolationPoints = QStringLiteral("80");
     QString minimumOverlap = QStringLiteral("0.5");
     QString dataLabel;
-    CodableColor masterCurveLineColorData = namedColor(NamedColor::white);
+    /// Follows masterCurveLineColorData() (see setMasterCurveLineColorData()).
     CodableColor masterCurveSymbolColorData = namedColor(NamedColor::white);
     LineStyle masterCurveLineStyle = LineStyle::solid;
     double masterCurveLineWidth = 1.5;
@@ -73,10 +73,18 @@ struct FSSCollapseCard
     /// The three rows of a new card, each with a fresh id.
     static QList<FSSCollapseDatasetRow> defaultRows();
 
+    /// The master curve's line colour; set through setMasterCurveLineColorData().
+    const CodableColor &masterCurveLineColorData() const { return m_masterCurveLineColorData; }
     /// Sets the master curve's line colour; its symbol colour follows when it matched the old one.
     void setMasterCurveLineColorData(const CodableColor &color);
 
     friend bool operator==(const FSSCollapseCard &, const FSSCollapseCard &) = default;
+    /// Reading sets the line colour as stored, without the follow rule.
+    friend void decode(const Json &in, FSSCollapseCard &value);
+
+private:
+    // Behind its setter, so no assignment skips the follow rule.
+    CodableColor m_masterCurveLineColorData = namedColor(NamedColor::white);
 };
 
 /// One rescaled dataset of a collapse result.
@@ -99,7 +107,8 @@ struct FSSCollapsedSeries
     /// Samples behind each point, in the order of `logX`; error bars need it.
     std::optional<QList<int>> binCounts;
 
-    friend bool operator==(const FSSCollapsedSeries &, const FSSCollapsedSeries &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const FSSCollapsedSeries &a, const FSSCollapsedSeries &b);
 };
 
 /// The outcome of one collapse.
@@ -126,7 +135,8 @@ struct FSSCollapseResult
     /// `quality` as "%.3e".
     QString formattedQuality() const;
 
-    friend bool operator==(const FSSCollapseResult &, const FSSCollapseResult &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const FSSCollapseResult &a, const FSSCollapseResult &b);
 };
 
 /// Scaling exponents σ(q), held in memory only.

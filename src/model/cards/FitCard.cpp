@@ -3,6 +3,7 @@
 #include "model/cards/FitCard.h"
 
 #include "model/coding/Json.h"
+#include "model/results/NumericEquality.h"
 
 namespace korvane::model {
 
@@ -105,6 +106,35 @@ void decode(const Json &in, FitCard &value)
     card.derivedFunctionId = d.optional<QUuid>("derivedFunctionId");
     d.read("edges", card.edges);
     value = std::move(card);
+}
+
+// ---- Equality ----------------------------------------------------------------------------------
+
+namespace {
+
+// Every field in order: a field added to the record without a place here fails to compile.
+auto fieldsOf(const FitCard &card)
+{
+    const auto &[id, variableId, xmin, xmax, fitType, colorData, showFit, symbolType, symbolSize, nBins, binningType,
+        fitLineColorData, lineStyle, lineWidth, parentId, showDataPoints, showErrorBars, errorBarCapFraction, dataLabel,
+        fitLabel, autoEstimateXmin, estimatedXmin, bestDistribution, xminRangeMin, xminRangeMax, yOffset,
+        showDataInLegend, showFitInLegend, extrapolateFit, extrapolateXmin, extrapolateXmax, initialGuesses, fssEnabled,
+        systemSize, preBinned, yVariableId, sVarId, psVarId, fitXVarId, fitYVarId, dxVarId, derivedFunctionId, edges,
+        customFormula]
+        = card;
+    return std::tie(id, variableId, xmin, xmax, fitType, colorData, showFit, symbolType, symbolSize, nBins, binningType,
+        fitLineColorData, lineStyle, lineWidth, parentId, showDataPoints, showErrorBars, errorBarCapFraction, dataLabel,
+        fitLabel, autoEstimateXmin, estimatedXmin, bestDistribution, xminRangeMin, xminRangeMax, yOffset,
+        showDataInLegend, showFitInLegend, extrapolateFit, extrapolateXmin, extrapolateXmax, initialGuesses, fssEnabled,
+        systemSize, preBinned, yVariableId, sVarId, psVarId, fitXVarId, fitYVarId, dxVarId, derivedFunctionId, edges,
+        customFormula);
+}
+
+} // namespace
+
+bool operator==(const FitCard &a, const FitCard &b)
+{
+    return numericallyEqualFields(fieldsOf(a), fieldsOf(b));
 }
 
 } // namespace korvane::model

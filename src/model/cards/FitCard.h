@@ -104,7 +104,8 @@ struct FitCard
     QList<double> edges;
     QString customFormula;
 
-    friend bool operator==(const FitCard &, const FitCard &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const FitCard &a, const FitCard &b);
 };
 
 inline constexpr std::array<FitCard::FitMode, 3> allFitCardFitModes {

@@ -43,8 +43,8 @@ XYPlotCard::XYPlotCard(std::optional<QUuid> xVariableId, std::optional<QUuid> yV
     : id(QUuid::createUuid())
     , xVariableId(xVariableId)
     , yVariableId(yVariableId)
-    , colorData(color)
     , symbolColorData(symbolColor)
+    , m_colorData(color)
 { }
 
 XYPlotCard XYPlotCard::fromDualAxisCard(const DualAxisCard &card)
@@ -61,7 +61,7 @@ XYPlotCard XYPlotCard::fromDualAxisCard(const DualAxisCard &card)
         converted.yVariableId = first.yVariableId;
         converted.yFunctionId = first.yFunctionId;
         converted.axisSide = first.axisSide;
-        converted.colorData = first.colorData;
+        converted.m_colorData = first.colorData();
         converted.symbolColorData = first.symbolColorData;
         converted.showLine = first.showLine;
         converted.showSymbol = first.showSymbol;
@@ -80,12 +80,12 @@ XYPlotCard XYPlotCard::fromDualAxisCard(const DualAxisCard &card)
 
 void XYPlotCard::setColorData(const CodableColor &color)
 {
-    assignFollowedColor(colorData, symbolColorData, color);
+    assignFollowedColor(m_colorData, symbolColorData, color);
 }
 
 void XYPlotCard::setTrendColorData(const CodableColor &color)
 {
-    assignFollowedColor(trendColorData, trendSymbolColorData, color);
+    assignFollowedColor(m_trendColorData, trendSymbolColorData, color);
 }
 
 bool XYPlotCard::hasPrimaryRenderableData() const
@@ -116,7 +116,7 @@ void encode(Json &out, const XYPlotCard &value)
     e.putIfPresent("yLowerVariableId", value.yLowerVariableId);
     e.putIfPresent("yUpperVariableId", value.yUpperVariableId);
     e.put("axisSide", value.axisSide);
-    e.put("colorData", value.colorData);
+    e.put("colorData", value.colorData());
     e.put("symbolColorData", value.symbolColorData);
     e.put("showPlot", value.showPlot);
     e.put("showLine", value.showLine);
@@ -151,7 +151,7 @@ void encode(Json &out, const XYPlotCard &value)
     e.put("averagingWindow", value.averagingWindow);
     e.put("showTrendOverlay", value.showTrendOverlay);
     e.put("trendWindow", value.trendWindow);
-    e.put("trendColorData", value.trendColorData);
+    e.put("trendColorData", value.trendColorData());
     e.put("trendSymbolColorData", value.trendSymbolColorData);
     e.put("trendLineWidth", value.trendLineWidth);
     e.put("trendLineStyle", value.trendLineStyle);
@@ -175,7 +175,7 @@ void decode(const Json &in, XYPlotCard &value)
     card.yLowerVariableId = d.optional<QUuid>("yLowerVariableId");
     card.yUpperVariableId = d.optional<QUuid>("yUpperVariableId");
     d.read("axisSide", card.axisSide);
-    d.read("colorData", card.colorData);
+    d.read("colorData", card.m_colorData);
     d.read("symbolColorData", card.symbolColorData);
     d.read("showPlot", card.showPlot);
     d.read("showLine", card.showLine);
@@ -210,7 +210,7 @@ void decode(const Json &in, XYPlotCard &value)
     d.read("averagingWindow", card.averagingWindow);
     d.read("showTrendOverlay", card.showTrendOverlay);
     d.read("trendWindow", card.trendWindow);
-    d.read("trendColorData", card.trendColorData);
+    d.read("trendColorData", card.m_trendColorData);
     d.read("trendSymbolColorData", card.trendSymbolColorData);
     d.read("trendLineWidth", card.trendLineWidth);
     d.read("trendLineStyle", card.trendLineStyle);

@@ -95,7 +95,7 @@ struct XYPlotCard
     std::optional<QUuid> yLowerVariableId;
     std::optional<QUuid> yUpperVariableId;
     TimeSeriesPlotSettings::AxisSide axisSide = TimeSeriesPlotSettings::AxisSide::left;
-    CodableColor colorData;
+    /// Follows colorData() (see setColorData()).
     CodableColor symbolColorData;
     bool showPlot = true;
     bool showLine = true;
@@ -132,7 +132,7 @@ struct XYPlotCard
     int averagingWindow = 1;
     bool showTrendOverlay = false;
     int trendWindow = 100;
-    CodableColor trendColorData = namedColor(NamedColor::black);
+    /// Follows trendColorData() (see setTrendColorData()).
     CodableColor trendSymbolColorData = namedColor(NamedColor::black);
     double trendLineWidth = 1.5;
     LineStyle trendLineStyle = LineStyle::solid;
@@ -143,8 +143,12 @@ struct XYPlotCard
     QString trendLabel = QStringLiteral("Running Average");
     QList<XYDataOperation> dataOperations;
 
+    /// The line colour; set through setColorData().
+    const CodableColor &colorData() const { return m_colorData; }
     /// Sets the line colour; the symbol colour follows when it matched the old line colour.
     void setColorData(const CodableColor &color);
+    /// The trend line colour; set through setTrendColorData().
+    const CodableColor &trendColorData() const { return m_trendColorData; }
     /// Sets the trend line colour; the trend symbol colour follows the same way.
     void setTrendColorData(const CodableColor &color);
 
@@ -156,6 +160,13 @@ struct XYPlotCard
     bool hasRenderableData() const;
 
     friend bool operator==(const XYPlotCard &, const XYPlotCard &) = default;
+    /// Reading sets the line colours as stored, without the follow rule.
+    friend void decode(const Json &in, XYPlotCard &value);
+
+private:
+    // Behind their setters, so no assignment skips the follow rule.
+    CodableColor m_colorData;
+    CodableColor m_trendColorData = namedColor(NamedColor::black);
 };
 
 void encode(Json &out, const XYPlotCard &value);

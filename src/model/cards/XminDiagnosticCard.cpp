@@ -5,6 +5,7 @@
 #include "model/cards/ColorFollow.h"
 #include "model/cards/TypedNumber.h"
 #include "model/coding/Json.h"
+#include "model/results/NumericEquality.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ std::optional<double> typedExponent(const QString &text)
 
 void XminDiagnosticCard::setLineColorData(const CodableColor &color)
 {
-    assignFollowedColor(lineColorData, markerColorData, color);
+    assignFollowedColor(m_lineColorData, markerColorData, color);
 }
 
 std::optional<std::pair<double, double>> XminDiagnosticCard::xminSearchRange() const
@@ -65,7 +66,7 @@ void encode(Json &out, const XminDiagnosticCard &value)
     e.putIfPresent("exportedXminVariableId", value.exportedXminVariableId);
     e.putIfPresent("exportedDVariableId", value.exportedDVariableId);
     e.put("dataLabel", value.dataLabel);
-    e.put("lineColorData", value.lineColorData);
+    e.put("lineColorData", value.lineColorData());
     e.put("markerColorData", value.markerColorData);
     out = e.take();
 }
@@ -85,7 +86,7 @@ void decode(const Json &in, XminDiagnosticCard &value)
     card.exportedXminVariableId = d.optional<QUuid>("exportedXminVariableId");
     card.exportedDVariableId = d.optional<QUuid>("exportedDVariableId");
     d.read("dataLabel", card.dataLabel);
-    d.read("lineColorData", card.lineColorData);
+    d.read("lineColorData", card.m_lineColorData);
     d.read("markerColorData", card.markerColorData);
     value = std::move(card);
 }
@@ -133,6 +134,27 @@ void decode(const Json &in, XminTestResult &value)
     result.nTail = d.optional<int>("nTail");
     result.hardXmax = d.optional<double>("hardXmax");
     value = std::move(result);
+}
+
+// ---- Equality ----------------------------------------------------------------------------------
+
+namespace {
+
+// Every field in order: a field added to the record without a place here fails to compile.
+auto fieldsOf(const XminTestResult &result)
+{
+    const auto &[id, variableName, variableId, distributionType, xmins, Ds, bestXmin, bestAlpha, bestSigma,
+        powerLawAlpha, truncatedAlpha, truncatedLambda, comparisonR, comparisonP, nTail, hardXmax]
+        = result;
+    return std::tie(id, variableName, variableId, distributionType, xmins, Ds, bestXmin, bestAlpha, bestSigma,
+        powerLawAlpha, truncatedAlpha, truncatedLambda, comparisonR, comparisonP, nTail, hardXmax);
+}
+
+} // namespace
+
+bool operator==(const XminTestResult &a, const XminTestResult &b)
+{
+    return numericallyEqualFields(fieldsOf(a), fieldsOf(b));
 }
 
 } // namespace korvane::model

@@ -32,9 +32,11 @@ struct XminDiagnosticCard
     std::optional<QUuid> exportedXminVariableId;
     std::optional<QUuid> exportedDVariableId;
     QString dataLabel;
-    CodableColor lineColorData = namedColor(NamedColor::purple);
+    /// Follows lineColorData() (see setLineColorData()).
     CodableColor markerColorData = namedColor(NamedColor::orange);
 
+    /// The line colour; set through setLineColorData().
+    const CodableColor &lineColorData() const { return m_lineColorData; }
     /// Sets the line colour; the marker colour follows when it matched the old line colour.
     void setLineColorData(const CodableColor &color);
 
@@ -48,6 +50,12 @@ struct XminDiagnosticCard
     QString tailModelText() const;
 
     friend bool operator==(const XminDiagnosticCard &, const XminDiagnosticCard &) = default;
+    /// Reading sets the line colour as stored, without the follow rule.
+    friend void decode(const Json &in, XminDiagnosticCard &value);
+
+private:
+    // Behind its setter, so no assignment skips the follow rule.
+    CodableColor m_lineColorData = namedColor(NamedColor::purple);
 };
 
 /// One computed xmin sweep.
@@ -71,7 +79,8 @@ struct XminTestResult
     std::optional<int> nTail;
     std::optional<double> hardXmax;
 
-    friend bool operator==(const XminTestResult &, const XminTestResult &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const XminTestResult &a, const XminTestResult &b);
 };
 
 void encode(Json &out, const XminDiagnosticCard &value);

@@ -3,6 +3,7 @@
 #include "model/data/DerivedFunction.h"
 
 #include "model/coding/Json.h"
+#include "model/results/NumericEquality.h"
 #include "model/text/NumberText.h"
 
 #include <cmath>
@@ -308,6 +309,27 @@ void decode(const Json &in, DerivedFunction &value)
     decoder.read("isStale", result.isStale);
     result.staleReason = decoder.optional<QString>("staleReason");
     value = std::move(result);
+}
+
+// ---- Equality ----------------------------------------------------------------------------------
+
+namespace {
+
+// Every field in order: a field added to the record without a place here fails to compile.
+auto fieldsOf(const DerivedFunction &function)
+{
+    const auto &[id, name, kind, formula, displayEquation, parameters, xMin, xMax, yMin, yMax, xSpace, ySpace,
+        sourceCardId, inputVariableIds, provenance, sampledX, sampledY, createdAt, updatedAt, isStale, staleReason]
+        = function;
+    return std::tie(id, name, kind, formula, displayEquation, parameters, xMin, xMax, yMin, yMax, xSpace, ySpace,
+        sourceCardId, inputVariableIds, provenance, sampledX, sampledY, createdAt, updatedAt, isStale, staleReason);
+}
+
+} // namespace
+
+bool operator==(const DerivedFunction &a, const DerivedFunction &b)
+{
+    return numericallyEqualFields(fieldsOf(a), fieldsOf(b));
 }
 
 } // namespace korvane::model

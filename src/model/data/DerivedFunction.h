@@ -89,7 +89,8 @@ struct DerivedFunction
     static VariableProvenance defaultProvenance(
         const std::optional<QUuid> &sourceCardId, const QList<QUuid> &inputVariableIds);
 
-    friend bool operator==(const DerivedFunction &, const DerivedFunction &) = default;
+    /// Every field compared, numbers as numbers (a NaN equals nothing, 0.0 equals -0.0).
+    friend bool operator==(const DerivedFunction &a, const DerivedFunction &b);
 };
 
 size_t qHash(const DerivedFunction &function, size_t seed = 0) noexcept;

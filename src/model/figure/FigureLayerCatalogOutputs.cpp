@@ -82,7 +82,7 @@ QList<Output> xyOutputs(const XYPlotCard &card, const FigureCatalogInput &state)
     QList<Output> result;
     result.push_back({.key = Key::primary,
         .title = seriesTitle(card.dataLabel, card.yVariableId, state, QStringLiteral("Data")),
-        .color = card.colorData,
+        .color = card.colorData(),
         .allocation = Allocation::reserve,
         .legacyVisible = card.showPlot,
         .ready = seriesReady,
@@ -92,7 +92,7 @@ QList<Output> xyOutputs(const XYPlotCard &card, const FigureCatalogInput &state)
     for (const DualAxisSeries &series : card.additionalSeries) {
         result.push_back({.key = {Key::additionalSeries, series.id},
             .title = seriesTitle(series.dataLabel, series.yVariableId, state, QStringLiteral("Additional series")),
-            .color = series.colorData,
+            .color = series.colorData(),
             .allocation = Allocation::reserve,
             .legacyVisible = card.showPlot,
             .ready = card.isPlotted && (series.yVariableId || series.yFunctionId),
@@ -112,7 +112,7 @@ QList<Output> xyOutputs(const XYPlotCard &card, const FigureCatalogInput &state)
     if (card.showTrendOverlay) {
         result.push_back({.key = Key::runningAverage,
             .title = card.trendLabel,
-            .color = card.trendColorData,
+            .color = card.trendColorData(),
             .allocation = Allocation::reserve,
             .ready = seriesReady,
             .legend = card.trendShowInLegend,
@@ -136,7 +136,7 @@ QList<Output> dualAxisOutputs(const DualAxisCard &card)
     for (const DualAxisSeries &series : card.series) {
         result.push_back({.key = {Key::additionalSeries, series.id},
             .title = series.dataLabel.isEmpty() ? QStringLiteral("Series") : series.dataLabel,
-            .color = series.colorData,
+            .color = series.colorData(),
             .allocation = Allocation::reserve,
             .legacyVisible = card.showPlot,
             .ready = card.isPlotted,
@@ -204,7 +204,7 @@ QList<Output> fssOutputs(const FSSCollapseCard &card, const FigureCatalogInput &
     }
     result.push_back({.key = Key::fssMaster,
         .title = QStringLiteral("Master curve"),
-        .color = card.masterCurveLineColorData,
+        .color = card.masterCurveLineColorData(),
         .allocation = Allocation::reserve,
         .ready = collapse != nullptr,
         .section = mark});
@@ -392,7 +392,7 @@ QList<Output> FigureLayerCatalog::outputs(const AnalysisCardRef &card, const Fig
         const XminDiagnosticCard *xmin = firstWithId(state.xminDiagnosticCards, id);
         return {{.key = Key::primary,
             .title = QStringLiteral("Xmin diagnostic"),
-            .color = xmin ? xmin->lineColorData : blue(),
+            .color = xmin ? xmin->lineColorData() : blue(),
             .allocation = Allocation::reserve,
             .ready = hasResult(state.xminDiagnosticResults, id),
             .section = mark}};

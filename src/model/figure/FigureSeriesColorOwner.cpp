@@ -38,17 +38,32 @@ void resolveFollowing(const FigureOutputKey &key, CodableColor &series, std::ini
     }
 }
 
+// Visits a line colour kept behind its setter; the setter moves the colour that follows it.
+template <typename Setter>
+void resolveSetterColor(const FigureOutputKey &key, CodableColor line, Setter set, const SeriesColorVisitor &visit)
+{
+    visit(key, line);
+    set(line);
+}
+
 } // namespace
 
 void resolveSeriesColors(XYPlotCard &card, const SeriesColorVisitor &visit)
 {
-    resolveFollowing(Key::primary, card.colorData, {&card.symbolColorData}, visit);
-    for (DualAxisSeries &series : card.additionalSeries)
-        resolveFollowing({Key::additionalSeries, series.id}, series.colorData, {&series.symbolColorData}, visit);
+    resolveSetterColor(
+        Key::primary, card.colorData(), [&](const CodableColor &c) { card.setColorData(c); }, visit);
+    for (DualAxisSeries &series : card.additionalSeries) {
+        resolveSetterColor(
+            {Key::additionalSeries, series.id}, series.colorData(),
+            [&](const CodableColor &c) { series.setColorData(c); }, visit);
+    }
     for (XYFunctionOverlay &overlay : card.functionOverlays)
         visit({Key::functionOverlay, overlay.id}, overlay.colorData);
-    if (card.showTrendOverlay)
-        resolveFollowing(Key::runningAverage, card.trendColorData, {&card.trendSymbolColorData}, visit);
+    if (card.showTrendOverlay) {
+        resolveSetterColor(
+            Key::runningAverage, card.trendColorData(), [&](const CodableColor &c) { card.setTrendColorData(c); },
+            visit);
+    }
     for (XYDataOperation &operation : card.dataOperations)
         visit({Key::operation, operation.id}, operation.colorData);
 }
@@ -76,7 +91,8 @@ void resolveSeriesColors(AUCCard &card, const SeriesColorVisitor &visit)
 
 void resolveSeriesColors(XminDiagnosticCard &card, const SeriesColorVisitor &visit)
 {
-    resolveFollowing(Key::primary, card.lineColorData, {&card.markerColorData}, visit);
+    resolveSetterColor(
+        Key::primary, card.lineColorData(), [&](const CodableColor &c) { card.setLineColorData(c); }, visit);
 }
 
 void resolveSeriesColors(AnimatedLineCard &card, const SeriesColorVisitor &visit)
@@ -133,7 +149,9 @@ void resolveSeriesColors(FSSCollapseCard &card, const SeriesColorVisitor &visit)
 {
     for (FSSCollapseDatasetRow &row : card.rows)
         visit({Key::fssSeries, row.id}, row.colorData);
-    resolveFollowing(Key::fssMaster, card.masterCurveLineColorData, {&card.masterCurveSymbolColorData}, visit);
+    resolveSetterColor(
+        Key::fssMaster, card.masterCurveLineColorData(),
+        [&](const CodableColor &c) { card.setMasterCurveLineColorData(c); }, visit);
 }
 
 void resolveSeriesColors(HeatMapFitCard &card, const SeriesColorVisitor &visit)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/coding/JsonFwd.h"
+
 #include <QtCore/QUuid>
 
 namespace korvane::model {
@@ -15,5 +17,10 @@ struct Plot3DSelection
     QUuid cardUUID;
     friend bool operator==(const Plot3DSelection &, const Plot3DSelection &) = default;
 };
+
+/// `{"<case>": {"_0": "<UUID>"}}` with the case names "scene", "baseSurface", "scatter",
+/// "line", "fit" and "customFit"; exactly one case key.
+void encode(Json &out, const Plot3DSelection &value);
+void decode(const Json &in, Plot3DSelection &value);
 
 } // namespace korvane::model

@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -265,6 +266,45 @@ struct HexGrid
     }
 };
 
+// The occupied hexagons of a grid too large to hold a cell per hexagon, numbered in grid order:
+// one bit a hexagon and the count of bits before every 64, so a hexagon's number is that count
+// plus the bits before it in its word (a quarter of a byte a hexagon in all).
+class OccupiedHexagons
+{
+public:
+    explicit OccupiedHexagons(qint64 slotCount)
+        : m_words(static_cast<std::size_t>((slotCount + 63) / 64), 0)
+        , m_before(m_words.size(), 0)
+    { }
+
+    void mark(qint64 slot) { m_words[static_cast<std::size_t>(slot >> 6)] |= quint64(1) << (slot & 63); }
+
+    /// Numbers the marked hexagons; returns how many there are.
+    qint64 number()
+    {
+        qint64 count = 0;
+        for (std::size_t i = 0; i < m_words.size(); ++i) {
+            m_before[i] = count;
+            count += std::popcount(m_words[i]);
+        }
+        return count;
+    }
+
+    /// The number of a marked hexagon, -1 for an empty one.
+    qint64 numberOf(qint64 slot) const
+    {
+        const auto word = static_cast<std::size_t>(slot >> 6);
+        const quint64 bit = quint64(1) << (slot & 63);
+        if ((m_words[word] & bit) == 0)
+            return -1;
+        return m_before[word] + std::popcount(m_words[word] & (bit - 1));
+    }
+
+private:
+    std::vector<quint64> m_words;
+    std::vector<qint64> m_before;
+};
+
 } // namespace
 
 namespace HeatMapBinning {
@@ -346,62 +386,106 @@ QList<HeatMapBinnedCell> hexagonal(const HeatMapBinningInput &input, int density
     const qsizetype pointCount = commonCount(input);
 
     // Every binnable point lies in columns 0...qMax and rows -1...rMax (the rule rounds
-    // monotonically). A grid of that size is indexed directly when it is not much larger than
-    // the point count; a very tall range falls back to a map of the occupied hexagons.
+    // monotonically). A grid of that size gets a cell per hexagon (16 bytes) while it holds no
+    // more hexagons than about twice the points; a taller one numbers its occupied hexagons
+    // (a quarter of a byte a hexagon, up to some 64 hexagons a point); only a range millions of
+    // times taller than wide maps them with a hash, several times slower per point.
     const double qMax = std::round(xSpan / (1.5 * radius));
     const double rMax = std::round(ySpan / grid.rowStep);
     const double columns = qMax + 1.0;
     const double rows = rMax + 2.0;
-    const bool direct = rMax <= axialLimit && columns * rows <= 4.0 * static_cast<double>(pointCount) + 65536.0;
-
-    std::vector<HexKey> keys; // the key of each slot when the occupied hexagons are mapped
-    QHash<HexKey, qint64> slotOfKey;
-    qsizetype cellCount = 0;
+    const double gridSize = columns * rows;
+    const double points = static_cast<double>(pointCount);
+    const bool direct = rMax <= axialLimit && gridSize <= 2.0 * points + 65536.0;
+    const bool numbered = !direct && rMax <= axialLimit && gridSize <= 64.0 * points + 67108864.0;
     // Converted only when the grid is small enough to index.
-    const qint64 columnCount = direct ? static_cast<qint64>(columns) : 0;
-    const qint64 rowCount = direct ? static_cast<qint64>(rows) : 0;
-    if (direct) {
-        cellCount = columnCount * rowCount;
-    } else {
-        for (qsizetype i = 0; i < pointCount; ++i) {
-            HexKey key;
-            if (range.admits(xs[i], ys[i], zs[i]) && grid.keyOf(xs[i], ys[i], key) && !slotOfKey.contains(key)) {
-                slotOfKey.insert(key, static_cast<qint64>(keys.size()));
-                keys.push_back(key);
-            }
-        }
-        cellCount = static_cast<qsizetype>(keys.size());
-    }
-    const auto slotOf = [=, &slotOfKey](qsizetype i) -> qint64 {
+    const qint64 columnCount = direct || numbered ? static_cast<qint64>(columns) : 0;
+    const qint64 rowCount = direct || numbered ? static_cast<qint64>(rows) : 0;
+    const auto gridSlotOf = [=](qsizetype i) -> qint64 {
         HexKey key;
         if (!range.admits(xs[i], ys[i], zs[i]) || !grid.keyOf(xs[i], ys[i], key))
             return -1;
-        if (!direct)
-            return slotOfKey.value(key, -1);
         const qint64 row = key.r + 1;
         if (key.q < 0 || key.q >= columnCount || row < 0 || row >= rowCount)
             return -1;
         return key.q + columnCount * row;
     };
-    const std::vector<CellValue> cells = reduceCells(pointCount, zs, cellCount, slotOf, aggregation);
+
+    OccupiedHexagons occupied(numbered ? columnCount * rowCount : 0);
+    std::vector<HexKey> keys; // hashed: the key of each cell, in the order of its first point
+    QHash<HexKey, qint64> cellOfKey;
+    qsizetype cellCount = 0;
+    if (direct) {
+        cellCount = columnCount * rowCount;
+    } else if (numbered) {
+        for (qsizetype i = 0; i < pointCount; ++i) {
+            const qint64 slot = gridSlotOf(i);
+            if (slot >= 0)
+                occupied.mark(slot);
+        }
+        cellCount = occupied.number();
+    } else {
+        for (qsizetype i = 0; i < pointCount; ++i) {
+            HexKey key;
+            if (range.admits(xs[i], ys[i], zs[i]) && grid.keyOf(xs[i], ys[i], key) && !cellOfKey.contains(key)) {
+                cellOfKey.insert(key, static_cast<qint64>(keys.size()));
+                keys.push_back(key);
+            }
+        }
+        cellCount = static_cast<qsizetype>(keys.size());
+    }
+    const auto cellOf = [&](qsizetype i) -> qint64 {
+        if (direct)
+            return gridSlotOf(i);
+        if (numbered) {
+            const qint64 slot = gridSlotOf(i);
+            return slot < 0 ? -1 : occupied.numberOf(slot);
+        }
+        HexKey key;
+        if (!range.admits(xs[i], ys[i], zs[i]) || !grid.keyOf(xs[i], ys[i], key))
+            return -1;
+        return cellOfKey.value(key, -1);
+    };
+    const std::vector<CellValue> cells = reduceCells(pointCount, zs, cellCount, cellOf, aggregation);
 
     QList<HeatMapBinnedCell> result;
     const HeatMapBinnedCell::Hexagon shape {radius};
-    for (qsizetype slot = 0; slot < cellCount; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (cells[s].count == 0)
-            continue;
-        const HexKey key = direct ? HexKey {slot % columnCount, slot / columnCount - 1} : keys[s];
+    const auto addCell = [&](const HexKey &key, qint64 cell) {
+        const CellValue &value = cells[static_cast<std::size_t>(cell)];
         const double xCenter = input.xMin + radius * (1.5 * static_cast<double>(key.q));
         const double yCenter = grid.columnOffset(key.q) + (input.yMin + grid.rowStep * static_cast<double>(key.r));
         const bool inside = std::isfinite(xCenter) && xCenter >= input.xMin - radius && xCenter <= input.xMax + radius
             && std::isfinite(yCenter) && yCenter >= input.yMin - grid.rowStep && yCenter <= input.yMax + grid.rowStep;
-        if (inside)
-            result.push_back({xCenter, yCenter, cells[s].value, cells[s].count, shape});
-    }
-    std::stable_sort(result.begin(), result.end(), [](const HeatMapBinnedCell &a, const HeatMapBinnedCell &b) {
+        if (inside && value.count > 0)
+            result.push_back({xCenter, yCenter, value.value, value.count, shape});
+    };
+    const auto byYThenX = [](const HeatMapBinnedCell &a, const HeatMapBinnedCell &b) {
         return a.yCenter < b.yCenter || (a.yCenter == b.yCenter && a.xCenter < b.xCenter);
-    });
+    };
+    if (direct || numbered) {
+        result.reserve(numbered ? cellCount : std::count_if(cells.cbegin(), cells.cend(), [](const CellValue &cell) {
+            return cell.count > 0;
+        }));
+        // Row by row, the even columns before the odd ones (shifted up by half a row), each from
+        // left to right: the order of the centres, unless rounding makes centres meet.
+        for (qint64 row = 0; row < rowCount; ++row) {
+            for (qint64 first = 0; first < 2; ++first) {
+                for (qint64 q = first; q < columnCount; q += 2) {
+                    const qint64 slot = q + columnCount * row;
+                    const qint64 cell = direct ? slot : occupied.numberOf(slot);
+                    if (cell >= 0)
+                        addCell(HexKey {q, row - 1}, cell);
+                }
+            }
+        }
+        if (std::is_sorted(result.cbegin(), result.cend(), byYThenX))
+            return result;
+    } else {
+        result.reserve(cellCount);
+        for (qsizetype cell = 0; cell < cellCount; ++cell)
+            addCell(keys[static_cast<std::size_t>(cell)], cell);
+    }
+    std::stable_sort(result.begin(), result.end(), byYThenX);
     return result;
 }
 

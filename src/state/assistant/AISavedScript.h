@@ -17,6 +17,8 @@ struct AISavedScript
     QString name;
     QString code;
     QDateTime date;
+
+    friend bool operator==(const AISavedScript &, const AISavedScript &) = default;
 };
 
 /// "id", "name", "code", "date"; all four required on reading.

@@ -49,6 +49,44 @@ void AIState::setSelectedMediaURL(const std::optional<QUrl> &url)
     assign(this, m_selectedMediaURL, url, &AIState::selectedMediaURLChanged);
 }
 
+void AIState::setSavedScripts(const QList<AISavedScript> &scripts)
+{
+    assign(this, m_savedScripts, scripts, &AIState::savedScriptsChanged);
+}
+
+void AIState::setChats(const QList<model::AIChat> &chats)
+{
+    assign(this, m_chats, chats, &AIState::chatsChanged);
+}
+
+void AIState::setActiveChatID(const std::optional<QUuid> &id)
+{
+    assign(this, m_activeChatID, id, &AIState::activeChatIDChanged);
+}
+
+QList<model::AIChatMessage> AIState::aiChatHistory() const
+{
+    if (!m_activeChatID)
+        return {};
+    const std::optional<qsizetype> index = indexOfChat(*m_activeChatID);
+    return index ? m_chats.at(*index).messages : QList<model::AIChatMessage>();
+}
+
+std::optional<qsizetype> AIState::indexOfChat(const QUuid &id) const
+{
+    for (qsizetype i = 0; i < m_chats.size(); ++i) {
+        if (m_chats.at(i).id == id)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void AIState::clearChats()
+{
+    setChats({});
+    setActiveChatID(std::nullopt);
+}
+
 int AIState::assistantScriptTimeoutSeconds(const QSettings &defaults)
 {
     const QVariant stored = defaults.value(assistantScriptTimeoutKey);

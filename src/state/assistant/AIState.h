@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/assistant/AIChat.h"
+#include "state/assistant/AISavedScript.h"
+
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
@@ -12,9 +16,9 @@ class QSettings;
 
 namespace korvane::state {
 
-/// The assistant's state: for now its busy flag, the last script it ran, its working folder
-/// and the media file selected in the gallery. Main thread only; each setter signals only a
-/// changed value.
+/// The assistant's state: for now its busy flag, the last script it ran, its working folder,
+/// the media file selected in the gallery, its saved scripts and its chats. Main thread only;
+/// each setter signals only a changed value.
 class AIState : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,22 @@ public:
     void setAIWorkingFolder(const std::optional<QUrl> &folder);
     const std::optional<QUrl> &selectedMediaURL() const { return m_selectedMediaURL; }
     void setSelectedMediaURL(const std::optional<QUrl> &url);
+    const QList<AISavedScript> &savedScripts() const { return m_savedScripts; }
+    void setSavedScripts(const QList<AISavedScript> &scripts);
+    const QList<model::AIChat> &chats() const { return m_chats; }
+    void setChats(const QList<model::AIChat> &chats);
+    /// The chat shown in the assistant window.
+    const std::optional<QUuid> &activeChatID() const { return m_activeChatID; }
+    void setActiveChatID(const std::optional<QUuid> &id);
+    /// The messages of the active chat; empty without one or when its id names no chat.
+    QList<model::AIChatMessage> aiChatHistory() const;
+    /// The position of the first chat with @p id.
+    std::optional<qsizetype> indexOfChat(const QUuid &id) const;
+    /// The chats as the project document stores them: as they are, until the assistant's
+    /// cleaning of interrupted answers exists.
+    QList<model::AIChat> persistableChats() const { return m_chats; }
+    /// Removes every chat and the active chat id.
+    void clearChats();
 
     /// How long a generated Python script may run, in seconds, as stored in @p defaults under
     /// "assistant_script_timeout_seconds": 0 (no limit, also when nothing is stored), 60, 120 or
@@ -44,12 +64,18 @@ Q_SIGNALS:
     void lastExecutedScriptCodeChanged();
     void aiWorkingFolderChanged();
     void selectedMediaURLChanged();
+    void savedScriptsChanged();
+    void chatsChanged();
+    void activeChatIDChanged();
 
 private:
     bool m_isThinking = false;
     QString m_lastExecutedScriptCode;
     std::optional<QUrl> m_aiWorkingFolder;
     std::optional<QUrl> m_selectedMediaURL;
+    QList<AISavedScript> m_savedScripts;
+    QList<model::AIChat> m_chats;
+    std::optional<QUuid> m_activeChatID;
 };
 
 } // namespace korvane::state

@@ -40,6 +40,7 @@
 #include "state/layers/FigureLayerVisibilityState.h"
 #include "state/layers/HeatMapOverlayRemovalFocus.h"
 #include "state/persistence/LastActiveProjectReference.h"
+#include "state/persistence/ProjectLoadContext.h"
 #include "state/persistence/ProjectUnsavedChangeReason.h"
 #include "state/persistence/SaveState.h"
 #include "state/runs/AnalysisRunTask.h"
@@ -58,6 +59,7 @@
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +67,7 @@
 template <typename T> class QFuture;
 class QProcessEnvironment;
 class QSettings;
+class QThreadPool;
 class QTimer;
 
 namespace korvane::model {
@@ -90,6 +93,10 @@ class AnimatedSurfaceFrameCoordinatorRegistry;
 class AppAnalyticsTracking;
 enum class AppAnalyticsFigureFamily;
 class UndoManager;
+class ProjectAlertProvider;
+class ProjectFilePanelProvider;
+struct MigratedDualAxisCards;
+struct ProjectData;
 
 /// What the application hands the state when it builds it; the state keeps these objects for
 /// its whole life and owns none of them. Every pointer but the three last is required.
@@ -187,6 +194,12 @@ public:
     QPointer<QTimer> projectAutosaveDebounceTask;
     int projectAutosaveBatchDepth = 0;
     bool projectAutosavePendingAfterBatch = false;
+    /// The quiet period after the last content change before the autosave writes.
+    std::chrono::milliseconds projectAutosaveDebounceInterval {750};
+    /// The main window's file panels and alerts for the workspace commands; none until it
+    /// sets them (panels then count as cancelled, alerts as dismissed).
+    ProjectFilePanelProvider *projectFilePanels = nullptr;
+    ProjectAlertProvider *projectAlerts = nullptr;
 
     // ---- Mode and assistant presentation ----------------------------------------------------
 
@@ -699,12 +712,78 @@ public:
     void persistLastActiveProjectReference();
     /// Marks the content changed and schedules the autosave.
     void markProjectUnsaved();
-    /// Starts the debounced autosave of a changed workspace.
+
+    /// The document of the workspace's content (main thread only; never fails).
+    ProjectData projectDataSnapshot(std::optional<AppMode> appMode, std::optional<Tab> selectedTab) const;
+    /// The project document with the current mode and tab; throws model::CodingError.
+    QByteArray encodedProjectDataSnapshot() const;
+    /// The content fingerprint (no mode, no tab, sorted keys); throws model::CodingError.
+    QByteArray projectContentFingerprint() const;
+    /// The document bytes of @p data, encoded on @p worker (the application's pool when none)
+    /// so a large workspace never holds up the main thread; a coding error comes back through
+    /// the future as thrown.
+    static QFuture<QByteArray> encodeProjectData(ProjectData data, QThreadPool *worker = nullptr);
+    /// The content fingerprint of @p data, encoded the same way.
+    static QFuture<QByteArray> encodeProjectContentFingerprint(ProjectData data, QThreadPool *worker = nullptr);
+    /// Records the fingerprint (computed now when none is given) as the saved content.
+    void markProjectSaved(const std::optional<QByteArray> &precomputedFingerprint);
+    /// Recomputes the unsaved-changes flag and the save status from the fingerprint.
+    void refreshProjectDirtyState(const std::optional<QByteArray> &precomputedFingerprint);
+    /// Whether the workspace holds anything worth saving (a file, data, cards, chats...).
+    bool hasProjectContent() const;
+
+    /// Starts noticing content changes; the content now is the baseline when none is recorded.
+    void startProjectDirtyObservation();
+    /// Restarts the debounce of the autosave, or defers it while a batch is open.
     void scheduleAutosaveIfNeeded();
-    /// Asks whether to save before the workspace is replaced; false stops the caller.
+    /// The autosave of a quiet period: fingerprint, compare, encode and write off the main thread.
+    void performDebouncedAutosaveOffMain();
+    /// Runs @p body with autosaving held back; the outermost batch schedules it once after.
+    void withProjectAutosaveBatch(const std::function<void()> &body);
+
+    /// Writes the workspace to @p url (encoding it now unless the bytes are given); true on
+    /// success. Failures are reported on `errorMessage` and the save status.
+    bool saveProject(const QUrl &url, const std::optional<QByteArray> &precomputedData,
+        const std::optional<QByteArray> &precomputedFingerprint);
+    /// Asks whether to save before the workspace is replaced or closed; false stops the caller.
     bool confirmSaveOrDiscardUnsavedChanges(ProjectUnsavedChangeReason reason);
-    /// Opens a project document in place of the workspace.
+
+    /// The application's data folder + "/Autosaves" (not created here).
+    QString defaultAnonymousAutosaveDirectory() const;
+    /// Writes an untitled workspace to "anonymous-current.vorn"; true when it wrote the file.
+    bool writeAnonymousAutosaveIfNeeded(
+        const std::optional<QByteArray> &precomputedData, const std::optional<QByteArray> &precomputedFingerprint);
+    /// Removes this session's anonymous autosave file, if there is one.
+    void deleteAnonymousAutosaveIfPresent();
+    void markLastActiveProjectAsAnonymous();
+    /// The launch step, once per state: no project open means no last project.
+    void startFreshWorkspaceForLaunchIfNeeded();
+
+    /// Opens a project document in place of the workspace: read and decoded off the main
+    /// thread, then applied at once; a failure is reported and changes nothing.
     void loadProject(const QUrl &url, bool asAnonymousRecovery);
+    /// The whole load of the document at @p url, synchronously; the reason it failed, or none.
+    std::optional<QString> applyProjectData(const QUrl &url, ProjectLoadContext context);
+    /// Applies a decoded document (the load's steps after reading).
+    void applyDecodedProjectData(const ProjectData &data, const QUrl &url, ProjectLoadContext context);
+    static MigratedDualAxisCards migrateDualAxisCards(const QList<model::DualAxisCard> &cards);
+    void applyLoadedProjectData(const ProjectData &data, const MigratedDualAxisCards &migratedDualAxis);
+    void applyLoadedFigureState(const ProjectData &data, const MigratedDualAxisCards &migratedDualAxis);
+    static QList<model::Variable> migrateProjectVariables(QList<model::Variable> variables);
+    /// The one figure of a document that stores none.
+    model::Figure legacyFigureWorkspace(const ProjectData &data) const;
+    model::DistributionChartCard sanitizedDistributionChartCard(model::DistributionChartCard card) const;
+    void applyLoadedHeatMapState(const ProjectData &data);
+    void applyLoadedPlot3DState(const ProjectData &data);
+    std::optional<model::Plot3DSelection> validPlot3DSelection(
+        const std::optional<model::Plot3DSelection> &selection, const QSet<QUuid> &validPlot3DIds) const;
+    void restoreAnalysisWorkspaceModes(const ProjectData &data);
+    void applyLoadedAnnotations(const ProjectData &data);
+    void migrateLegacyCardAnnotationsForLoad();
+    void finalizeProjectLoad(const QUrl &url, bool asAnonymousRecovery);
+    void finalizeEphemeralOnboardingLoad();
+    /// The last save the title area reports for a loaded file: the time of the load.
+    QDateTime restoredProjectSaveDate(const QUrl &url, bool asAnonymousRecovery) const;
 
     // ---- Imports (imports/) ----------------------------------------------------------------------
 
@@ -811,6 +890,22 @@ public:
     QString getUniqueVariableName(const QString &baseName, const std::optional<QUuid> &ignoring = std::nullopt) const;
     /// A copy of the first variable with @p id.
     std::optional<model::Variable> getVariable(const QUuid &id) const;
+
+    /// "Open Workspace...": the unsaved-changes question, the open panel, the load.
+    void triggerProjectImport();
+    /// "Save Workspace As...": ends editing, asks for a file and saves there.
+    void triggerProjectExport();
+    /// The save command: to the workspace's file, or as "Save Workspace As..." without one.
+    void saveProjectFromMenu();
+    /// The save panel for the workspace document, proposing "Workspace.vorn".
+    std::optional<QUrl> presentProjectSavePanel();
+    /// Before a load: figure focus, animation playback and caches, the running task, the
+    /// assistant's chats and transient state, the selected compose panel.
+    void clearProjectScopedTransientStateForLoad();
+    /// Before a load: every analysis result table, the in-progress sets and error texts.
+    void clearNonPersistedAnalysisResultsForLoad();
+    /// The 3D scene a selection belongs to.
+    std::optional<QUuid> selectedPlot3DSelectionSourceId(const std::optional<model::Plot3DSelection> &selection) const;
 
     // ---- Column edits (edits/) -------------------------------------------------------------------
     // Each edit finds the loaded file and then the column by id (parsed columns first, then the
@@ -1118,6 +1213,32 @@ private:
     void recordFigureCardCreated(const QUuid &workspaceId, model::AnalysisWorkspaceMode workspaceMode,
         AppAnalyticsFigureFamily family, const QString &kind);
 
+    // Project persistence.
+    QThreadPool &projectDocumentWorker();
+    void connectProjectDirtySignals();
+    /// The bookkeeping of a successful save to @p url, on the main thread.
+    void recordProjectFileSaved(const QUrl &url, const std::optional<QByteArray> &fingerprint);
+    void recordProjectSaveFailure(const QString &reason);
+    /// Saves the snapshot to @p url on the document worker; @p done gets whether it saved, or
+    /// none when another document replaced the workspace meanwhile (nothing is recorded then).
+    void saveProjectOffMain(const QUrl &url, const std::optional<QByteArray> &precomputedData,
+        const std::optional<QByteArray> &precomputedFingerprint, std::function<void(std::optional<bool>)> done);
+    QString anonymousAutosaveFilePath() const;
+    /// Makes the anonymous autosave folder and keeps an earlier session's file; the reason it
+    /// could not, or none.
+    std::optional<QString> prepareAnonymousAutosaveFolder();
+    /// Moves an earlier session's anonymous autosave aside, once per session.
+    std::optional<QString> setAsideEarlierAnonymousAutosave();
+    /// Writes the anonymous autosave on the document worker; @p done gets the outcome.
+    void writeAnonymousAutosaveOffMain(
+        const QByteArray &data, const QByteArray &fingerprint, std::function<void(bool)> done);
+    bool recordAnonymousAutosave(const std::optional<QString> &failure, const std::optional<QByteArray> &fingerprint);
+    void reportProjectLoadFailure(const QString &reason);
+    /// Makes the content just loaded the saved baseline; its fingerprint is made on the worker.
+    void recordLoadedContentAsSaved();
+    /// The fingerprint of a loaded baseline still on the worker, made now.
+    void settleLoadedContentBaseline();
+
     // Refreshes of derived outputs, one source card at a time; the first is the one running.
     void refreshDerivedSourceAndRecompute(model::VariableProvenance::SourceKind kind, const QUuid &sourceId,
         std::function<void(bool)> done, const AnalysisRunTask &task);
@@ -1160,6 +1281,15 @@ private:
     std::unique_ptr<AnimatedFieldPlaybackRegistry> m_animatedSurfacePlaybackRegistry;
     std::unique_ptr<AnimatedSurfaceFrameCoordinatorRegistry> m_animatedSurfaceFrameCoordinatorRegistry;
     std::unique_ptr<UndoManager> m_undoManager;
+    /// Encodes, writes and reads project documents off the main thread, one job at a time, so
+    /// writes land in the order they were asked for. A child object, made on first use.
+    QThreadPool *m_projectDocumentWorker = nullptr;
+    bool m_projectDirtySignalsConnected = false;
+    bool m_anonymousAutosaveSetAside = false;
+    /// One more per loaded document, so work begun for the workspace before is not applied to it.
+    quint64 m_projectWorkspaceGeneration = 0;
+    /// The content a load recorded as saved, until the worker hands back its fingerprint.
+    std::shared_ptr<const ProjectData> m_loadedContentBaseline;
 };
 
 } // namespace korvane::state

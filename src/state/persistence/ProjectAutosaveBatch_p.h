@@ -4,9 +4,20 @@
 
 #include "state/core/AppState.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 namespace korvane::state {
+
+/// Stops the pending autosave; the work it started sees it gone and stops at its next check.
+inline void cancelAutosaveTask(QPointer<QTimer> &task)
+{
+    if (task) {
+        task->stop();
+        task->deleteLater();
+    }
+    task = nullptr;
+}
 
 // Holds the autosave back while one action makes many records; when the outermost batch
 // closes, one autosave is scheduled if any was asked for meanwhile.
@@ -17,11 +28,7 @@ public:
         : m_state(state)
     {
         ++m_state.projectAutosaveBatchDepth;
-        if (QTimer *pending = m_state.projectAutosaveDebounceTask) {
-            pending->stop();
-            pending->deleteLater();
-        }
-        m_state.projectAutosaveDebounceTask = nullptr;
+        cancelAutosaveTask(m_state.projectAutosaveDebounceTask);
     }
     ~ProjectAutosaveBatch()
     {

@@ -403,7 +403,7 @@ TEST(XminDiagnosticCard, ReadsDefaultsFromNothing)
     EXPECT_EQ(first.distributionType, CDFCard::FitMode::powerLaw);
     EXPECT_FALSE(first.useXminRange || first.useHardXmax);
     EXPECT_TRUE(first.xminRangeMin.isEmpty() && first.hardXmax.isEmpty() && first.dataLabel.isEmpty());
-    EXPECT_EQ(first.lineColorData, namedColor(NamedColor::purple));
+    EXPECT_EQ(first.lineColorData(), namedColor(NamedColor::purple));
     EXPECT_EQ(first.markerColorData, namedColor(NamedColor::orange));
     EXPECT_EQ(keysOf(toJson(first)),
         words("id distributionType useXminRange xminRangeMin xminRangeMax useHardXmax "
@@ -466,16 +466,21 @@ TEST(XminDiagnosticCard, TypedRangeAndLimit)
     }
 }
 
+template <typename Card>
+constexpr bool lineColorAssignable = requires(Card card, CodableColor color) { card.lineColorData = color; };
+
 TEST(XminDiagnosticCard, MarkerColourFollowsAMatchingLineColour)
 {
+    // Only the setter changes the line colour, so the rule always runs.
+    EXPECT_FALSE(lineColorAssignable<XminDiagnosticCard>);
     XminDiagnosticCard card;
+    card.setLineColorData({0.5, 0.2, 0.8, 1.0});
     card.markerColorData = {0.5, 0.2, 0.8, 0.4};
-    card.lineColorData = {0.5, 0.2, 0.8, 1.0};
     card.setLineColorData({0, 1, 0, 1});
     EXPECT_EQ(card.markerColorData, (CodableColor {0, 1, 0, 1}));
     card.markerColorData = {1, 0, 0, 1};
     card.setLineColorData({0, 0, 1, 1});
-    EXPECT_EQ(card.lineColorData, (CodableColor {0, 0, 1, 1}));
+    EXPECT_EQ(card.lineColorData(), (CodableColor {0, 0, 1, 1}));
     EXPECT_EQ(card.markerColorData, (CodableColor {1, 0, 0, 1}));
     // Below the text's 8-bit precision two colours count as the same.
     card.markerColorData = {0, 0, 1.0 - 1e-4, 1};

@@ -57,7 +57,7 @@ TEST(FSSCollapseCard, EveryKeyMayBeMissing)
     EXPECT_EQ(card.interpolationPoints, QStringLiteral("80"));
     EXPECT_TRUE(card.useFineSearch);
     EXPECT_FALSE(card.masterCurveShowSymbols || card.showErrorBars);
-    EXPECT_EQ(card.masterCurveLineColorData, namedColor(NamedColor::white));
+    EXPECT_EQ(card.masterCurveLineColorData(), namedColor(NamedColor::white));
     EXPECT_EQ(card.masterCurveSymbolSize, 22.5);
     EXPECT_EQ(card.errorBarCapFraction, 0.35);
 
@@ -105,8 +105,15 @@ TEST(FSSCollapseCard, RowsRequireEveryKeyButTheVariable)
     EXPECT_TRUE(failsToRead<FSSCollapseDatasetRow>(nullLabel));
 }
 
+template <typename Card> constexpr bool masterLineColorAssignable = requires(Card card, CodableColor color)
+{
+    card.masterCurveLineColorData = color;
+};
+
 TEST(FSSCollapseCard, MasterCurveSymbolColourFollowsTheLine)
 {
+    // Only the setter changes the line colour, so the rule always runs.
+    EXPECT_FALSE(masterLineColorAssignable<FSSCollapseCard>);
     FSSCollapseCard card;
     card.masterCurveSymbolColorData = {1, 1, 1, 0.3}; // same text as the white line
     card.setMasterCurveLineColorData({1, 0, 0, 1});
@@ -114,7 +121,7 @@ TEST(FSSCollapseCard, MasterCurveSymbolColourFollowsTheLine)
     card.masterCurveSymbolColorData = {1, 1.0 / 255.0, 0, 1}; // one unit away
     card.setMasterCurveLineColorData({0, 0, 1, 1});
     EXPECT_EQ(card.masterCurveSymbolColorData, (CodableColor {1, 1.0 / 255.0, 0, 1}));
-    EXPECT_EQ(card.masterCurveLineColorData, (CodableColor {0, 0, 1, 1}));
+    EXPECT_EQ(card.masterCurveLineColorData(), (CodableColor {0, 0, 1, 1}));
 }
 
 TEST(FSSCollapseResult, StoredFormAndTexts)

@@ -171,11 +171,16 @@ TEST(PSDCard, RewritesTypedBoundsForAnotherDisplaySpace)
 TEST(SpectrogramConfig, DefaultsStoredFormAndHashing)
 {
     const SpectrogramConfig config = fromJson<SpectrogramConfig>(json("{}"));
-    EXPECT_EQ(config, SpectrogramConfig());
+    EXPECT_FALSE(config.signalVariableId || config.timeVariableId);
+    EXPECT_EQ(config.samplingRateText, QStringLiteral("1.0"));
+    EXPECT_EQ(config.window, SpectralWindow::hann);
+    EXPECT_TRUE(config.npersegText.isEmpty() && config.freqMinText.isEmpty() && config.freqMaxText.isEmpty());
+    EXPECT_EQ(config.detrend, PSDDetrend::constant);
     EXPECT_EQ(config.overlapFraction, 0.75);
     EXPECT_EQ(config.nfftPaddingFactor, 1);
     EXPECT_EQ(config.scaleMode, SpectrogramScaleMode::decibels);
     EXPECT_EQ(config.dynamicRangeDb, 80.0);
+    EXPECT_EQ(config, SpectrogramConfig()) << "a new configuration reads as the defaults";
     EXPECT_EQ(keysOf(toJson(config)),
         words("samplingRateText window npersegText overlapFraction nfftPaddingFactor "
               "detrend scaleMode dynamicRangeDb freqMinText freqMaxText"));

@@ -38,7 +38,7 @@ TEST(XYPlotCard, ACardWithOnlyItsIdReadsWithEveryDefault)
 {
     const XYPlotCard card = readXY("");
     EXPECT_EQ(card.id, uuid(cardId));
-    EXPECT_EQ(card.colorData, namedColor(NamedColor::blue));
+    EXPECT_EQ(card.colorData(), namedColor(NamedColor::blue));
     EXPECT_EQ(card.symbolColorData, namedColor(NamedColor::blue));
     EXPECT_EQ(card.seriesStyle, XYPlotSeriesStyle::line);
     EXPECT_EQ(card.stepPosition, XYPlotStepPosition::center);
@@ -47,7 +47,7 @@ TEST(XYPlotCard, ACardWithOnlyItsIdReadsWithEveryDefault)
     EXPECT_EQ(card.trendWindow, 100);
     EXPECT_EQ(card.trendLabel, QStringLiteral("Running Average"));
     EXPECT_EQ(card.yAxisLabelRight, QStringLiteral("Y (right)"));
-    EXPECT_EQ(card.trendColorData, (CodableColor {0, 0, 0, 1}));
+    EXPECT_EQ(card.trendColorData(), (CodableColor {0, 0, 0, 1}));
     EXPECT_EQ(card.symbolSize, 16.875);
     EXPECT_TRUE(card.additionalSeries.isEmpty() && card.functionOverlays.isEmpty() && card.dataOperations.isEmpty()
         && card._legacyAnnotations.isEmpty() && card.ensembleSourcePairs.isEmpty());
@@ -250,8 +250,18 @@ TEST(XYPlotCard, PrimaryDataDependsOnStyleAndRibbonMode)
     EXPECT_TRUE(layers.hasRenderableData());
 }
 
+template <typename Card>
+constexpr bool colorAssignable = requires(Card card, CodableColor color) { card.colorData = color; };
+template <typename Card>
+constexpr bool trendColorAssignable = requires(Card card, CodableColor color) { card.trendColorData = color; };
+
 TEST(XYPlotCard, SymbolColoursFollowAMatchingLineColour)
 {
+    // Only the setters change the line colours, so the rule always runs.
+    EXPECT_FALSE(colorAssignable<XYPlotCard>);
+    EXPECT_FALSE(trendColorAssignable<XYPlotCard>);
+    EXPECT_FALSE(colorAssignable<DualAxisSeries>);
+
     struct Case
     {
         CodableColor line, symbol, newLine, expectedSymbol;
@@ -270,16 +280,16 @@ TEST(XYPlotCard, SymbolColoursFollowAMatchingLineColour)
     for (const Case &c : cases) {
         XYPlotCard card(std::nullopt, std::nullopt, c.line, c.symbol);
         card.setColorData(c.newLine);
-        EXPECT_EQ(card.colorData, c.newLine);
+        EXPECT_EQ(card.colorData(), c.newLine);
         EXPECT_EQ(card.symbolColorData, c.expectedSymbol);
 
-        card.trendColorData = c.line;
+        card.setTrendColorData(c.line);
         card.trendSymbolColorData = c.symbol;
         card.setTrendColorData(c.newLine);
         EXPECT_EQ(card.trendSymbolColorData, c.expectedSymbol);
 
         DualAxisSeries series;
-        series.colorData = c.line;
+        series.setColorData(c.line);
         series.symbolColorData = c.symbol;
         series.setColorData(c.newLine);
         EXPECT_EQ(series.symbolColorData, c.expectedSymbol);
@@ -444,7 +454,7 @@ TEST(DualAxisCard, ConvertsIntoAnXYPlotCard)
             series.xVariableId = QUuid::createUuid();
             series.yFunctionId = QUuid::createUuid();
             series.axisSide = i == 0 ? TimeSeriesPlotSettings::AxisSide::right : TimeSeriesPlotSettings::AxisSide::left;
-            series.colorData = red;
+            series.setColorData(red);
             series.symbolColorData = green;
             series.showSymbol = true;
             series.lineWidth = 3.0 + i;
@@ -477,7 +487,7 @@ TEST(DualAxisCard, ConvertsIntoAnXYPlotCard)
         EXPECT_EQ(xy.yVariableId, first.yVariableId);
         EXPECT_EQ(xy.yFunctionId, first.yFunctionId);
         EXPECT_EQ(xy.axisSide, TimeSeriesPlotSettings::AxisSide::right);
-        EXPECT_EQ(xy.colorData, red);
+        EXPECT_EQ(xy.colorData(), red);
         EXPECT_EQ(xy.symbolColorData, green);
         EXPECT_TRUE(xy.showSymbol);
         EXPECT_EQ(xy.lineWidth, 3.0);

@@ -54,7 +54,7 @@ TEST(FigureCardOutputs, XYPlotAndDualAxisCards)
     DualAxisSeries untitled;
     untitled.id = testId(12);
     untitled.yFunctionId = testId(950);
-    untitled.colorData = namedColor(N::green);
+    untitled.setColorData(namedColor(N::green));
     xy.additionalSeries = {named, untitled};
     XYFunctionOverlay overlay;
     overlay.id = testId(13);

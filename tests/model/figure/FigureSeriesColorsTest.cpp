@@ -261,7 +261,7 @@ TEST(FigureSeriesColors, NewAnalysisCardsTakeUntakenDefaults)
         EXPECT_EQ(hexes({scaling.colorData, scaling.binnedColorData, scaling.fitLineColorData}), c.scaling);
         XminDiagnosticCard xmin;
         FigureLayerCatalog::applyDefaultColors(xmin, c.figure, state);
-        EXPECT_EQ(hexes({xmin.lineColorData, xmin.markerColorData}), c.xmin);
+        EXPECT_EQ(hexes({xmin.lineColorData(), xmin.markerColorData}), c.xmin);
         FSSCollapseCard collapse;
         for (FSSCollapseDatasetRow &row : collapse.rows)
             row.colorData = color(N::brown);
@@ -269,7 +269,7 @@ TEST(FigureSeriesColors, NewAnalysisCardsTakeUntakenDefaults)
         FigureLayerCatalog::applyDefaultColors(collapse, c.figure, state);
         ASSERT_EQ(collapse.rows.size(), 3);
         EXPECT_EQ(hexes({collapse.rows[0].colorData, collapse.rows[1].colorData, collapse.rows[2].colorData,
-                      collapse.masterCurveLineColorData, collapse.masterCurveSymbolColorData}),
+                      collapse.masterCurveLineColorData(), collapse.masterCurveSymbolColorData}),
             c.collapse);
     }
 }
@@ -289,7 +289,7 @@ TEST(FigureSeriesColors, CardsVisitTheirColoursAndCompanionsFollow)
     XYDataOperation operation;
     operation.id = testId(4);
     xy.dataOperations = {operation};
-    const CodableColor trend = xy.trendColorData;
+    const CodableColor trend = xy.trendColorData();
 
     QStringList visited;
     const CodableColor pink = color(N::pink);
@@ -301,10 +301,10 @@ TEST(FigureSeriesColors, CardsVisitTheirColoursAndCompanionsFollow)
     resolveSeriesColors(hidden, repaint);
     EXPECT_EQ(visited, QStringList({"primary", "series", "function", "operation"}));
     EXPECT_EQ(hidden.symbolColorData, pink);
-    EXPECT_EQ(hidden.additionalSeries[0].colorData, pink);
+    EXPECT_EQ(hidden.additionalSeries[0].colorData(), pink);
     EXPECT_EQ(hidden.additionalSeries[0].symbolColorData, color(N::green));
     // Without the trend overlay shown its colours stay as stored.
-    EXPECT_EQ(hidden.trendColorData, trend);
+    EXPECT_EQ(hidden.trendColorData(), trend);
     EXPECT_EQ(hidden.trendSymbolColorData, trend);
 
     visited.clear();

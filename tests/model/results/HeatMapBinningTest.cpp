@@ -59,6 +59,19 @@ double hexRadius(const HeatMapBinnedCell &cell)
     return std::get<HeatMapBinnedCell::Hexagon>(cell.shape).radius;
 }
 
+/// Hexagonal cells come ordered by y centre, then x centre, and hold every one of the points.
+void expectOrderedCellsOfAllPoints(const QList<HeatMapBinnedCell> &cells, qsizetype pointCount)
+{
+    ASSERT_FALSE(cells.isEmpty());
+    EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(), [](const HeatMapBinnedCell &a, const HeatMapBinnedCell &b) {
+        return a.yCenter < b.yCenter || (a.yCenter == b.yCenter && a.xCenter < b.xCenter);
+    }));
+    qint64 total = 0;
+    for (const HeatMapBinnedCell &cell : cells)
+        total += cell.sampleCount;
+    EXPECT_EQ(total, pointCount) << "only occupied hexagons, every point in one";
+}
+
 } // namespace
 
 TEST(HeatMapBinningPolicy, SnappedIntRoundsHalvesAwayFromZeroAndClamps)
@@ -213,14 +226,7 @@ TEST(HeatMapBinning, HexagonalCellsAreOrderedByYThenXWhateverThePointOrder)
 {
     HeatMapBinningInput in = randomInput(2000, 3, 2, 7);
     const QList<HeatMapBinnedCell> cells = HeatMapBinning::hexagonal(in, 12, HeatMapAggregationMode::median);
-    ASSERT_FALSE(cells.isEmpty());
-    EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(), [](const HeatMapBinnedCell &a, const HeatMapBinnedCell &b) {
-        return a.yCenter < b.yCenter || (a.yCenter == b.yCenter && a.xCenter < b.xCenter);
-    }));
-    qint64 total = 0;
-    for (const HeatMapBinnedCell &cell : cells)
-        total += cell.sampleCount;
-    EXPECT_EQ(total, 2000) << "only occupied hexagons, every point in one";
+    expectOrderedCellsOfAllPoints(cells, 2000);
 
     std::reverse(in.xValues.begin(), in.xValues.end());
     std::reverse(in.yValues.begin(), in.yValues.end());
@@ -229,11 +235,11 @@ TEST(HeatMapBinning, HexagonalCellsAreOrderedByYThenXWhateverThePointOrder)
 }
 
 // Checks the binning against the rules applied naively: each cell's list of values reduced with
-// aggregate(), for every mode, on a short and wide range and on a range so tall that the
-// occupied hexagons are mapped rather than indexed.
+// aggregate(), for every mode, on a short and wide range (a cell per hexagon), on a tall one
+// (the occupied hexagons numbered) and on one so tall that they are mapped.
 TEST(HeatMapBinning, CellsMatchTheirListsReducedForEveryMode)
 {
-    for (const double ySpan : {0.5, 4e6}) {
+    for (const double ySpan : {0.5, 4e3, 4e6}) {
         const HeatMapBinningInput in = randomInput(3000, 2, ySpan, 11);
         const double radius = 2.0 / (9 * 1.5 + 0.5);
         const double h = 1.7320508075688772 * radius;
@@ -270,6 +276,22 @@ TEST(HeatMapBinning, CellsMatchTheirListsReducedForEveryMode)
             }
         }
     }
+}
+
+TEST(HeatMapBinning, HexagonalOrderHoldsWhereRoundingMakesCentresMeet)
+{
+    // Far from zero, where the doubles are 2 apart, row centres of odd columns (half a row of
+    // 1.73 up) round onto or past those of the next row.
+    const double yMin = 9007199254740992.0; // 2^53
+    HeatMapBinningInput in {{}, {}, {}, 0, 13, yMin, yMin + 40};
+    for (double y = yMin; y <= yMin + 40; y += 2) {
+        for (double x = 0; x <= 13; x += 0.5) {
+            in.xValues.push_back(x);
+            in.yValues.push_back(y);
+            in.zValues.push_back(1);
+        }
+    }
+    expectOrderedCellsOfAllPoints(HeatMapBinning::hexagonal(in, 4, HeatMapAggregationMode::count), in.xValues.size());
 }
 
 TEST(HeatMapBinning, HexagonalRowsBeyondIntegerRangeAreSkipped)

@@ -8,6 +8,8 @@
 
 #include <QtCore/QSet>
 
+#include <iterator>
+
 using namespace korvane::model;
 using K = AnalysisCardKind;
 
@@ -18,41 +20,91 @@ const QString cardText = QStringLiteral("0A1B2C3D-0000-4000-8000-00000000000F");
 
 } // namespace
 
-TEST(AnalysisCardRef, EveryKindRoundTripsUnderItsCaseName)
-{
-    ASSERT_EQ(allAnalysisCardKinds.size(), 25u);
-    EXPECT_EQ(allAnalysisCardKinds.front(), K::xy);
-    EXPECT_EQ(allAnalysisCardKinds.back(), K::distributionChart);
-    QSet<QString> texts;
-    for (const AnalysisCardKind kind : allAnalysisCardKinds) {
-        const AnalysisCardRef ref {kind, cardId};
-        const Json json = toJson(ref);
-        EXPECT_EQ(writeJson(json, JsonLayout::compact),
-            QStringLiteral(R"({"kind":"%1","cardId":"%2"})").arg(storedText(kind), cardText).toUtf8());
-        EXPECT_EQ(fromJson<AnalysisCardRef>(json), ref);
-        EXPECT_EQ(enumFromStoredText<AnalysisCardKind>(storedText(kind)), kind);
-        texts.insert(ref.id());
-        EXPECT_TRUE(ref.id().endsWith(QLatin1Char(':') + cardText));
-    }
-    EXPECT_EQ(texts.size(), 25);
-    EXPECT_EQ(storedText(K::histogramCustomFit), QStringLiteral("histogramCustomFit"));
-    EXPECT_EQ(storedText(K::plot3DCustomFit), QStringLiteral("plot3DCustomFit"));
-    EXPECT_EQ(storedText(K::correlationMatrix), QStringLiteral("correlationMatrix"));
-}
-
-TEST(AnalysisCardRef, TextIdsUseShortPrefixes)
+TEST(AnalysisCardRef, EveryKindRoundTripsUnderItsCaseNameWithItsTextIdPrefix)
 {
     struct Case
     {
         AnalysisCardKind kind;
+        const char *text;
         const char *prefix;
     };
-    const Case cases[] = {{K::histogram, "hist:"}, {K::histogramCustomFit, "histCF:"}, {K::xminDiagnostic, "xmin:"},
-        {K::fssCollapse, "fss:"}, {K::esScaling, "es:"}, {K::correlationMatrix, "correlation:"},
-        {K::pieDonutChart, "pieDonut:"}, {K::distributionChart, "distribution:"}, {K::plot3D, "plot3D:"},
-        {K::heatMapCustomFit, "heatMapCustomFit:"}};
-    for (const Case &c : cases)
-        EXPECT_EQ((AnalysisCardRef {c.kind, cardId}).id(), QString::fromUtf8(c.prefix) + cardText);
+    const Case cases[] = {
+        {K::xy, "xy", "xy:"},
+        {K::animatedLine, "animatedLine", "animatedLine:"},
+        {K::animatedField, "animatedField", "animatedField:"},
+        {K::histogram, "histogram", "hist:"},
+        {K::histogramCustomFit, "histogramCustomFit", "histCF:"},
+        {K::analysis, "analysis", "analysis:"},
+        {K::auc, "auc", "auc:"},
+        {K::cdf, "cdf", "cdf:"},
+        {K::xminDiagnostic, "xminDiagnostic", "xmin:"},
+        {K::fssCollapse, "fssCollapse", "fss:"},
+        {K::esScaling, "esScaling", "es:"},
+        {K::psd, "psd", "psd:"},
+        {K::peakFit, "peakFit", "peakFit:"},
+        {K::dualAxis, "dualAxis", "dualAxis:"},
+        {K::heatMap, "heatMap", "heatMap:"},
+        {K::heatMapFit, "heatMapFit", "heatMapFit:"},
+        {K::heatMapCustomFit, "heatMapCustomFit", "heatMapCustomFit:"},
+        {K::plot3D, "plot3D", "plot3D:"},
+        {K::plot3DScatter, "plot3DScatter", "plot3DScatter:"},
+        {K::plot3DLine, "plot3DLine", "plot3DLine:"},
+        {K::plot3DFit, "plot3DFit", "plot3DFit:"},
+        {K::plot3DCustomFit, "plot3DCustomFit", "plot3DCustomFit:"},
+        {K::correlationMatrix, "correlationMatrix", "correlation:"},
+        {K::pieDonutChart, "pieDonutChart", "pieDonut:"},
+        {K::distributionChart, "distributionChart", "distribution:"},
+    };
+    ASSERT_EQ(allAnalysisCardKinds.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(allAnalysisCardKinds[i], c.kind) << "the list of all kinds keeps this order";
+        const AnalysisCardRef ref {c.kind, cardId};
+        const Json json = toJson(ref);
+        EXPECT_EQ(writeJson(json, JsonLayout::compact),
+            QStringLiteral(R"({"kind":"%1","cardId":"%2"})").arg(QString::fromUtf8(c.text), cardText).toUtf8());
+        EXPECT_EQ(fromJson<AnalysisCardRef>(json), ref);
+        EXPECT_EQ(storedText(c.kind), QString::fromUtf8(c.text));
+        EXPECT_EQ(enumFromStoredText<AnalysisCardKind>(QString::fromUtf8(c.text)), c.kind);
+        EXPECT_EQ(ref.id(), QString::fromUtf8(c.prefix) + cardText);
+    }
+}
+
+TEST(FigureCardRef, EveryKindRoundTripsUnderItsCaseNameWithItsTextIdPrefix)
+{
+    using F = FigureCardKind;
+    struct Case
+    {
+        FigureCardKind kind;
+        const char *text;
+        const char *prefix;
+    };
+    const Case cases[] = {
+        {F::xy, "xy", "xy:"},
+        {F::animatedLine, "animatedLine", "animatedLine:"},
+        {F::histogram, "histogram", "hist:"},
+        {F::histogramCustomFit, "histogramCustomFit", "histCF:"},
+        {F::analysis, "analysis", "analysis:"},
+        {F::auc, "auc", "auc:"},
+        {F::cdf, "cdf", "cdf:"},
+        {F::xminDiagnostic, "xminDiagnostic", "xmin:"},
+        {F::fssCollapse, "fssCollapse", "fss:"},
+        {F::esScaling, "esScaling", "es:"},
+        {F::psd, "psd", "psd:"},
+        {F::peakFit, "peakFit", "peakFit:"},
+        {F::dualAxis, "dualAxis", "dualAxis:"},
+        {F::plot3d, "plot3d", "plot3d:"},
+    };
+    ASSERT_EQ(std::size(StoredEnum<FigureCardKind>::texts), std::size(cases));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const FigureCardRef ref {c.kind, cardId};
+        EXPECT_EQ(writeJson(toJson(ref), JsonLayout::compact),
+            QStringLiteral(R"({"kind":"%1","cardId":"%2"})").arg(QString::fromUtf8(c.text), cardText).toUtf8());
+        EXPECT_EQ(fromJson<FigureCardRef>(toJson(ref)), ref);
+        EXPECT_EQ(ref.id(), QString::fromUtf8(c.prefix) + cardText);
+    }
 }
 
 TEST(AnalysisCardRef, EqualityHashingAndBadInput)

@@ -51,7 +51,8 @@ TEST_F(AppStateTest, WorkspaceFilesOpenAndOtherFilesAreRefused)
 
 TEST_F(AppStateTest, UnsavedChangesKeepTheWorkspaceFromBeingReplaced)
 {
-    appState.hasUnsavedProjectChanges.set(true);
+    appState.markProjectSaved(std::nullopt);
+    appState.variables.set({variable("changed since the save")});
     appState.handleIncomingURL(QUrl::fromLocalFile(QStringLiteral("/w/a.vorn")));
     EXPECT_FALSE(appState.hasAttemptedLastActiveProjectRestore);
 }

@@ -244,8 +244,9 @@ TEST_F(HeatMapFitVariableExportTest, CustomExportsCheckTheFitFirstAndNeedARunnin
     model::HeatMapCustomFitCard custom;
     custom.id = fitCardId;
     appState.heatMapCustomFitCards.set({custom});
-    const QString engineMissing
-        = QStringLiteral("Python engine not initialized. Generate the bundled runtime with scripts/bundle_python.sh.");
+    const QString engineMissing = QStringLiteral(
+        "Python engine not initialized. Install Debian's python3 with python3-numpy, python3-scipy, "
+        "python3-pandas and python3-matplotlib (scripts/install-deps does this), then restart Korvane.");
     struct Case
     {
         std::function<void()> prepare;

@@ -291,8 +291,9 @@ TEST_F(AnalysisRunTest, EngineFailuresReachErrorMessageBehindThePrefix)
         [&](auto done) { withoutEngine.computeHistogramBins(sample, 10, std::nullopt, std::nullopt, done); });
     ASSERT_FALSE(unavailable.isSuccess());
     EXPECT_EQ(withoutEngine.errorMessage(),
-        QStringLiteral("Histogram computation failed: Python engine not initialized. Generate the bundled runtime "
-                       "with scripts/bundle_python.sh."));
+        QStringLiteral("Histogram computation failed: Python engine not initialized. Install Debian's python3 with "
+                       "python3-numpy, python3-scipy, python3-pandas and python3-matplotlib (scripts/install-deps "
+                       "does this), then restart Korvane."));
 }
 
 TEST_F(AnalysisRunTest, CancellingDuringTheEngineCallStopsThePythonJob)

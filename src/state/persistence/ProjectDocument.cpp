@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "state/persistence/ProjectDocument.h"
+
+#include "model/coding/Json.h"
+#include "state/persistence/ProjectData.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <numeric>
+
+namespace korvane::state::ProjectDocument {
+
+namespace {
+
+// Sorts the members of every object, in place; values move, only the keys are copied.
+void sortKeys(model::Json &value)
+{
+    if (value.is_array()) {
+        for (model::Json &element : value)
+            sortKeys(element);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    auto &members = value.get_ref<model::Json::object_t &>();
+    for (auto &member : members)
+        sortKeys(member.second);
+    std::vector<std::size_t> order(members.size());
+    std::iota(order.begin(), order.end(), std::size_t {0});
+    const auto at = [&members](std::size_t i) -> auto &
+    {
+        return *(members.begin() + static_cast<std::ptrdiff_t>(i));
+    };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return at(a).first < at(b).first; });
+    if (std::is_sorted(order.begin(), order.end()))
+        return;
+    model::Json::object_t sorted;
+    sorted.reserve(members.size());
+    for (std::size_t i : order)
+        sorted.emplace_back(at(i).first, std::move(at(i).second));
+    members = std::move(sorted);
+}
+
+} // namespace
+
+QByteArray encoded(const ProjectData &data)
+{
+    return model::writeJson(model::toJson(data), model::JsonLayout::pretty);
+}
+
+QByteArray fingerprint(const ProjectData &data)
+{
+    model::Json document = model::toJson(data);
+    sortKeys(document);
+    return model::writeJson(document, model::JsonLayout::pretty);
+}
+
+ProjectData decoded(const QByteArray &text)
+{
+    return model::fromJson<ProjectData>(model::parseJson(text));
+}
+
+FileResult readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, file.errorString()};
+    FileResult result {file.readAll(), std::nullopt};
+    if (file.error() != QFileDevice::NoError)
+        result.error = file.errorString();
+    return result;
+}
+
+FileResult writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {{}, file.errorString()};
+    // A write cut short (a full disk) reports no error of its own: the reason is the system's.
+    const auto reason = [&file](int code) {
+        return file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(code);
+    };
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = reason(errno);
+        file.cancelWriting();
+        return {{}, why};
+    }
+    if (!file.commit())
+        return {{}, reason(errno)};
+    return {};
+}
+
+} // namespace korvane::state::ProjectDocument

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+// The application's start-up: the Python engine is made at launch and warmed up in the
+// background, except in a test run.
+#include "app/Application.h"
+
+#include "python/PythonEngine.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace korvane::test {
+namespace {
+
+TEST(ApplicationTest, TestRunLeavesTheEngineCold)
+{
+    qputenv("XCTestConfigurationFilePath", "");
+    const app::Application marked;
+    qunsetenv("XCTestConfigurationFilePath");
+    EXPECT_FALSE(marked.pythonEngine().isStarted()) << "a test host, by the state's rule";
+
+    const app::Application toldNot(false);
+    EXPECT_FALSE(toldNot.pythonEngine().isStarted());
+}
+
+TEST(ApplicationTest, WarmUpStartsTheEngineWithoutWaitingForIt)
+{
+    const app::Application application;
+    const python::PythonEngine &engine = application.pythonEngine();
+    EXPECT_TRUE(engine.isStarted());
+    // The interpreter starts and imports NumPy on the engine's worker meanwhile: seconds.
+    EXPECT_FALSE(engine.isStartupFinished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.isStartupFinished(); }, 120000));
+    EXPECT_TRUE(engine.isInitialized()) << (engine.initError() ? engine.initError()->what() : "");
+}
+
+} // namespace
+} // namespace korvane::test
