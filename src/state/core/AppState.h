@@ -907,6 +907,13 @@ public:
     /// The 3D scene a selection belongs to.
     std::optional<QUuid> selectedPlot3DSelectionSourceId(const std::optional<model::Plot3DSelection> &selection) const;
 
+    // ---- Workspace reset (workspace/) -----------------------------------------------------------
+
+    /// Empties the workspace: no data, cards, results, chats or project; one empty figure and
+    /// heat-map workspace; default appearances. Asks nothing and cannot be undone; the empty
+    /// workspace counts as saved, and change tracking resumes only when it was on.
+    void resetAll();
+
     // ---- Column edits (edits/) -------------------------------------------------------------------
     // Each edit finds the loaded file and then the column by id (parsed columns first, then the
     // added ones); an id that matches nothing makes it a silent no-op. With an undo manager it
