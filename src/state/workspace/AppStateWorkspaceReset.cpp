@@ -66,29 +66,9 @@ void AppState::resetAll()
     xminDiagnosticCards.set({});
     fssCollapseCards.set({});
 
-    // Results and run flags.
+    // Results and run flags: those a load clears, and those a document brings back.
     aucResults.set({});
-    binFitCustomResults.set({});
-    analysisFitResults.set({});
-    analysisTruncatedResults.set({});
-    esScalingResults.set({});
-    psdResults.set({});
-    fittingPSDCardIds.set({});
-    psdErrorByCardId.set({});
-    peakDeconvolutionResults.set({});
-    detectingPeakCardIds.set({});
-    fittingPeakCardIds.set({});
-    peakFitErrorByCardId.set({});
-    spectrogramResults.set({});
-    heatMapGaussianFitResults.set({});
-    heatMapGaussianMixtureFitResults.set({});
-    heatMapCustomResults.set({});
-    heatMapContourStatus.set({});
-    heatMapGridContourStatus.set({});
-    histogramBinnedData.set({});
-    histogramGaussianResults.set({});
-    histogramCustomResults.set({});
-    cdfFitResults.set({});
+    clearNonPersistedAnalysisResultsForLoad();
     xminDiagnosticResults.set({});
     fssCollapseResults.set({});
 
