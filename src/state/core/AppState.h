@@ -907,6 +907,13 @@ public:
     /// The 3D scene a selection belongs to.
     std::optional<QUuid> selectedPlot3DSelectionSourceId(const std::optional<model::Plot3DSelection> &selection) const;
 
+    // ---- Workspace reset (workspace/) -----------------------------------------------------------
+
+    /// Empties the workspace: no data, cards, results, chats or project; one empty figure and
+    /// heat-map workspace; default appearances. Asks nothing and cannot be undone; the empty
+    /// workspace counts as saved, and change tracking resumes only when it was on.
+    void resetAll();
+
     // ---- Column edits (edits/) -------------------------------------------------------------------
     // Each edit finds the loaded file and then the column by id (parsed columns first, then the
     // added ones); an id that matches nothing makes it a silent no-op. With an undo manager it
@@ -1036,6 +1043,9 @@ public:
     std::optional<QString> exportHeatMapCustomFitFunction(const QUuid &cardId);
     /// The heat map's cells as three derived variables: centres and values.
     std::optional<XYZVariableNames> exportHeatMapBinnedVariables(const QUuid &cardId);
+    /// A spectrogram card's grid as three derived variables of one row per cell, frequency-major:
+    /// time (x), frequency (y) and power (z); their stored names.
+    std::optional<XYZVariableNames> exportSpectrogramVariables(const QUuid &cardId);
     /// The fitted surface sampled on its grid as three derived variables.
     std::optional<XYZVariableNames> exportHeatMapFitSurfaceVariables(const QUuid &cardId);
     python::PythonCall exportHeatMapCustomFitSurfaceVariables(
@@ -1161,6 +1171,22 @@ public:
     /// The assistant's file filter, which filters nothing: it writes its console line and
     /// answers false, so the caller reports the filter as not supported.
     [[nodiscard]] bool filterFileById(const QString &id, const QString &criteria);
+
+    // Axis ranges of the analysis charts, recomputed from the stored cards, variables and
+    // results. Each writes xMin, xMax, yMin, yMax one change at a time and leaves the ranges as
+    // they were when it finds nothing to show.
+
+    /// Data units: the binned histograms' edges and the fits' curves, y from 0 to a rounded top.
+    void updateHistogramAxisRanges();
+    /// Whole decades of the CDF results' positive values; y up to 0 (a probability of 1).
+    void updateCDFAxisRanges();
+    /// The shown XY cards' data (non-finite values skipped) and error bars, with 10% margins.
+    void updateXYAxisRanges();
+    /// Decimal logarithms of the shown energy-size cards' clouds, binned points and fitted lines.
+    void updateESScalingAxisRanges();
+    /// The histogram's upper y bound for a tallest bar @p value: one nice step (1, 2, 5 or 10
+    /// times a power of ten, about a fifth of the value) above the first multiple at or above it.
+    static double histogramSmartYAxisMax(double value);
 
     // ---- Undo (undo/) ---------------------------------------------------------------------------
 

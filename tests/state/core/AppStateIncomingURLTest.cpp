@@ -45,7 +45,9 @@ TEST_F(AppStateTest, WorkspaceFilesOpenAndOtherFilesAreRefused)
         appState.handleIncomingURL(QUrl::fromLocalFile(QString::fromUtf8(path)));
         EXPECT_TRUE(appState.hasAttemptedLastActiveProjectRestore) << path;
     }
-    EXPECT_FALSE(appState.errorMessage());
+    // The files do not exist, so a load that has already come back may report that; none is
+    // refused as no workspace.
+    EXPECT_FALSE(appState.errorMessage().value_or(QString()).startsWith(QStringLiteral("Unsupported workspace file")));
     EXPECT_TRUE(harness.backend.calls.isEmpty());
 }
 
