@@ -218,6 +218,7 @@ void KorvaneApp::showMainWindow()
                 if (action)
                     action->trigger();
             };
+        services.resetAll = [this] { m_appState->resetAll(); };
         services.appearance = m_appearance.get();
         m_mainWindow = new ui::MainWindow(*m_appState, *m_appState, std::move(services));
         m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);

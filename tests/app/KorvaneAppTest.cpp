@@ -107,7 +107,7 @@ TEST(KorvaneApp, TheFirstLaunchBuildsTheStateAndShowsTheWindow)
     EXPECT_FALSE(app.pythonEngine()->isStartupFinished());
 }
 
-TEST(KorvaneApp, TheMenuOpensTheSettingsWindowAtAccountAndOffersTheUpdateCheck)
+TEST(KorvaneApp, TheMenuOpensTheSettingsWindowAtAccountAndOffersTheResetAndTheUpdateCheck)
 {
     LaunchBench bench;
     KorvaneApp app(bench.options());
@@ -123,6 +123,7 @@ TEST(KorvaneApp, TheMenuOpensTheSettingsWindowAtAccountAndOffersTheUpdateCheck)
     EXPECT_TRUE(settings.window()->isVisible());
     EXPECT_EQ(settings.router().selectedSection(), korvane::ui::AppSettingsSection::account);
 
+    EXPECT_TRUE(menu.action(Command::resetAllData)->isEnabled());
     // This build declares no channel, so it is the direct download, which offers updates.
     ASSERT_NE(menu.action(Command::checkForUpdates), nullptr);
     EXPECT_EQ(menu.action(Command::checkForUpdates)->text(), QStringLiteral("Check for Updates..."));

@@ -207,7 +207,8 @@ void ContentView::setTopBarLeading(QWidget *widget)
 
 void ContentView::setTopBarTrailing(QWidget *widget)
 {
-    setSlot(m_topBarTrailing, widget, m_topBarLayout, m_topBarLayout->count());
+    // -1 appends: a count taken before the old control goes would point past the end.
+    setSlot(m_topBarTrailing, widget, m_topBarLayout, -1);
 }
 
 void ContentView::setFullScreenBar(QWidget *widget)

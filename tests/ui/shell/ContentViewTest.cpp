@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
@@ -63,6 +64,14 @@ TEST(ContentView, TheSlotsTakeTheTopBarControlsTheFullScreenBarAndTheAssistantAr
     bench.view.setTopBarLeading(tabs);
     EXPECT_TRUE(placeholder.isNull());
     EXPECT_EQ(tabs->parentWidget(), bench.view.topBar());
+    // A replaced trailing control stays at the trailing end, every time.
+    for (const char *name : {"controls", "controls again"}) {
+        auto *controls = new QLabel(QString::fromLatin1(name));
+        bench.view.setTopBarTrailing(controls);
+        const QLayout *bar = bench.view.topBar()->layout();
+        EXPECT_EQ(bar->indexOf(controls), bar->count() - 1) << name;
+        EXPECT_EQ(bar->indexOf(tabs), 0) << name;
+    }
 
     // The full-screen bar stands in for the top bar while it is there.
     QPointer<QWidget> bar = new QLabel(QStringLiteral("full-screen bar"));
