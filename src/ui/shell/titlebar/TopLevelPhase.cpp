@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/shell/titlebar/TopLevelPhase.h"
 
+#include "ui/shell/PhaseContentHost.h"
+
 #include <algorithm>
 
 namespace korvane::ui {
@@ -28,23 +30,16 @@ const std::array<TopLevelPhase, 3> &topLevelPhases()
 
 std::optional<int> selectedPhaseNumber(AppStateTab tab)
 {
-    switch (tab) {
-    case AppStateTab::dataImport:
+    // A tab belongs to the phase whose page shows it; the older tabs show the import page but
+    // belong to no phase.
+    switch (phasePageFor(tab)) {
+    case PhasePage::dataImport:
         return 1;
-    case AppStateTab::analysisWorkspace:
-    case AppStateTab::xyPlot:
-    case AppStateTab::heatMap:
-    case AppStateTab::plot3D:
-    case AppStateTab::correlationMatrix:
-    case AppStateTab::charts:
+    case PhasePage::analysisWorkspace:
         return 2;
-    case AppStateTab::compose:
+    case PhasePage::compose:
         return 3;
-    case AppStateTab::analysis:
-    case AppStateTab::histogram:
-    case AppStateTab::cdf:
-    case AppStateTab::esScaling:
-    case AppStateTab::mediaGallery:
+    case PhasePage::olderTabImport:
         return std::nullopt;
     }
     return std::nullopt;
