@@ -11,8 +11,8 @@ Application::Application()
     : Application(state::AppState::shouldWarmUpPythonByDefault())
 { }
 
-Application::Application(bool warmUpPython)
-    : m_pythonEngine(std::make_unique<python::PythonEngine>())
+Application::Application(bool warmUpPython, python::PythonEngineSettings engineSettings)
+    : m_pythonEngine(std::make_unique<python::PythonEngine>(std::move(engineSettings)))
 {
     // Starting returns at once: the interpreter starts and imports its modules on the engine's
     // own worker thread, so the main thread never waits for it. Only the environment is written

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "python/PythonEngineSettings.h"
+
 #include <memory>
 
 namespace korvane::python {
@@ -19,7 +21,7 @@ class Application
 public:
     /// Warms the engine up unless the process is a test run (the state's own rule).
     Application();
-    explicit Application(bool warmUpPython);
+    explicit Application(bool warmUpPython, python::PythonEngineSettings engineSettings = {});
     ~Application();
 
     Application(const Application &) = delete;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-#include "app/Application.h"
-#include "ui/workspace/MainWindow.h"
+#include "app/KorvaneApp.h"
+#include "app/LaunchArguments.h"
 
+#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -23,17 +24,24 @@ int main(int argc, char *argv[])
     if (!hasDisplay()) {
         std::fputs("korvane: no display found (DISPLAY and WAYLAND_DISPLAY are not set). "
                    "Start Korvane from a desktop session, or under xvfb-run -a.\n",
-                   stderr);
+            stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
+    // Only closing the main window quits; the other windows come and go.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    // Made before the window: it warms the Python engine up in the background.
-    const korvane::app::Application korvane;
-
-    korvane::ui::MainWindow window;
-    window.show();
+    korvane::app::KorvaneApp korvane(korvane::app::LaunchOptions::standard());
+    const QList<QUrl> incoming = korvane::app::incomingURLs(QApplication::arguments().mid(1), QDir::currentPath());
+    switch (korvane.launch(incoming)) {
+    case korvane::app::KorvaneApp::LaunchOutcome::forwarded:
+        return 0;
+    case korvane::app::KorvaneApp::LaunchOutcome::failed:
+        return 1;
+    case korvane::app::KorvaneApp::LaunchOutcome::running:
+        break;
+    }
     return QApplication::exec();
 }

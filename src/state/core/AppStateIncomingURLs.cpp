@@ -3,21 +3,12 @@
 #include "state/core/AppState.h"
 
 #include "state/account/AccountState.h"
+#include "state/core/WikiLinkResolver.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 
 namespace korvane::state {
-
-namespace {
-
-bool isWikiLink(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == u"wiki" || scheme == u"korvane-wiki";
-}
-
-} // namespace
 
 void AppState::bootstrapHostedAccountOnLaunch()
 {
@@ -43,7 +34,7 @@ void AppState::handleIncomingURL(const QUrl &url)
         loadProject(url, false);
         return;
     }
-    if (isWikiLink(url)) {
+    if (WikiLinkResolver::isWikiLink(url)) {
         Q_EMIT wikiLinkRequested(url);
         return;
     }
