@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "export/snapshot/MatplotlibExportOutcome.h"
+#include "export/snapshot/MatplotlibFigureExportSnapshot.h"
+#include "python/NumPyArchiveArray.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+namespace korvane::python {
+class PythonEngine;
+}
+
+namespace korvane::exporting {
+
+/// The two files of a written package.
+struct MatplotlibPackageLocations
+{
+    QString script;
+    QString data;
+};
+
+/// Writes a snapshot as `<stem>.py` and `<stem>_data.npz` into a folder: staged in a hidden
+/// folder, validated by the Python engine, then moved over earlier files of the same names
+/// (which come back when the move fails).
+struct MatplotlibFigureExportPackageWriter
+{
+    /// Reports none on success, else the failure.
+    using StepDone = std::function<void(std::optional<MatplotlibExportFailure>)>;
+    /// Checks the staged script and archive.
+    using Validator = std::function<void(const QString &scriptPath, const QString &dataPath, StepDone done)>;
+    /// Moves the staged file to the destination; returns the failure's description.
+    using ItemReplacer = std::function<std::optional<QString>(const QString &destination, const QString &staged)>;
+    /// Puts the destination back from the backup, or removes it without one; returns the failure's description.
+    using ItemRestorer = std::function<std::optional<QString>(const QString &destination, const std::optional<QString> &backup)>;
+    /// Writes the arrays as a compressed NumPy archive.
+    using ArchiveWriter = std::function<void(const QMap<QString, python::NumPyArchiveArray> &arrays, const QString &path, StepDone done)>;
+
+    /// Hooks left empty take the defaults (the engine's archive writer and validator, the
+    /// file system's replace and restore).
+    struct Hooks
+    {
+        Validator validator;
+        ItemReplacer itemReplacer;
+        ItemRestorer itemRestorer;
+        ArchiveWriter archiveWriter;
+    };
+
+    /// Writes the package of @p snapshot named by @p stem (as typed) into @p directory. @p engine
+    /// serves the default archive writer and validator. @p done is called once on the main
+    /// thread, never before `write` returns, and not at all once @p context is destroyed.
+    static void write(const MatplotlibFigureExportSnapshot &snapshot, const QString &stem, const QString &directory,
+        python::PythonEngine *engine, const Hooks &hooks, QObject *context,
+        MatplotlibExportCompletion<MatplotlibPackageLocations> done);
+};
+
+} // namespace korvane::exporting
