@@ -8,6 +8,7 @@
 #include "model/figure/FigureState.h"
 #include "python/PythonEngine.h"
 #include "python/PythonRuntime.h"
+#include "render/heatmap/HeatMapChartGrid.h"
 #include "services/analytics/AppAnalyticsRuntime.h"
 #include "services/updates/UpdateFeed.h"
 #include "services/updates/UpdaterService.h"
@@ -191,6 +192,13 @@ void KorvaneApp::makeInitialAppState(state::AppAnalyticsTracking &analytics)
         false);
     m_appState->projectFilePanels = m_filePanels.get();
     m_appState->projectAlerts = m_filePanels.get();
+    state::AppState *appState = m_appState.get();
+    m_appState->heatMapGridPreparation = [appState](const model::HeatMapCard &card,
+                                             const QList<model::Variable> &variables,
+                                             const QList<model::DerivedFunction> &derivedFunctions,
+                                             std::function<void(model::HeatMapData)> done) {
+        render::HeatMapChart::prepareGridData(card, variables, derivedFunctions, appState, std::move(done));
+    };
 }
 
 python::PythonEngine *KorvaneApp::pythonEngine() const
