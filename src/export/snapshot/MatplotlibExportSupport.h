@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "export/snapshot/MatplotlibAnnotationSnapshot.h"
+#include "export/snapshot/MatplotlibClosedRange.h"
+#include "export/snapshot/MatplotlibSeriesSnapshot.h"
+#include "model/cards/HistogramCard.h"
+#include "model/style/CodableColor.h"
+#include "model/style/LineStyle.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace korvane::model {
+struct Figure;
+}
+
+namespace korvane::state {
+class AppState;
+}
+
+namespace korvane::exporting {
+
+/// The payload conventions every snapshot builder shares: colour, line-style and marker texts,
+/// the series every XY layer starts from, and the XY figure's appearance.
+namespace MatplotlibExportSupport {
+
+/// "#RRGGBB" of the colour's red, green and blue; alpha never reaches the text.
+QString colorText(const model::CodableColor &color);
+/// "-", "korvane-fine-dotted" or "korvane-dotted".
+QString lineStyleText(model::LineStyle style);
+/// The matplotlib marker code: "o", "s", "D", "^", "+" or "x".
+QString markerCode(model::PlotSymbolType symbol);
+
+/// An unlabelled, opaque, solid left-axis series with 30-point-squared circle markers, steps at
+/// "mid", no second Y, no caps and no legend group.
+MatplotlibSeriesSnapshot baseSeries();
+
+/// What an XY figure's appearance settings give the payload.
+struct StaticAppearance
+{
+    bool showGridX = false;
+    bool showGridY = false;
+    bool xLogScale = false;
+    bool yLogScale = false;
+    std::optional<MatplotlibClosedRange> manualXRange;
+    std::optional<MatplotlibClosedRange> manualYRange;
+    std::optional<QString> backgroundHex;
+    bool showLegend = false;
+    QString legendPosition;
+    QList<MatplotlibAnnotationSnapshot> annotations;
+};
+
+StaticAppearance staticAppearance(const model::Figure &figure, const state::AppState &appState);
+
+/// One histogram layer drawn in @p style: bars, a step curve, a line or markers.
+MatplotlibSeriesSnapshot histogramLayer(const QList<double> &x, const QList<double> &y, const QString &label,
+    const model::CodableColor &color, model::HistogramVizStyle style, double opacity, double lineWidth,
+    model::LineStyle lineStyle, double markerSize);
+
+/// A bound typed on a log10 axis as a linear value: 10 to the typed number; none when not
+/// @p enabled, not a number or not finite.
+std::optional<double> extrapolatedLinearBound(const QString &text, bool enabled);
+
+/// One vertical line across the axes at @p x.
+MatplotlibSeriesSnapshot verticalRule(double x, const model::CodableColor &color, double width, model::LineStyle style);
+
+} // namespace MatplotlibExportSupport
+
+} // namespace korvane::exporting

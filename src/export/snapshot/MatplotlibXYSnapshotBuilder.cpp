@@ -1,0 +1,590 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "export/package/MatplotlibFigureFileName.h"
+#include "export/snapshot/MatplotlibExportSupport.h"
+#include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
+#include "model/annotation/AnnotationManager.h"
+#include "model/cards/DualAxisCard.h"
+#include "model/figure/FigureLayerCatalog.h"
+#include "model/figure/FigureSeriesColorOwner.h"
+#include "model/figure/FigureState.h"
+#include "state/core/AppState.h"
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace korvane::exporting {
+
+using namespace MatplotlibExportSupport;
+using model::FigureOutputKey;
+using OutputKind = model::FigureOutputKey::Kind;
+
+namespace {
+
+const QString yVariableMissing = QStringLiteral("Assign a numeric Y variable to every visible X&Y series first.");
+
+QString uuidText(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+MatplotlibAxisSide axisSideOf(model::TimeSeriesPlotSettings::AxisSide side)
+{
+    return side == model::TimeSeriesPlotSettings::AxisSide::right ? MatplotlibAxisSide::right
+                                                                  : MatplotlibAxisSide::left;
+}
+
+QString stepWhereText(model::XYPlotStepPosition position)
+{
+    switch (position) {
+    case model::XYPlotStepPosition::start:
+        return QStringLiteral("pre");
+    case model::XYPlotStepPosition::end:
+        return QStringLiteral("post");
+    case model::XYPlotStepPosition::center:
+        break;
+    }
+    return QStringLiteral("mid");
+}
+
+const model::Variable *variableWithId(const QList<model::Variable> &variables, const std::optional<QUuid> &id)
+{
+    if (!id)
+        return nullptr;
+    for (const model::Variable &variable : variables) {
+        if (variable.id == *id)
+            return &variable;
+    }
+    return nullptr;
+}
+
+/// X values of a series: its X variable's, else 0, 1, 2, ... one per Y value.
+QList<double> xValuesFor(const model::Variable *xVariable, qsizetype yCount)
+{
+    if (xVariable)
+        return xVariable->data();
+    QList<double> indices;
+    indices.reserve(yCount);
+    for (qsizetype i = 0; i < yCount; ++i)
+        indices.append(double(i));
+    return indices;
+}
+
+struct ResolvedXY
+{
+    QList<double> x;
+    QList<double> y;
+    QString name;
+};
+
+struct RibbonBounds
+{
+    QList<double> lower;
+    QList<double> upper;
+};
+
+/// How one series of an XY card is drawn.
+struct SeriesStyle
+{
+    model::XYPlotSeriesStyle style = model::XYPlotSeriesStyle::line;
+    model::CodableColor color;
+    model::CodableColor symbolColor;
+    bool showLine = false;
+    bool showSymbol = false;
+    double lineWidth = 0.0;
+    model::LineStyle lineStyle = model::LineStyle::solid;
+    model::PlotSymbolType symbolType = model::PlotSymbolType::circle;
+    double symbolSize = 0.0;
+    double opacity = 1.0;
+    double baseline = 0.0;
+    model::XYPlotStepPosition step = model::XYPlotStepPosition::center;
+    MatplotlibAxisSide side = MatplotlibAxisSide::left;
+    std::optional<QString> legendGroup;
+};
+
+/// The layers of one series in its style.
+QList<MatplotlibSeriesSnapshot> visualLayers(const QList<double> &x, const QList<double> &y, const QString &label,
+    const SeriesStyle &style, const std::optional<RibbonBounds> &ribbon)
+{
+    using Style = model::XYPlotSeriesStyle;
+    MatplotlibSeriesSnapshot line = baseSeries();
+    line.label = label;
+    line.x = x;
+    line.y = y;
+    line.colorHex = colorText(style.color);
+    line.lineWidth = style.lineWidth;
+    line.showsLine = true;
+    line.kind = MatplotlibStaticSeriesKind::line;
+    line.lineStyle = lineStyleText(style.lineStyle);
+    line.markerSize = style.symbolSize;
+    line.markerStyle = markerCode(style.symbolType);
+    line.axisSide = style.side;
+    line.legendGroup = style.legendGroup;
+
+    MatplotlibSeriesSnapshot markers = line;
+    // Markers carry the legend text only when no line of the series does.
+    markers.label = !style.showLine && style.style != Style::area && style.style != Style::ribbon ? label : QString();
+    markers.colorHex = colorText(style.symbolColor);
+    markers.showsLine = false;
+    markers.showsMarkers = true;
+    markers.kind = MatplotlibStaticSeriesKind::scatter;
+    markers.lineStyle = QStringLiteral("-");
+
+    QList<MatplotlibSeriesSnapshot> layers;
+    const auto addMarkers = [&] {
+        if (style.showSymbol)
+            layers.append(markers);
+    };
+    switch (style.style) {
+    case Style::line:
+        if (style.showLine)
+            layers.append(line);
+        addMarkers();
+        break;
+    case Style::step: {
+        MatplotlibSeriesSnapshot step = line;
+        step.kind = MatplotlibStaticSeriesKind::step;
+        step.stepWhere = stepWhereText(style.step);
+        if (style.showLine)
+            layers.append(step);
+        addMarkers();
+        break;
+    }
+    case Style::bars: {
+        MatplotlibSeriesSnapshot bars = line;
+        bars.kind = MatplotlibStaticSeriesKind::bars;
+        bars.opacity = style.opacity;
+        layers.append(bars);
+        break;
+    }
+    case Style::stem:
+    case Style::lollipop: {
+        MatplotlibSeriesSnapshot stems = line;
+        stems.kind = MatplotlibStaticSeriesKind::stems;
+        stems.baselineY = style.baseline;
+        if (style.showLine)
+            layers.append(stems);
+        if (style.style == Style::lollipop)
+            addMarkers();
+        break;
+    }
+    case Style::area: {
+        MatplotlibSeriesSnapshot area = line;
+        area.kind = MatplotlibStaticSeriesKind::area;
+        area.y = QList<double>(x.size(), style.baseline);
+        area.y2 = y;
+        area.opacity = style.opacity;
+        area.baselineY = style.baseline;
+        layers.append(area);
+        if (style.showLine) {
+            MatplotlibSeriesSnapshot edge = line;
+            edge.label.clear();
+            layers.append(edge);
+        }
+        addMarkers();
+        break;
+    }
+    case Style::ribbon: {
+        if (!ribbon)
+            break;
+        MatplotlibSeriesSnapshot band = line;
+        band.kind = MatplotlibStaticSeriesKind::area;
+        band.y = ribbon->lower;
+        band.y2 = ribbon->upper;
+        band.opacity = style.opacity;
+        layers.append(band);
+        if (style.showLine) {
+            MatplotlibSeriesSnapshot edge = line;
+            edge.label.clear();
+            edge.y = ribbon->lower;
+            layers.append(edge);
+            edge.y = ribbon->upper;
+            layers.append(edge);
+        }
+        break;
+    }
+    }
+    return layers;
+}
+
+/// The build of one XY card's layers.
+class XYCardLayers
+{
+public:
+    XYCardLayers(const model::Figure &figure, const model::XYPlotCard &card, const QList<model::Variable> &variables,
+        const state::AppState &appState)
+        : m_figure(figure)
+        , m_card(card)
+        , m_variables(variables)
+        , m_appState(appState)
+    { }
+
+    /// Appends the card's layers; takes the right-axis title when none is taken yet.
+    void append(QList<MatplotlibSeriesSnapshot> &series, std::optional<QString> &rightTitle) const
+    {
+        refuseUnsupported();
+        const MatplotlibAxisSide side = axisSideOf(m_card.axisSide);
+        const std::optional<QString> legendGroup
+            = m_card.showInLegend ? std::optional<QString>(QStringLiteral("xy_") + uuidText(m_card.id)) : std::nullopt;
+        const bool primaryVisible = visible(OutputKind::primary);
+        if (primaryVisible && side == MatplotlibAxisSide::right && !rightTitle)
+            rightTitle = m_card.yAxisLabelRight;
+
+        SeriesStyle style;
+        style.style = m_card.seriesStyle;
+        style.color = m_card.colorData();
+        style.symbolColor = m_card.symbolColorData;
+        style.showLine = m_card.showLine;
+        style.showSymbol = m_card.showSymbol;
+        style.lineWidth = m_card.lineWidth;
+        style.lineStyle = m_card.lineStyle;
+        style.symbolType = m_card.symbolType;
+        style.symbolSize = m_card.symbolSize;
+        style.opacity = m_card.fillOpacity;
+        style.step = m_card.stepPosition;
+        style.side = side;
+        style.legendGroup = legendGroup;
+
+        const bool isRibbon = m_card.seriesStyle == model::XYPlotSeriesStyle::ribbon;
+        std::optional<ResolvedXY> primary;
+        if (primaryVisible && isRibbon && m_card.ribbonMode == model::XYPlotRibbonMode::betweenVariables
+            && m_card.yLowerVariableId && m_card.yUpperVariableId) {
+            ResolvedXY lower = resolvedXY(m_card.xVariableId, m_card.yLowerVariableId, m_card.yOffset);
+            const ResolvedXY upper = resolvedXY(m_card.xVariableId, m_card.yUpperVariableId, m_card.yOffset);
+            const qsizetype n = std::min({lower.x.size(), lower.y.size(), upper.y.size()});
+            const QString label = !m_card.showInLegend ? QString()
+                : m_card.dataLabel.isEmpty()           ? QStringLiteral("Band")
+                                                       : m_card.dataLabel;
+            style.baseline = m_card.baselineY;
+            series.append(visualLayers(
+                lower.x.first(n), lower.y.first(n), label, style, RibbonBounds {lower.y.first(n), upper.y.first(n)}));
+        } else if (primaryVisible && m_card.yVariableId) {
+            primary = resolvedXY(m_card.xVariableId, m_card.yVariableId, m_card.yOffset);
+            const QString label = !m_card.showInLegend ? QString()
+                : m_card.dataLabel.isEmpty()           ? primary->name
+                                                       : m_card.dataLabel;
+            std::optional<RibbonBounds> ribbon;
+            if (isRibbon) {
+                ribbon.emplace();
+                for (double value : std::as_const(primary->y)) {
+                    ribbon->lower.append(value - m_card.ribbonHalfWidth);
+                    ribbon->upper.append(value + m_card.ribbonHalfWidth);
+                }
+            }
+            style.baseline = m_card.baselineY + m_card.yOffset;
+            series.append(visualLayers(primary->x, primary->y, label, style, ribbon));
+        }
+
+        for (const model::DualAxisSeries &secondary : m_card.additionalSeries) {
+            if (!visible({OutputKind::additionalSeries, secondary.id}) || !secondary.yVariableId)
+                continue;
+            const ResolvedXY points = resolvedXY(secondary.xVariableId, secondary.yVariableId, 0.0);
+            const MatplotlibAxisSide secondarySide = axisSideOf(secondary.axisSide);
+            if (secondarySide == MatplotlibAxisSide::right && !rightTitle)
+                rightTitle = m_card.yAxisLabelRight;
+            SeriesStyle secondaryStyle;
+            secondaryStyle.color = secondary.colorData();
+            secondaryStyle.symbolColor = secondary.symbolColorData;
+            secondaryStyle.showLine = secondary.showLine;
+            secondaryStyle.showSymbol = secondary.showSymbol;
+            secondaryStyle.lineWidth = secondary.lineWidth;
+            secondaryStyle.lineStyle = secondary.lineStyle;
+            secondaryStyle.symbolType = secondary.symbolType;
+            secondaryStyle.symbolSize = secondary.symbolSize;
+            secondaryStyle.side = secondarySide;
+            secondaryStyle.legendGroup = QStringLiteral("xy_") + uuidText(secondary.id);
+            const QString label = secondary.dataLabel.isEmpty() ? points.name : secondary.dataLabel;
+            series.append(visualLayers(points.x, points.y, label, secondaryStyle, std::nullopt));
+            appendErrorBars(
+                series, secondary.id, false, points, secondary.colorData(), secondary.lineWidth, secondarySide);
+        }
+
+        if (primary && m_card.seriesStyle != model::XYPlotSeriesStyle::bars && !isRibbon)
+            appendErrorBars(series, m_card.id, true, *primary, m_card.colorData(), m_card.lineWidth, side);
+    }
+
+private:
+    bool visible(const FigureOutputKey &output) const
+    {
+        const model::FigureCardRef ref {model::FigureCardKind::xy, m_card.id};
+        return m_appState.figure().isCardVisible(m_figure.id, ref)
+            && m_figure.layerPresentation.preferredVisibility(ref.analysisRef(), output);
+    }
+
+    void refuseUnsupported() const
+    {
+        const bool primaryVisible = visible(OutputKind::primary);
+        bool refused = (m_card.isEnsemble && primaryVisible) || (primaryVisible && m_card.yFunctionId);
+        for (const model::DualAxisSeries &secondary : m_card.additionalSeries)
+            refused = refused || (secondary.yFunctionId && visible({OutputKind::additionalSeries, secondary.id}));
+        for (const model::XYFunctionOverlay &overlay : m_card.functionOverlays)
+            refused = refused || (overlay.isEnabled && visible({OutputKind::functionOverlay, overlay.id}));
+        refused = refused || (m_card.showTrendOverlay && visible(OutputKind::runningAverage));
+        for (const model::XYDataOperation &operation : m_card.dataOperations) {
+            refused = refused
+                || (operation.isEnabled && operation.kind != model::XYDataOperationKind::errorBars
+                    && visible({OutputKind::operation, operation.id}));
+        }
+        if (refused) {
+            throw MatplotlibFigureExportError::unsupportedFigure(
+                QStringLiteral("Computed X&Y functions, ensembles, and derived operation overlays are not yet "
+                               "available in clean Python export."));
+        }
+    }
+
+    ResolvedXY resolvedXY(const std::optional<QUuid> &xID, const std::optional<QUuid> &yID, double offset) const
+    {
+        const model::Variable *yVariable = variableWithId(m_variables, yID);
+        if (!yVariable)
+            throw MatplotlibFigureExportError::missingData(yVariableMissing);
+        const QList<double> &yData = yVariable->data();
+        const QList<double> xData = xValuesFor(variableWithId(m_variables, xID), yData.size());
+        const qsizetype n = std::min(xData.size(), yData.size());
+        if (n == 0)
+            throw MatplotlibFigureExportError::noVisiblePlot();
+        ResolvedXY resolved {xData.first(n), yData.first(n), yVariable->name};
+        for (double &value : resolved.y)
+            value += offset;
+        return resolved;
+    }
+
+    void appendErrorBars(QList<MatplotlibSeriesSnapshot> &series, const QUuid &sourceID, bool isPrimary,
+        const ResolvedXY &points, const model::CodableColor &color, double lineWidth, MatplotlibAxisSide side) const
+    {
+        for (const model::XYDataOperation &operation : m_card.dataOperations) {
+            if (!visible({OutputKind::operation, operation.id}))
+                continue;
+            if (std::optional<MatplotlibSeriesSnapshot> bars
+                = errorBarLayer(operation, sourceID, isPrimary, points, color, lineWidth, side))
+                series.append(*bars);
+        }
+    }
+
+    std::optional<MatplotlibSeriesSnapshot> errorBarLayer(const model::XYDataOperation &operation,
+        const QUuid &sourceID, bool isPrimary, const ResolvedXY &points, const model::CodableColor &color,
+        double lineWidth, MatplotlibAxisSide side) const
+    {
+        if (!operation.isEnabled || operation.kind != model::XYDataOperationKind::errorBars)
+            return std::nullopt;
+        const bool applies = operation.targetSeriesId ? *operation.targetSeriesId == sourceID : isPrimary;
+        if (!applies)
+            return std::nullopt;
+        QList<double> magnitudes;
+        if (operation.errorBarMode == model::XYPlotErrorBarMode::variable) {
+            const model::Variable *errors = variableWithId(m_variables, operation.yErrorVariableId);
+            if (!errors) {
+                throw MatplotlibFigureExportError::missingData(
+                    QStringLiteral("Assign the error variable before exporting X&Y error bars."));
+            }
+            for (double value : errors->data().first(std::min(errors->data().size(), points.y.size())))
+                magnitudes.append(std::abs(value));
+        } else {
+            magnitudes = QList<double>(points.y.size(), std::abs(operation.errorBarConstant));
+        }
+        const qsizetype n = std::min({points.x.size(), points.y.size(), magnitudes.size()});
+        if (n < 1)
+            return std::nullopt;
+        MatplotlibSeriesSnapshot bars = baseSeries();
+        bars.x = points.x.first(n);
+        bars.y = points.y.first(n);
+        bars.colorHex = colorText(color);
+        bars.lineWidth = lineWidth;
+        bars.kind = MatplotlibStaticSeriesKind::errorBars;
+        bars.y2 = magnitudes.first(n);
+        // A negative or NaN cap width draws no caps.
+        bars.capSize = operation.errorBarCapWidth >= 0.0 ? operation.errorBarCapWidth : 0.0;
+        bars.axisSide = side;
+        return bars;
+    }
+
+    const model::Figure &m_figure;
+    const model::XYPlotCard &m_card;
+    const QList<model::Variable> &m_variables;
+    const state::AppState &m_appState;
+};
+
+MatplotlibFigureExportSnapshot staticXYSnapshot(const model::Figure &figure, QList<MatplotlibSeriesSnapshot> series,
+    std::optional<QString> rightTitle, bool forceLinearAxes, const state::AppState &appState)
+{
+    const StaticAppearance appearance = staticAppearance(figure, appState);
+    const model::ChartAppearanceSettings &ui = figure.ui;
+    MatplotlibStaticXYSnapshot snapshot;
+    snapshot.title = figure.name;
+    snapshot.xLabel = ui.xAxisLabel;
+    snapshot.yLabel = ui.yAxisLabel;
+    snapshot.series = std::move(series);
+    snapshot.rightYLabel = std::move(rightTitle);
+    snapshot.yLabelRotation = ui.yAxisLabelRotation;
+    snapshot.rightYLabelRotation = ui.yAxisLabelRightRotation;
+    snapshot.showGridX = appearance.showGridX;
+    snapshot.showGridY = appearance.showGridY;
+    snapshot.xLogScale = appearance.xLogScale && !forceLinearAxes;
+    snapshot.yLogScale = appearance.yLogScale && !forceLinearAxes;
+    snapshot.manualXRange = appearance.manualXRange;
+    snapshot.manualYRange = appearance.manualYRange;
+    snapshot.backgroundHex = appearance.backgroundHex;
+    snapshot.showLegend = appearance.showLegend;
+    snapshot.legendPosition = appearance.legendPosition;
+    snapshot.annotations = appearance.annotations;
+    snapshot.borderWidth = ui.borderThickness;
+    snapshot.tickWidth = ui.tickThickness;
+    snapshot.minorTickWidth = ui.minorTickThickness;
+    return {MatplotlibFigureFileName::sanitizedStem(figure.name), snapshot};
+}
+
+} // namespace
+
+MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStaticXY(const model::Figure &figure,
+    const QList<model::XYPlotCard> &cards, const QList<model::Variable> &variables, const state::AppState &appState)
+{
+    QList<MatplotlibSeriesSnapshot> series;
+    std::optional<QString> rightTitle;
+    for (const model::XYPlotCard &card : cards)
+        XYCardLayers(figure, card, variables, appState).append(series, rightTitle);
+    if (series.isEmpty())
+        throw MatplotlibFigureExportError::noVisiblePlot();
+    return staticXYSnapshot(figure, std::move(series), std::move(rightTitle), false, appState);
+}
+
+namespace {
+
+/// The analysis layers whose export is not written yet, by the name the user knows them by.
+QString unexportedLayerDetail(model::FigureCardKind kind)
+{
+    switch (kind) {
+    case model::FigureCardKind::histogram:
+    case model::FigureCardKind::histogramCustomFit:
+        return QStringLiteral("Histogram layers are not exported yet.");
+    case model::FigureCardKind::analysis:
+        return QStringLiteral("Distribution fit layers are not exported yet.");
+    case model::FigureCardKind::auc:
+        return QStringLiteral("Area-under-curve layers are not exported yet.");
+    case model::FigureCardKind::cdf:
+        return QStringLiteral("CDF fit layers are not exported yet.");
+    case model::FigureCardKind::xminDiagnostic:
+        return QStringLiteral("Xmin diagnostic layers are not exported yet.");
+    case model::FigureCardKind::fssCollapse:
+        return QStringLiteral("Finite-size scaling collapse layers are not exported yet.");
+    case model::FigureCardKind::esScaling:
+        return QStringLiteral("E-S scaling layers are not exported yet.");
+    case model::FigureCardKind::psd:
+        return QStringLiteral("Power spectrum layers are not exported yet.");
+    case model::FigureCardKind::peakFit:
+        return QStringLiteral("Peak fit layers are not exported yet.");
+    case model::FigureCardKind::xy:
+    case model::FigureCardKind::animatedLine:
+    case model::FigureCardKind::dualAxis:
+    case model::FigureCardKind::plot3d:
+        break;
+    }
+    return QStringLiteral("This layer kind is not exported yet.");
+}
+
+template <typename Card> const Card *shownCard(const QList<Card> &cards, const QUuid &id)
+{
+    for (const Card &card : cards) {
+        if (card.id == id)
+            return card.showPlot ? &card : nullptr;
+    }
+    return nullptr;
+}
+
+void appendDualAxisSeries(const model::Figure &figure, const model::FigureCardRef &ref, const state::AppState &appState,
+    QList<MatplotlibSeriesSnapshot> &series, std::optional<QString> &rightTitle)
+{
+    const model::DualAxisCard *card = shownCard(appState.dualAxisCards(), ref.cardUUID);
+    if (!card)
+        throw MatplotlibFigureExportError::noVisiblePlot();
+    rightTitle = card->yAxisLabelRight;
+    const QList<model::Variable> &variables = appState.variables();
+    const bool cardVisible = appState.figure().isCardVisible(figure.id, ref);
+    for (const model::DualAxisSeries &each : card->series) {
+        if (!cardVisible
+            || !figure.layerPresentation.preferredVisibility(
+                ref.analysisRef(), {FigureOutputKey::Kind::additionalSeries, each.id}))
+            continue;
+        const model::Variable *yVariable = variableWithId(variables, each.yVariableId);
+        if (!yVariable) {
+            throw MatplotlibFigureExportError::missingData(
+                QStringLiteral("Assign numeric variables to every Dual Axis series before exporting."));
+        }
+        const QList<double> xData = xValuesFor(variableWithId(variables, each.xVariableId), yVariable->data().size());
+        const qsizetype n = std::min(xData.size(), yVariable->data().size());
+        MatplotlibSeriesSnapshot layer = baseSeries();
+        layer.label = each.dataLabel.isEmpty() ? yVariable->name : each.dataLabel;
+        layer.x = xData.first(n);
+        layer.y = yVariable->data().first(n);
+        layer.colorHex = colorText(each.colorData());
+        layer.lineWidth = each.lineWidth;
+        layer.showsLine = each.showLine;
+        layer.showsMarkers = each.showSymbol;
+        layer.kind = MatplotlibStaticSeriesKind::line;
+        layer.lineStyle = lineStyleText(each.lineStyle);
+        layer.markerSize = each.symbolSize;
+        layer.axisSide = axisSideOf(each.axisSide);
+        series.append(layer);
+    }
+}
+
+} // namespace
+
+MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStaticFigure(
+    const model::Figure &figure, const QList<model::FigureCardEntry> &entries, const state::AppState &appState)
+{
+    const model::FigureLayerCatalog::ResolvedSeriesColors colors
+        = model::FigureLayerCatalog::resolvedSeriesColors(figure.id, appState.catalogInput());
+    QList<MatplotlibSeriesSnapshot> series;
+    std::optional<QString> rightTitle;
+    for (const model::FigureCardEntry &entry : entries) {
+        const qsizetype before = series.size();
+        switch (entry.ref.kind) {
+        case model::FigureCardKind::xy: {
+            const model::XYPlotCard *stored = shownCard(appState.xyPlotCards(), entry.ref.cardUUID);
+            if (!stored)
+                throw MatplotlibFigureExportError::noVisiblePlot();
+            model::XYPlotCard card = *stored;
+            model::resolveSeriesColors(card, model::resolvedColorVisitor(colors, figure.id, entry.ref.analysisRef()));
+            const MatplotlibFigureExportSnapshot built = buildStaticXY(figure, {card}, appState.variables(), appState);
+            const auto &xy = std::get<MatplotlibStaticXYSnapshot>(built.payload);
+            series.append(xy.series);
+            // The first XY card that brings a right-axis title keeps it.
+            if (!rightTitle)
+                rightTitle = xy.rightYLabel;
+            break;
+        }
+        case model::FigureCardKind::dualAxis:
+            appendDualAxisSeries(figure, entry.ref, appState, series, rightTitle);
+            break;
+        case model::FigureCardKind::animatedLine:
+        case model::FigureCardKind::plot3d:
+            throw MatplotlibFigureExportError::unsupportedFigure(
+                QStringLiteral("Animated plots must be the only visible layer in their figure."));
+        default:
+            throw MatplotlibFigureExportError::unsupportedFigure(unexportedLayerDetail(entry.ref.kind));
+        }
+        if (series.size() == before)
+            throw MatplotlibFigureExportError::missingData(QStringLiteral("A visible layer has nothing to export."));
+    }
+    const bool anyPoints = std::any_of(
+        series.cbegin(), series.cend(), [](const MatplotlibSeriesSnapshot &each) { return !each.x.isEmpty(); });
+    if (!anyPoints)
+        throw MatplotlibFigureExportError::noVisiblePlot();
+    return staticXYSnapshot(figure, std::move(series), std::move(rightTitle), false, appState);
+}
+
+QList<MatplotlibAnnotationSnapshot> MatplotlibFigureSnapshotBuilder::annotations(
+    const QString &key, const state::AppState &appState)
+{
+    QList<MatplotlibAnnotationSnapshot> result;
+    for (const model::PlotAnnotation &annotation : appState.annotationManager().annotations(key)) {
+        if (!annotation.isVisible)
+            continue;
+        result.append({annotation.type, annotation.label, annotation.x1, annotation.y1, annotation.x2, annotation.y2,
+            colorText(annotation.colorData), annotation.lineWidth, lineStyleText(annotation.lineStyle),
+            annotation.opacity, annotation.rotation, annotation.fontSize});
+    }
+    return result;
+}
+
+} // namespace korvane::exporting
