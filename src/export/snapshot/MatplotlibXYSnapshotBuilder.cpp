@@ -3,8 +3,10 @@
 #include "export/package/MatplotlibFigureFileName.h"
 #include "export/snapshot/MatplotlibExportSupport.h"
 #include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
+#include "export/snapshot/MatplotlibStaticFigureBuild_p.h"
 #include "model/annotation/AnnotationManager.h"
 #include "model/cards/DualAxisCard.h"
+#include "model/figure/FigureCatalogInput.h"
 #include "model/figure/FigureLayerCatalog.h"
 #include "model/figure/FigureSeriesColorOwner.h"
 #include "model/figure/FigureState.h"
@@ -50,13 +52,7 @@ QString stepWhereText(model::XYPlotStepPosition position)
 
 const model::Variable *variableWithId(const QList<model::Variable> &variables, const std::optional<QUuid> &id)
 {
-    if (!id)
-        return nullptr;
-    for (const model::Variable &variable : variables) {
-        if (variable.id == *id)
-            return &variable;
-    }
-    return nullptr;
+    return id ? model::firstWithId(variables, *id) : nullptr;
 }
 
 /// X values of a series: its X variable's, else 0, 1, 2, ... one per Y value.
@@ -453,17 +449,6 @@ namespace {
 QString unexportedLayerDetail(model::FigureCardKind kind)
 {
     switch (kind) {
-    case model::FigureCardKind::histogram:
-    case model::FigureCardKind::histogramCustomFit:
-        return QStringLiteral("Histogram layers are not exported yet.");
-    case model::FigureCardKind::analysis:
-        return QStringLiteral("Distribution fit layers are not exported yet.");
-    case model::FigureCardKind::auc:
-        return QStringLiteral("Area-under-curve layers are not exported yet.");
-    case model::FigureCardKind::cdf:
-        return QStringLiteral("CDF fit layers are not exported yet.");
-    case model::FigureCardKind::xminDiagnostic:
-        return QStringLiteral("Xmin diagnostic layers are not exported yet.");
     case model::FigureCardKind::fssCollapse:
         return QStringLiteral("Finite-size scaling collapse layers are not exported yet.");
     case model::FigureCardKind::esScaling:
@@ -472,37 +457,28 @@ QString unexportedLayerDetail(model::FigureCardKind kind)
         return QStringLiteral("Power spectrum layers are not exported yet.");
     case model::FigureCardKind::peakFit:
         return QStringLiteral("Peak fit layers are not exported yet.");
-    case model::FigureCardKind::xy:
-    case model::FigureCardKind::animatedLine:
-    case model::FigureCardKind::dualAxis:
-    case model::FigureCardKind::plot3d:
+    default:
         break;
     }
     return QStringLiteral("This layer kind is not exported yet.");
 }
 
+/// The first card with @p id when its plot is shown.
 template <typename Card> const Card *shownCard(const QList<Card> &cards, const QUuid &id)
 {
-    for (const Card &card : cards) {
-        if (card.id == id)
-            return card.showPlot ? &card : nullptr;
-    }
-    return nullptr;
+    const Card *card = model::firstWithId(cards, id);
+    return card && card->showPlot ? card : nullptr;
 }
 
-void appendDualAxisSeries(const model::Figure &figure, const model::FigureCardRef &ref, const state::AppState &appState,
-    QList<MatplotlibSeriesSnapshot> &series, std::optional<QString> &rightTitle)
+void appendDualAxisSeries(MatplotlibStaticFigureBuild &build, const model::FigureCardRef &ref)
 {
-    const model::DualAxisCard *card = shownCard(appState.dualAxisCards(), ref.cardUUID);
+    const model::DualAxisCard *card = shownCard(build.appState.dualAxisCards(), ref.cardUUID);
     if (!card)
         throw MatplotlibFigureExportError::noVisiblePlot();
-    rightTitle = card->yAxisLabelRight;
-    const QList<model::Variable> &variables = appState.variables();
-    const bool cardVisible = appState.figure().isCardVisible(figure.id, ref);
+    build.rightTitle = card->yAxisLabelRight;
+    const QList<model::Variable> &variables = build.appState.variables();
     for (const model::DualAxisSeries &each : card->series) {
-        if (!cardVisible
-            || !figure.layerPresentation.preferredVisibility(
-                ref.analysisRef(), {FigureOutputKey::Kind::additionalSeries, each.id}))
+        if (!build.visible(ref, {OutputKind::additionalSeries, each.id}))
             continue;
         const model::Variable *yVariable = variableWithId(variables, each.yVariableId);
         if (!yVariable) {
@@ -523,54 +499,82 @@ void appendDualAxisSeries(const model::Figure &figure, const model::FigureCardRe
         layer.lineStyle = lineStyleText(each.lineStyle);
         layer.markerSize = each.symbolSize;
         layer.axisSide = axisSideOf(each.axisSide);
-        series.append(layer);
+        build.series.append(layer);
     }
+}
+
+void appendXYCardSeries(MatplotlibStaticFigureBuild &build, const model::FigureCardRef &ref)
+{
+    const model::XYPlotCard *stored = shownCard(build.appState.xyPlotCards(), ref.cardUUID);
+    if (!stored)
+        throw MatplotlibFigureExportError::noVisiblePlot();
+    const MatplotlibFigureExportSnapshot built = MatplotlibFigureSnapshotBuilder::buildStaticXY(
+        build.figure, {build.coloured(*stored, ref)}, build.appState.variables(), build.appState);
+    const auto &xy = std::get<MatplotlibStaticXYSnapshot>(built.payload);
+    build.series.append(xy.series);
+    // The first XY card that brings a right-axis title keeps it.
+    if (!build.rightTitle)
+        build.rightTitle = xy.rightYLabel;
 }
 
 } // namespace
 
+bool MatplotlibStaticFigureBuild::visible(const model::FigureCardRef &ref, const model::FigureOutputKey &output) const
+{
+    return appState.figure().isCardVisible(figure.id, ref)
+        && figure.layerPresentation.preferredVisibility(ref.analysisRef(), output);
+}
+
 MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStaticFigure(
     const model::Figure &figure, const QList<model::FigureCardEntry> &entries, const state::AppState &appState)
 {
-    const model::FigureLayerCatalog::ResolvedSeriesColors colors
-        = model::FigureLayerCatalog::resolvedSeriesColors(figure.id, appState.catalogInput());
-    QList<MatplotlibSeriesSnapshot> series;
-    std::optional<QString> rightTitle;
+    MatplotlibStaticFigureBuild build {figure, appState,
+        model::FigureLayerCatalog::resolvedSeriesColors(figure.id, appState.catalogInput()), {}, {}, false};
     for (const model::FigureCardEntry &entry : entries) {
-        const qsizetype before = series.size();
+        const qsizetype before = build.series.size();
         switch (entry.ref.kind) {
-        case model::FigureCardKind::xy: {
-            const model::XYPlotCard *stored = shownCard(appState.xyPlotCards(), entry.ref.cardUUID);
-            if (!stored)
-                throw MatplotlibFigureExportError::noVisiblePlot();
-            model::XYPlotCard card = *stored;
-            model::resolveSeriesColors(card, model::resolvedColorVisitor(colors, figure.id, entry.ref.analysisRef()));
-            const MatplotlibFigureExportSnapshot built = buildStaticXY(figure, {card}, appState.variables(), appState);
-            const auto &xy = std::get<MatplotlibStaticXYSnapshot>(built.payload);
-            series.append(xy.series);
-            // The first XY card that brings a right-axis title keeps it.
-            if (!rightTitle)
-                rightTitle = xy.rightYLabel;
+        case model::FigureCardKind::xy:
+            appendXYCardSeries(build, entry.ref);
             break;
-        }
         case model::FigureCardKind::dualAxis:
-            appendDualAxisSeries(figure, entry.ref, appState, series, rightTitle);
+            appendDualAxisSeries(build, entry.ref);
+            break;
+        case model::FigureCardKind::histogram:
+            appendHistogramSeries(build, entry.ref);
+            break;
+        case model::FigureCardKind::histogramCustomFit:
+            appendHistogramCustomFitSeries(build, entry.ref);
+            break;
+        case model::FigureCardKind::analysis:
+            appendFitSeries(build, entry.ref);
+            break;
+        case model::FigureCardKind::cdf:
+            appendCDFSeries(build, entry.ref);
+            break;
+        case model::FigureCardKind::xminDiagnostic:
+            appendXminDiagnosticSeries(build, entry.ref);
+            break;
+        case model::FigureCardKind::auc:
+            appendAUCSeries(build, entry.ref);
             break;
         case model::FigureCardKind::animatedLine:
         case model::FigureCardKind::plot3d:
             throw MatplotlibFigureExportError::unsupportedFigure(
                 QStringLiteral("Animated plots must be the only visible layer in their figure."));
-        default:
+        case model::FigureCardKind::fssCollapse:
+        case model::FigureCardKind::esScaling:
+        case model::FigureCardKind::psd:
+        case model::FigureCardKind::peakFit:
             throw MatplotlibFigureExportError::unsupportedFigure(unexportedLayerDetail(entry.ref.kind));
         }
-        if (series.size() == before)
+        if (build.series.size() == before)
             throw MatplotlibFigureExportError::missingData(QStringLiteral("A visible layer has nothing to export."));
     }
-    const bool anyPoints = std::any_of(
-        series.cbegin(), series.cend(), [](const MatplotlibSeriesSnapshot &each) { return !each.x.isEmpty(); });
+    const bool anyPoints = std::any_of(build.series.cbegin(), build.series.cend(),
+        [](const MatplotlibSeriesSnapshot &each) { return !each.x.isEmpty(); });
     if (!anyPoints)
         throw MatplotlibFigureExportError::noVisiblePlot();
-    return staticXYSnapshot(figure, std::move(series), std::move(rightTitle), false, appState);
+    return staticXYSnapshot(figure, std::move(build.series), std::move(build.rightTitle), build.linearAxes, appState);
 }
 
 QList<MatplotlibAnnotationSnapshot> MatplotlibFigureSnapshotBuilder::annotations(
