@@ -15,48 +15,6 @@ using OutputKind = model::FigureOutputKey::Kind;
 
 namespace {
 
-QString orDefault(const QString &text, const char *fallback)
-{
-    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
-}
-
-[[noreturn]] void missing(const char *detail)
-{
-    throw MatplotlibFigureExportError::missingData(QString::fromUtf8(detail));
-}
-
-/// A fitted curve: a line without markers.
-MatplotlibSeriesSnapshot fitLineSeries(const QString &label, QList<double> x, QList<double> y,
-    const model::CodableColor &color, double lineWidth, model::LineStyle lineStyle)
-{
-    MatplotlibSeriesSnapshot series = baseSeries();
-    series.label = label;
-    series.x = std::move(x);
-    series.y = std::move(y);
-    series.colorHex = colorText(color);
-    series.lineWidth = lineWidth;
-    series.showsLine = true;
-    series.kind = MatplotlibStaticSeriesKind::line;
-    series.lineStyle = lineStyleText(lineStyle);
-    return series;
-}
-
-/// Data points: markers only.
-MatplotlibSeriesSnapshot pointSeries(const QString &label, QList<double> x, QList<double> y,
-    const model::CodableColor &color, double lineWidth, double markerSize)
-{
-    MatplotlibSeriesSnapshot series = baseSeries();
-    series.label = label;
-    series.x = std::move(x);
-    series.y = std::move(y);
-    series.colorHex = colorText(color);
-    series.lineWidth = lineWidth;
-    series.showsMarkers = true;
-    series.kind = MatplotlibStaticSeriesKind::scatter;
-    series.markerSize = markerSize;
-    return series;
-}
-
 struct LogPoints
 {
     QList<double> x;
@@ -94,7 +52,7 @@ void appendHistogramSeries(MatplotlibStaticFigureBuild &build, const model::Figu
     const model::HistogramCard *stored = model::firstWithId(appState.histogramCards(), ref.cardUUID);
     const model::HistogramBinnedData *binned = model::resultFor(appState.histogramBinnedData(), ref.cardUUID);
     if (!stored || !binned || binned->centers.isEmpty())
-        missing("Run the histogram before exporting this figure.");
+        failMissingData("Run the histogram before exporting this figure.");
     const model::HistogramCard card = build.coloured(*stored, ref);
     const std::optional<QString> name = variableName(appState, card.variableId);
     if (build.visible(ref, OutputKind::data)) {
@@ -106,14 +64,14 @@ void appendHistogramSeries(MatplotlibStaticFigureBuild &build, const model::Figu
     if (card.fitType == model::HistogramFitType::gaussian && card.showGaussianFit) {
         const model::GaussianFitResult *fit = model::resultFor(appState.histogramGaussianResults(), ref.cardUUID);
         if (!fit)
-            missing("Run the Gaussian histogram fit before exporting this figure.");
-        build.series.append(fitLineSeries(card.gaussianFitLegendLabel(name), fit->fitX, fit->fitY,
+            failMissingData("Run the Gaussian histogram fit before exporting this figure.");
+        build.series.append(lineLayer(card.gaussianFitLegendLabel(name), fit->fitX, fit->fitY,
             card.gaussianFitColorData, card.lineWidth, card.lineStyle));
     } else if (card.fitType == model::HistogramFitType::custom && card.showCustomFit) {
         const model::CustomFitResult *fit = model::resultFor(appState.histogramCustomResults(), ref.cardUUID);
         if (!fit)
-            missing("Run the custom histogram fit before exporting this figure.");
-        build.series.append(fitLineSeries(orDefault(card.fitLabel, "Custom fit"), fit->fitX, fit->fitY,
+            failMissingData("Run the custom histogram fit before exporting this figure.");
+        build.series.append(lineLayer(labelOr(card.fitLabel, "Custom fit"), fit->fitX, fit->fitY,
             card.customFitColorData, card.lineWidth, card.lineStyle));
     }
 }
@@ -124,19 +82,19 @@ void appendHistogramCustomFitSeries(MatplotlibStaticFigureBuild &build, const mo
     const model::HistogramCustomFitCard *stored = model::firstWithId(appState.histogramCustomFitCards(), ref.cardUUID);
     const model::HistogramBinnedData *binned = model::resultFor(appState.histogramBinnedData(), ref.cardUUID);
     if (!stored || !binned)
-        missing("Run the custom histogram fit before exporting this figure.");
+        failMissingData("Run the custom histogram fit before exporting this figure.");
     const model::HistogramCustomFitCard card = build.coloured(*stored, ref);
     if (card.showHistogram) {
         // The bars' marker size is fixed, whatever the card holds.
         build.series.append(
-            histogramLayer(binned->allCenters, binned->allDensities, orDefault(card.dataLabel, "Histogram"),
+            histogramLayer(binned->allCenters, binned->allDensities, labelOr(card.dataLabel, "Histogram"),
                 card.customFitColorData, card.vizStyle, card.barOpacity, card.lineWidth, card.lineStyle, 22.5));
     }
     if (card.showCustomFit) {
         const model::CustomFitResult *fit = model::resultFor(appState.histogramCustomResults(), ref.cardUUID);
         if (!fit)
-            missing("Run the custom histogram fit before exporting this figure.");
-        build.series.append(fitLineSeries(QStringLiteral("Custom fit"), fit->fitX, fit->fitY, card.customFitColorData,
+            failMissingData("Run the custom histogram fit before exporting this figure.");
+        build.series.append(lineLayer(QStringLiteral("Custom fit"), fit->fitX, fit->fitY, card.customFitColorData,
             card.lineWidth, card.lineStyle));
     }
 }
@@ -146,7 +104,7 @@ void appendFitSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
     const state::AppState &appState = build.appState;
     const model::FitCard *stored = model::firstWithId(appState.analysisFitCards(), ref.cardUUID);
     if (!stored)
-        missing("The selected analysis no longer exists.");
+        failMissingData("The selected analysis no longer exists.");
     const model::FitCard card = build.coloured(*stored, ref);
     const std::optional<double> lower = extrapolatedLinearBound(card.extrapolateXmin, card.extrapolateFit);
     const std::optional<double> upper = extrapolatedLinearBound(card.extrapolateXmax, card.extrapolateFit);
@@ -168,11 +126,11 @@ void appendFitSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
         densities = custom->densities;
         fit = custom->fitLine();
     } else {
-        missing("Run the analysis before exporting this figure.");
+        failMissingData("Run the analysis before exporting this figure.");
     }
     if (build.visible(ref, OutputKind::data) && card.showDataPoints) {
         LogPoints points = logPositivePairs(centers, densities, card.yOffset);
-        build.series.append(pointSeries(orDefault(card.dataLabel, "Binned data"), std::move(points.x),
+        build.series.append(markerLayer(labelOr(card.dataLabel, "Binned data"), std::move(points.x),
             std::move(points.y), card.colorData, 1.0, card.symbolSize));
     }
     if (build.visible(ref, OutputKind::fit) && card.showFit) {
@@ -183,8 +141,8 @@ void appendFitSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
             x.append(point.x);
             y.append(point.y + card.yOffset);
         }
-        build.series.append(fitLineSeries(orDefault(card.fitLabel, "Fit"), std::move(x), std::move(y),
-            card.fitLineColorData, card.lineWidth, card.lineStyle));
+        build.series.append(lineLayer(labelOr(card.fitLabel, "Fit"), std::move(x), std::move(y), card.fitLineColorData,
+            card.lineWidth, card.lineStyle));
     }
 }
 
@@ -194,11 +152,11 @@ void appendCDFSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
     const model::CDFCard *stored = model::firstWithId(appState.cdfCards(), ref.cardUUID);
     const model::CDFFitResult *result = model::resultFor(appState.cdfFitResults(), ref.cardUUID);
     if (!stored || !result)
-        missing("Run the CCDF fit before exporting this figure.");
+        failMissingData("Run the CCDF fit before exporting this figure.");
     const model::CDFCard card = build.coloured(*stored, ref);
     if (build.visible(ref, OutputKind::data) && card.showDataPoints) {
         LogPoints points = logPositivePairs(result->xValues, result->cdfValues, card.yOffset);
-        build.series.append(pointSeries(orDefault(card.dataLabel, "CCDF"), std::move(points.x), std::move(points.y),
+        build.series.append(markerLayer(labelOr(card.dataLabel, "CCDF"), std::move(points.x), std::move(points.y),
             card.colorData, 1.0, card.symbolSize));
     }
     if (build.visible(ref, OutputKind::fit) && card.showFit) {
@@ -212,14 +170,9 @@ void appendCDFSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
             if (!upper)
                 lower.reset();
         }
-        QList<double> xs;
-        QList<double> ys;
-        for (const model::PlotPoint &point : result->fitLine(100, lower, upper)) {
-            xs.append(point.x);
-            ys.append(point.y);
-        }
-        LogPoints points = logPositivePairs(xs, ys, card.yOffset);
-        build.series.append(fitLineSeries(orDefault(card.fitLabel, "Fit"), std::move(points.x), std::move(points.y),
+        const PointArrays fit = pointArrays(result->fitLine(100, lower, upper));
+        LogPoints points = logPositivePairs(fit.x, fit.y, card.yOffset);
+        build.series.append(lineLayer(labelOr(card.fitLabel, "Fit"), std::move(points.x), std::move(points.y),
             card.fitLineColorData, card.lineWidth, card.lineStyle));
     }
 }
@@ -230,7 +183,7 @@ void appendXminDiagnosticSeries(MatplotlibStaticFigureBuild &build, const model:
     const model::XminDiagnosticCard *stored = model::firstWithId(appState.xminDiagnosticCards(), ref.cardUUID);
     const model::XminTestResult *result = model::resultFor(appState.xminDiagnosticResults(), ref.cardUUID);
     if (!stored || !result)
-        missing("Run the xmin diagnostic before exporting this figure.");
+        failMissingData("Run the xmin diagnostic before exporting this figure.");
     const model::XminDiagnosticCard card = build.coloured(*stored, ref);
     QList<double> x;
     QList<double> y;
@@ -241,12 +194,12 @@ void appendXminDiagnosticSeries(MatplotlibStaticFigureBuild &build, const model:
             y.append(result->Ds[i]);
         }
     }
-    build.series.append(fitLineSeries(orDefault(card.dataLabel, "Xmin diagnostic"), std::move(x), std::move(y),
+    build.series.append(lineLayer(labelOr(card.dataLabel, "Xmin diagnostic"), std::move(x), std::move(y),
         card.lineColorData(), 1.5, model::LineStyle::solid));
     if (result->bestXmin > 0.0 && std::isfinite(result->bestSigma)) {
         const double bestX = std::log10(result->bestXmin);
         build.series.append(
-            pointSeries(QStringLiteral("Best xmin"), {bestX}, {result->bestSigma}, card.markerColorData, 1.0, 39.375));
+            markerLayer(QStringLiteral("Best xmin"), {bestX}, {result->bestSigma}, card.markerColorData, 1.0, 39.375));
         build.series.append(verticalRule(bestX, card.markerColorData, 1.5, model::LineStyle::dashed));
     }
 }
@@ -257,11 +210,11 @@ void appendAUCSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
     const model::AUCCard *stored = model::firstWithId(appState.aucCards(), ref.cardUUID);
     const model::AUCResult *result = model::resultFor(appState.aucResults(), ref.cardUUID);
     if (!stored || !result)
-        missing("Run the AUC calculation before exporting this figure.");
+        failMissingData("Run the AUC calculation before exporting this figure.");
     const model::AUCCard card = build.coloured(*stored, ref);
-    const QString label = orDefault(card.dataLabel, "AUC");
+    const QString label = labelOr(card.dataLabel, "AUC");
     if (card.showCurve) {
-        build.series.append(fitLineSeries(
+        build.series.append(lineLayer(
             label, result->lineX, result->lineY, card.lineColorData, card.lineWidth, model::LineStyle::solid));
     }
     QList<double> upper;
@@ -280,7 +233,7 @@ void appendAUCSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
     region.opacity = card.fillOpacity;
     build.series.append(region);
     if (card.showBaseline) {
-        build.series.append(fitLineSeries(QStringLiteral("Baseline"), result->regionX, result->baselineY,
+        build.series.append(lineLayer(QStringLiteral("Baseline"), result->regionX, result->baselineY,
             card.baselineColorData, card.baselineLineWidth, card.baselineLineStyle));
     }
     if (card.showBounds) {

@@ -62,6 +62,58 @@ MatplotlibSeriesSnapshot baseSeries()
     return series;
 }
 
+QString labelOr(const QString &label, const char *fallback)
+{
+    return label.isEmpty() ? QString::fromUtf8(fallback) : label;
+}
+
+void failMissingData(const char *detail)
+{
+    throw MatplotlibFigureExportError::missingData(QString::fromUtf8(detail));
+}
+
+MatplotlibSeriesSnapshot lineLayer(const QString &label, QList<double> x, QList<double> y, const CodableColor &color,
+    double lineWidth, LineStyle lineStyle)
+{
+    MatplotlibSeriesSnapshot series = baseSeries();
+    series.label = label;
+    series.x = std::move(x);
+    series.y = std::move(y);
+    series.colorHex = colorText(color);
+    series.lineWidth = lineWidth;
+    series.showsLine = true;
+    series.kind = MatplotlibStaticSeriesKind::line;
+    series.lineStyle = lineStyleText(lineStyle);
+    return series;
+}
+
+MatplotlibSeriesSnapshot markerLayer(const QString &label, QList<double> x, QList<double> y, const CodableColor &color,
+    double lineWidth, double markerSize)
+{
+    MatplotlibSeriesSnapshot series = baseSeries();
+    series.label = label;
+    series.x = std::move(x);
+    series.y = std::move(y);
+    series.colorHex = colorText(color);
+    series.lineWidth = lineWidth;
+    series.showsMarkers = true;
+    series.kind = MatplotlibStaticSeriesKind::scatter;
+    series.markerSize = markerSize;
+    return series;
+}
+
+PointArrays pointArrays(const model::PlotPoints &points, double yOffset)
+{
+    PointArrays arrays;
+    arrays.x.reserve(points.size());
+    arrays.y.reserve(points.size());
+    for (const model::PlotPoint &point : points) {
+        arrays.x.append(point.x);
+        arrays.y.append(point.y + yOffset);
+    }
+    return arrays;
+}
+
 namespace {
 
 std::optional<MatplotlibClosedRange> manualRange(double lower, double upper)

@@ -6,6 +6,7 @@
 #include "export/snapshot/MatplotlibClosedRange.h"
 #include "export/snapshot/MatplotlibSeriesSnapshot.h"
 #include "model/cards/HistogramCard.h"
+#include "model/results/PlotPoint.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 
@@ -38,6 +39,26 @@ QString markerCode(model::PlotSymbolType symbol);
 /// An unlabelled, opaque, solid left-axis series with 30-point-squared circle markers, steps at
 /// "mid", no second Y, no caps and no legend group.
 MatplotlibSeriesSnapshot baseSeries();
+
+/// @p label, or @p fallback when it is empty.
+QString labelOr(const QString &label, const char *fallback);
+/// Ends the build with missingData and @p detail.
+[[noreturn]] void failMissingData(const char *detail);
+
+/// A line without markers.
+MatplotlibSeriesSnapshot lineLayer(const QString &label, QList<double> x, QList<double> y,
+    const model::CodableColor &color, double lineWidth, model::LineStyle lineStyle);
+/// Markers without a line.
+MatplotlibSeriesSnapshot markerLayer(const QString &label, QList<double> x, QList<double> y,
+    const model::CodableColor &color, double lineWidth, double markerSize);
+
+/// The x and the y values of points, in order.
+struct PointArrays
+{
+    QList<double> x;
+    QList<double> y;
+};
+PointArrays pointArrays(const model::PlotPoints &points, double yOffset = 0.0);
 
 /// What an XY figure's appearance settings give the payload.
 struct StaticAppearance

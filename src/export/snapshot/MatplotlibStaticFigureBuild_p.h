@@ -50,5 +50,9 @@ void appendFitSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
 void appendCDFSeries(MatplotlibStaticFigureBuild &build, const model::FigureCardRef &ref);
 void appendXminDiagnosticSeries(MatplotlibStaticFigureBuild &build, const model::FigureCardRef &ref);
 void appendAUCSeries(MatplotlibStaticFigureBuild &build, const model::FigureCardRef &ref);
+void appendFSSCollapseSeries(MatplotlibStaticFigureBuild &build, const model::FigureCardRef &ref);
+void appendESScalingSeries(MatplotlibStaticFigureBuild &build, const model::FigureCardRef &ref);
+void appendPSDSeries(MatplotlibStaticFigureBuild &build, const model::FigureCardRef &ref);
+void appendPeakFitSeries(MatplotlibStaticFigureBuild &build, const model::FigureCardRef &ref);
 
 } // namespace korvane::exporting

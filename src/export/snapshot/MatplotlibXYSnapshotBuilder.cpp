@@ -445,24 +445,6 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStaticXY(co
 
 namespace {
 
-/// The analysis layers whose export is not written yet, by the name the user knows them by.
-QString unexportedLayerDetail(model::FigureCardKind kind)
-{
-    switch (kind) {
-    case model::FigureCardKind::fssCollapse:
-        return QStringLiteral("Finite-size scaling collapse layers are not exported yet.");
-    case model::FigureCardKind::esScaling:
-        return QStringLiteral("E-S scaling layers are not exported yet.");
-    case model::FigureCardKind::psd:
-        return QStringLiteral("Power spectrum layers are not exported yet.");
-    case model::FigureCardKind::peakFit:
-        return QStringLiteral("Peak fit layers are not exported yet.");
-    default:
-        break;
-    }
-    return QStringLiteral("This layer kind is not exported yet.");
-}
-
 /// The first card with @p id when its plot is shown.
 template <typename Card> const Card *shownCard(const QList<Card> &cards, const QUuid &id)
 {
@@ -562,10 +544,17 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStaticFigur
             throw MatplotlibFigureExportError::unsupportedFigure(
                 QStringLiteral("Animated plots must be the only visible layer in their figure."));
         case model::FigureCardKind::fssCollapse:
+            appendFSSCollapseSeries(build, entry.ref);
+            break;
         case model::FigureCardKind::esScaling:
+            appendESScalingSeries(build, entry.ref);
+            break;
         case model::FigureCardKind::psd:
+            appendPSDSeries(build, entry.ref);
+            break;
         case model::FigureCardKind::peakFit:
-            throw MatplotlibFigureExportError::unsupportedFigure(unexportedLayerDetail(entry.ref.kind));
+            appendPeakFitSeries(build, entry.ref);
+            break;
         }
         if (build.series.size() == before)
             throw MatplotlibFigureExportError::missingData(QStringLiteral("A visible layer has nothing to export."));
