@@ -90,12 +90,8 @@ MatplotlibSeriesSnapshot lineLayer(const QString &label, QList<double> x, QList<
 MatplotlibSeriesSnapshot markerLayer(const QString &label, QList<double> x, QList<double> y, const CodableColor &color,
     double lineWidth, double markerSize)
 {
-    MatplotlibSeriesSnapshot series = baseSeries();
-    series.label = label;
-    series.x = std::move(x);
-    series.y = std::move(y);
-    series.colorHex = colorText(color);
-    series.lineWidth = lineWidth;
+    MatplotlibSeriesSnapshot series = lineLayer(label, std::move(x), std::move(y), color, lineWidth, LineStyle::solid);
+    series.showsLine = false;
     series.showsMarkers = true;
     series.kind = MatplotlibStaticSeriesKind::scatter;
     series.markerSize = markerSize;
@@ -125,26 +121,28 @@ std::optional<MatplotlibClosedRange> manualRange(double lower, double upper)
 
 } // namespace
 
-StaticAppearance staticAppearance(const model::Figure &figure, const state::AppState &appState)
+void applyStaticAppearance(
+    const model::Figure &figure, const state::AppState &appState, MatplotlibStaticXYSnapshot &snapshot)
 {
     const model::ChartAppearanceSettings &ui = figure.ui;
-    StaticAppearance appearance;
-    appearance.showGridX = ui.showGridX;
-    appearance.showGridY = ui.showGridY;
-    appearance.xLogScale = ui.xLogScale;
-    appearance.yLogScale = ui.yLogScale;
+    snapshot.showGridX = ui.showGridX;
+    snapshot.showGridY = ui.showGridY;
+    snapshot.xLogScale = ui.xLogScale;
+    snapshot.yLogScale = ui.yLogScale;
+    snapshot.manualXRange.reset();
+    snapshot.manualYRange.reset();
     if (!ui.autoAxisRange) {
-        appearance.manualXRange = manualRange(ui.xMin, ui.xMax);
-        appearance.manualYRange = manualRange(ui.yMin, ui.yMax);
+        snapshot.manualXRange = manualRange(ui.xMin, ui.xMax);
+        snapshot.manualYRange = manualRange(ui.yMin, ui.yMax);
     }
     // A background this transparent counts as none.
+    snapshot.backgroundHex.reset();
     if (ui.plotBackgroundColorData.a > 0.001)
-        appearance.backgroundHex = colorText(ui.plotBackgroundColorData);
-    appearance.showLegend = ui.showLegend;
-    appearance.legendPosition = ui.legendPosition;
-    appearance.annotations = MatplotlibFigureSnapshotBuilder::annotations(
+        snapshot.backgroundHex = colorText(ui.plotBackgroundColorData);
+    snapshot.showLegend = ui.showLegend;
+    snapshot.legendPosition = ui.legendPosition;
+    snapshot.annotations = MatplotlibFigureSnapshotBuilder::annotations(
         QStringLiteral("figure:") + figure.id.toString(QUuid::WithoutBraces).toUpper(), appState);
-    return appearance;
 }
 
 MatplotlibSeriesSnapshot histogramLayer(const QList<double> &x, const QList<double> &y, const QString &label,

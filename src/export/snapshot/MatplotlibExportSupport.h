@@ -5,6 +5,7 @@
 #include "export/snapshot/MatplotlibAnnotationSnapshot.h"
 #include "export/snapshot/MatplotlibClosedRange.h"
 #include "export/snapshot/MatplotlibSeriesSnapshot.h"
+#include "export/snapshot/MatplotlibStaticXYSnapshot.h"
 #include "model/cards/HistogramCard.h"
 #include "model/results/PlotPoint.h"
 #include "model/style/CodableColor.h"
@@ -60,22 +61,10 @@ struct PointArrays
 };
 PointArrays pointArrays(const model::PlotPoints &points, double yOffset = 0.0);
 
-/// What an XY figure's appearance settings give the payload.
-struct StaticAppearance
-{
-    bool showGridX = false;
-    bool showGridY = false;
-    bool xLogScale = false;
-    bool yLogScale = false;
-    std::optional<MatplotlibClosedRange> manualXRange;
-    std::optional<MatplotlibClosedRange> manualYRange;
-    std::optional<QString> backgroundHex;
-    bool showLegend = false;
-    QString legendPosition;
-    QList<MatplotlibAnnotationSnapshot> annotations;
-};
-
-StaticAppearance staticAppearance(const model::Figure &figure, const state::AppState &appState);
+/// Fills the XY payload's grid and log switches, manual ranges, background, legend and
+/// annotations from the figure's appearance settings.
+void applyStaticAppearance(
+    const model::Figure &figure, const state::AppState &appState, MatplotlibStaticXYSnapshot &snapshot);
 
 /// One histogram layer drawn in @p style: bars, a step curve, a line or markers.
 MatplotlibSeriesSnapshot histogramLayer(const QList<double> &x, const QList<double> &y, const QString &label,

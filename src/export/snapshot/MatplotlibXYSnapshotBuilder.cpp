@@ -99,6 +99,21 @@ struct SeriesStyle
     std::optional<QString> legendGroup;
 };
 
+/// The line and symbol settings an XY card and its secondary series share.
+template <typename Series> SeriesStyle lineAndSymbolStyle(const Series &series)
+{
+    SeriesStyle style;
+    style.color = series.colorData();
+    style.symbolColor = series.symbolColorData;
+    style.showLine = series.showLine;
+    style.showSymbol = series.showSymbol;
+    style.lineWidth = series.lineWidth;
+    style.lineStyle = series.lineStyle;
+    style.symbolType = series.symbolType;
+    style.symbolSize = series.symbolSize;
+    return style;
+}
+
 /// The layers of one series in its style.
 QList<MatplotlibSeriesSnapshot> visualLayers(const QList<double> &x, const QList<double> &y, const QString &label,
     const SeriesStyle &style, const std::optional<RibbonBounds> &ribbon)
@@ -227,16 +242,8 @@ public:
         if (primaryVisible && side == MatplotlibAxisSide::right && !rightTitle)
             rightTitle = m_card.yAxisLabelRight;
 
-        SeriesStyle style;
+        SeriesStyle style = lineAndSymbolStyle(m_card);
         style.style = m_card.seriesStyle;
-        style.color = m_card.colorData();
-        style.symbolColor = m_card.symbolColorData;
-        style.showLine = m_card.showLine;
-        style.showSymbol = m_card.showSymbol;
-        style.lineWidth = m_card.lineWidth;
-        style.lineStyle = m_card.lineStyle;
-        style.symbolType = m_card.symbolType;
-        style.symbolSize = m_card.symbolSize;
         style.opacity = m_card.fillOpacity;
         style.step = m_card.stepPosition;
         style.side = side;
@@ -279,15 +286,7 @@ public:
             const MatplotlibAxisSide secondarySide = axisSideOf(secondary.axisSide);
             if (secondarySide == MatplotlibAxisSide::right && !rightTitle)
                 rightTitle = m_card.yAxisLabelRight;
-            SeriesStyle secondaryStyle;
-            secondaryStyle.color = secondary.colorData();
-            secondaryStyle.symbolColor = secondary.symbolColorData;
-            secondaryStyle.showLine = secondary.showLine;
-            secondaryStyle.showSymbol = secondary.showSymbol;
-            secondaryStyle.lineWidth = secondary.lineWidth;
-            secondaryStyle.lineStyle = secondary.lineStyle;
-            secondaryStyle.symbolType = secondary.symbolType;
-            secondaryStyle.symbolSize = secondary.symbolSize;
+            SeriesStyle secondaryStyle = lineAndSymbolStyle(secondary);
             secondaryStyle.side = secondarySide;
             secondaryStyle.legendGroup = QStringLiteral("xy_") + uuidText(secondary.id);
             const QString label = secondary.dataLabel.isEmpty() ? points.name : secondary.dataLabel;
@@ -403,7 +402,6 @@ private:
 MatplotlibFigureExportSnapshot staticXYSnapshot(const model::Figure &figure, QList<MatplotlibSeriesSnapshot> series,
     std::optional<QString> rightTitle, bool forceLinearAxes, const state::AppState &appState)
 {
-    const StaticAppearance appearance = staticAppearance(figure, appState);
     const model::ChartAppearanceSettings &ui = figure.ui;
     MatplotlibStaticXYSnapshot snapshot;
     snapshot.title = figure.name;
@@ -413,16 +411,11 @@ MatplotlibFigureExportSnapshot staticXYSnapshot(const model::Figure &figure, QLi
     snapshot.rightYLabel = std::move(rightTitle);
     snapshot.yLabelRotation = ui.yAxisLabelRotation;
     snapshot.rightYLabelRotation = ui.yAxisLabelRightRotation;
-    snapshot.showGridX = appearance.showGridX;
-    snapshot.showGridY = appearance.showGridY;
-    snapshot.xLogScale = appearance.xLogScale && !forceLinearAxes;
-    snapshot.yLogScale = appearance.yLogScale && !forceLinearAxes;
-    snapshot.manualXRange = appearance.manualXRange;
-    snapshot.manualYRange = appearance.manualYRange;
-    snapshot.backgroundHex = appearance.backgroundHex;
-    snapshot.showLegend = appearance.showLegend;
-    snapshot.legendPosition = appearance.legendPosition;
-    snapshot.annotations = appearance.annotations;
+    applyStaticAppearance(figure, appState, snapshot);
+    if (forceLinearAxes) {
+        snapshot.xLogScale = false;
+        snapshot.yLogScale = false;
+    }
     snapshot.borderWidth = ui.borderThickness;
     snapshot.tickWidth = ui.tickThickness;
     snapshot.minorTickWidth = ui.minorTickThickness;

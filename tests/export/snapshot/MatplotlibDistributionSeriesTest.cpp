@@ -24,38 +24,7 @@ using OutputKind = korvane::model::FigureOutputKey::Kind;
 
 namespace {
 
-class MatplotlibDistributionSeriesTest : public test::MatplotlibSnapshotTest
-{
-protected:
-    void addEntry(model::FigureCardKind kind, const QUuid &id) { appState.addCardToFigure(figureId, {kind, id}); }
-    void hide(model::AnalysisCardKind kind, const QUuid &id, OutputKind output)
-    {
-        appState.setFigureLayerVisibility({figureId, {kind, id}, model::FigureOutputKey(output)}, false, nullptr);
-    }
-    /// The series of the figure built from all its entries, past the dispatch's visibility filter.
-    QList<MatplotlibSeriesSnapshot> builtSeries()
-    {
-        try {
-            const auto built
-                = MatplotlibFigureSnapshotBuilder::buildStaticFigure(figure(), figure().cardEntries, appState);
-            return std::get<MatplotlibStaticXYSnapshot>(built.payload).series;
-        } catch (const MatplotlibFigureExportError &error) {
-            ADD_FAILURE() << error.errorDescription().toStdString();
-            return {};
-        }
-    }
-    static QStringList labels(const QList<MatplotlibSeriesSnapshot> &series)
-    {
-        QStringList result;
-        for (const MatplotlibSeriesSnapshot &each : series)
-            result.append(each.label);
-        return result;
-    }
-    static MatplotlibFigureExportError missing(const char *detail)
-    {
-        return MatplotlibFigureExportError::missingData(QString::fromUtf8(detail));
-    }
-};
+using MatplotlibDistributionSeriesTest = test::MatplotlibSnapshotTest;
 
 } // namespace
 
@@ -73,17 +42,17 @@ TEST_F(MatplotlibDistributionSeriesTest, HistogramsDrawBarsAndTheChosenFit)
     appState.histogramBinnedData.set({{card.id, binned}});
     // No counted bins: the histogram has not run, whatever is shown.
     hide(model::AnalysisCardKind::histogram, card.id, OutputKind::data);
-    EXPECT_EQ(staticFigureError(), missing("Run the histogram before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the histogram before exporting this figure."));
 
     binned.centers = {1.0, 2.0};
     appState.histogramBinnedData.set({{card.id, binned}});
-    EXPECT_EQ(staticFigureError(), missing("Run the Gaussian histogram fit before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the Gaussian histogram fit before exporting this figure."));
     model::GaussianFitResult gaussian;
     gaussian.fitX = {0.0, 3.0};
     gaussian.fitY = {0.1, 0.1};
     appState.histogramGaussianResults.set({{card.id, gaussian}});
-    QList<MatplotlibSeriesSnapshot> series = builtSeries();
-    ASSERT_EQ(labels(series), QStringList {"height Gaussian Fit"});
+    QList<MatplotlibSeriesSnapshot> series = builtStaticFigure().series;
+    ASSERT_EQ(seriesLabels(series), QStringList {"height Gaussian Fit"});
     EXPECT_EQ(series[0].kind, Kind::line);
     EXPECT_EQ(series[0].x, (QList<double> {0.0, 3.0}));
     EXPECT_EQ(series[0].lineStyle, QStringLiteral("korvane-fine-dotted"));
@@ -96,13 +65,13 @@ TEST_F(MatplotlibDistributionSeriesTest, HistogramsDrawBarsAndTheChosenFit)
         cards[0].fitType = model::HistogramFitType::custom;
         cards[0].showCustomFit = false;
     });
-    series = builtSeries();
-    ASSERT_EQ(labels(series), QStringList {"height"});
+    series = builtStaticFigure().series;
+    ASSERT_EQ(seriesLabels(series), QStringList {"height"});
     EXPECT_EQ(series[0].kind, Kind::step);
     EXPECT_EQ(series[0].y, (QList<double> {0.5, 0.5}));
 
     hide(model::AnalysisCardKind::histogram, card.id, OutputKind::data);
-    EXPECT_EQ(staticFigureError(), missing("A visible layer has nothing to export."));
+    EXPECT_EQ(staticFigureError(), missingData("A visible layer has nothing to export."));
 }
 
 TEST_F(MatplotlibDistributionSeriesTest, HistogramCustomFitsUseAFixedBarMarker)
@@ -112,16 +81,16 @@ TEST_F(MatplotlibDistributionSeriesTest, HistogramCustomFitsUseAFixedBarMarker)
     card.vizStyle = model::HistogramVizStyle::scatter;
     appState.histogramCustomFitCards.set({card});
     addEntry(model::FigureCardKind::histogramCustomFit, card.id);
-    EXPECT_EQ(staticFigureError(), missing("Run the custom histogram fit before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the custom histogram fit before exporting this figure."));
 
     appState.histogramBinnedData.set({{card.id, model::HistogramBinnedData {}}});
-    EXPECT_EQ(staticFigureError(), missing("Run the custom histogram fit before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the custom histogram fit before exporting this figure."));
     model::CustomFitResult fit;
     fit.fitX = {1.0};
     fit.fitY = {2.0};
     appState.histogramCustomResults.set({{card.id, fit}});
-    const QList<MatplotlibSeriesSnapshot> series = builtSeries();
-    ASSERT_EQ(labels(series), (QStringList {"Histogram", "Custom fit"}));
+    const QList<MatplotlibSeriesSnapshot> series = builtStaticFigure().series;
+    ASSERT_EQ(seriesLabels(series), (QStringList {"Histogram", "Custom fit"}));
     EXPECT_EQ(series[0].markerSize, 22.5);
     EXPECT_EQ(series[0].kind, Kind::scatter);
 
@@ -129,7 +98,7 @@ TEST_F(MatplotlibDistributionSeriesTest, HistogramCustomFitsUseAFixedBarMarker)
         cards[0].showHistogram = false;
         cards[0].showCustomFit = false;
     });
-    EXPECT_EQ(staticFigureError(), missing("A visible layer has nothing to export."));
+    EXPECT_EQ(staticFigureError(), missingData("A visible layer has nothing to export."));
 }
 
 TEST_F(MatplotlibDistributionSeriesTest, FitCardsDrawTheFirstResultInLogSpace)
@@ -138,7 +107,7 @@ TEST_F(MatplotlibDistributionSeriesTest, FitCardsDrawTheFirstResultInLogSpace)
     card.yOffset = 1.0;
     appState.analysisFitCards.set({card});
     addEntry(model::FigureCardKind::analysis, card.id);
-    EXPECT_EQ(staticFigureError(), missing("Run the analysis before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the analysis before exporting this figure."));
 
     model::FitResult power;
     power.centers = {10.0, 0.0, 100.0, 1000.0};
@@ -152,8 +121,8 @@ TEST_F(MatplotlibDistributionSeriesTest, FitCardsDrawTheFirstResultInLogSpace)
     truncated.densities = {5.0};
     appState.analysisFitResults.set({{card.id, power}});
     appState.analysisTruncatedResults.set({{card.id, truncated}});
-    const QList<MatplotlibSeriesSnapshot> series = builtSeries();
-    ASSERT_EQ(labels(series), (QStringList {"Binned data", "Fit"}));
+    const QList<MatplotlibSeriesSnapshot> series = builtStaticFigure().series;
+    ASSERT_EQ(seriesLabels(series), (QStringList {"Binned data", "Fit"}));
     EXPECT_EQ(series[0].x, (QList<double> {1.0, 3.0}));
     EXPECT_EQ(series[0].y, (QList<double> {0.0, -1.0}));
     EXPECT_EQ(series[0].lineWidth, 1.0);
@@ -163,9 +132,9 @@ TEST_F(MatplotlibDistributionSeriesTest, FitCardsDrawTheFirstResultInLogSpace)
 
     appState.analysisFitCards.edit([](QList<model::FitCard> &cards) { cards[0].showFit = false; });
     hide(model::AnalysisCardKind::analysis, card.id, OutputKind::data);
-    EXPECT_EQ(staticFigureError(), missing("A visible layer has nothing to export."));
+    EXPECT_EQ(staticFigureError(), missingData("A visible layer has nothing to export."));
     appState.analysisFitCards.set({});
-    EXPECT_EQ(staticFigureError(), missing("The selected analysis no longer exists."));
+    EXPECT_EQ(staticFigureError(), missingData("The selected analysis no longer exists."));
 }
 
 TEST_F(MatplotlibDistributionSeriesTest, CCDFFitsExtrapolateOnlyWithBothBounds)
@@ -176,7 +145,7 @@ TEST_F(MatplotlibDistributionSeriesTest, CCDFFitsExtrapolateOnlyWithBothBounds)
     card.extrapolateXmax = QStringLiteral("far");
     appState.cdfCards.set({card});
     addEntry(model::FigureCardKind::cdf, card.id);
-    EXPECT_EQ(staticFigureError(), missing("Run the CCDF fit before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the CCDF fit before exporting this figure."));
 
     model::CDFFitResult result;
     result.xValues = {1.0, 10.0, 0.0};
@@ -186,8 +155,8 @@ TEST_F(MatplotlibDistributionSeriesTest, CCDFFitsExtrapolateOnlyWithBothBounds)
     result.fitX = QList<double> {1.0, 100.0};
     result.fitY = QList<double> {1.0, 0.01};
     appState.cdfFitResults.set({{card.id, result}});
-    const QList<MatplotlibSeriesSnapshot> series = builtSeries();
-    ASSERT_EQ(labels(series), (QStringList {"CCDF", "Fit"}));
+    const QList<MatplotlibSeriesSnapshot> series = builtStaticFigure().series;
+    ASSERT_EQ(seriesLabels(series), (QStringList {"CCDF", "Fit"}));
     EXPECT_EQ(series[0].x, (QList<double> {0.0, 1.0}));
     EXPECT_EQ(series[0].y, (QList<double> {0.0, -1.0}));
     // The stored fit over the result's own range, not half extrapolated.
@@ -200,7 +169,7 @@ TEST_F(MatplotlibDistributionSeriesTest, XminDiagnosticsMarkTheBestXminWhenThere
     model::XminDiagnosticCard card;
     appState.xminDiagnosticCards.set({card});
     addEntry(model::FigureCardKind::xminDiagnostic, card.id);
-    EXPECT_EQ(staticFigureError(), missing("Run the xmin diagnostic before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the xmin diagnostic before exporting this figure."));
 
     model::XminTestResult result;
     result.xmins = {1.0, 10.0, -1.0, 100.0};
@@ -208,8 +177,8 @@ TEST_F(MatplotlibDistributionSeriesTest, XminDiagnosticsMarkTheBestXminWhenThere
     result.bestXmin = 10.0;
     result.bestSigma = 0.05;
     appState.xminDiagnosticResults.set({{card.id, result}});
-    QList<MatplotlibSeriesSnapshot> series = builtSeries();
-    ASSERT_EQ(labels(series), (QStringList {"Xmin diagnostic", "Best xmin", ""}));
+    QList<MatplotlibSeriesSnapshot> series = builtStaticFigure().series;
+    ASSERT_EQ(seriesLabels(series), (QStringList {"Xmin diagnostic", "Best xmin", ""}));
     EXPECT_EQ(series[0].x, (QList<double> {0.0, 1.0}));
     EXPECT_EQ(series[0].y, (QList<double> {0.5, 0.2}));
     EXPECT_EQ(series[1].x, QList<double> {1.0});
@@ -219,7 +188,7 @@ TEST_F(MatplotlibDistributionSeriesTest, XminDiagnosticsMarkTheBestXminWhenThere
 
     result.bestSigma = test::values::notANumber;
     appState.xminDiagnosticResults.set({{card.id, result}});
-    EXPECT_EQ(builtSeries().size(), 1);
+    EXPECT_EQ(builtStaticFigure().series.size(), 1);
 }
 
 TEST_F(MatplotlibDistributionSeriesTest, AreasAlwaysFillTheirRegion)
@@ -230,7 +199,7 @@ TEST_F(MatplotlibDistributionSeriesTest, AreasAlwaysFillTheirRegion)
     card.showBounds = false;
     appState.aucCards.set({card});
     addEntry(model::FigureCardKind::auc, card.id);
-    EXPECT_EQ(staticFigureError(), missing("Run the AUC calculation before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the AUC calculation before exporting this figure."));
 
     model::AUCResult result;
     result.xmin = 0.0;
@@ -239,8 +208,8 @@ TEST_F(MatplotlibDistributionSeriesTest, AreasAlwaysFillTheirRegion)
     result.regionY = {1.0, -1.0, 2.0};
     result.baselineY = {0.0, 0.0, 0.0};
     appState.aucResults.set({{card.id, result}});
-    QList<MatplotlibSeriesSnapshot> series = builtSeries();
-    ASSERT_EQ(labels(series), QStringList {"AUC"});
+    QList<MatplotlibSeriesSnapshot> series = builtStaticFigure().series;
+    ASSERT_EQ(seriesLabels(series), QStringList {"AUC"});
     EXPECT_EQ(series[0].kind, Kind::area);
     EXPECT_EQ(series[0].y, (QList<double> {0.0, 0.0, 0.0}));
     EXPECT_EQ(series[0].y2, (QList<double> {1.0, 0.0, 2.0}));
@@ -252,8 +221,8 @@ TEST_F(MatplotlibDistributionSeriesTest, AreasAlwaysFillTheirRegion)
         cards[0].showBounds = true;
         cards[0].includeNegativeArea = true;
     });
-    series = builtSeries();
-    ASSERT_EQ(labels(series), (QStringList {"AUC", "AUC", "Baseline", "", ""}));
+    series = builtStaticFigure().series;
+    ASSERT_EQ(seriesLabels(series), (QStringList {"AUC", "AUC", "Baseline", "", ""}));
     EXPECT_EQ(series[1].y2, (QList<double> {1.0, -1.0, 2.0}));
     EXPECT_EQ(series[2].lineStyle, QStringLiteral("korvane-fine-dotted"));
     EXPECT_EQ(series[4].x, QList<double> {2.0});

@@ -20,38 +20,7 @@ using OutputKind = korvane::model::FigureOutputKey::Kind;
 
 namespace {
 
-class MatplotlibScalingSeriesTest : public test::MatplotlibSnapshotTest
-{
-protected:
-    void addEntry(model::FigureCardKind kind, const QUuid &id) { appState.addCardToFigure(figureId, {kind, id}); }
-    void hide(model::AnalysisCardKind kind, const QUuid &id, const model::FigureOutputKey &output)
-    {
-        appState.setFigureLayerVisibility({figureId, {kind, id}, output}, false, nullptr);
-    }
-    /// The payload of the figure built from all its entries, past the dispatch's visibility filter.
-    MatplotlibStaticXYSnapshot built()
-    {
-        try {
-            const auto snapshot
-                = MatplotlibFigureSnapshotBuilder::buildStaticFigure(figure(), figure().cardEntries, appState);
-            return std::get<MatplotlibStaticXYSnapshot>(snapshot.payload);
-        } catch (const MatplotlibFigureExportError &error) {
-            ADD_FAILURE() << error.errorDescription().toStdString();
-            return {};
-        }
-    }
-    static QStringList labels(const QList<MatplotlibSeriesSnapshot> &series)
-    {
-        QStringList result;
-        for (const MatplotlibSeriesSnapshot &each : series)
-            result.append(each.label);
-        return result;
-    }
-    static MatplotlibFigureExportError missing(const char *detail)
-    {
-        return MatplotlibFigureExportError::missingData(QString::fromUtf8(detail));
-    }
-};
+using MatplotlibScalingSeriesTest = test::MatplotlibSnapshotTest;
 
 } // namespace
 
@@ -61,7 +30,7 @@ TEST_F(MatplotlibScalingSeriesTest, FSSCollapsesDrawVisibleSeriesAndTheirMasterC
     card.dataLabel = QStringLiteral("run");
     appState.fssCollapseCards.set({card});
     addEntry(model::FigureCardKind::fssCollapse, card.id);
-    EXPECT_EQ(staticFigureError(), missing("Run the FSS collapse before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the FSS collapse before exporting this figure."));
 
     model::FSSCollapsedSeries kept;
     kept.rowId = card.rows.first().id;
@@ -77,8 +46,8 @@ TEST_F(MatplotlibScalingSeriesTest, FSSCollapsesDrawVisibleSeriesAndTheirMasterC
     result.masterLogX = {0.0, 1.0};
     result.masterLogY = {1.0, 2.0};
     appState.fssCollapseResults.set({{card.id, result}});
-    MatplotlibStaticXYSnapshot snapshot = built();
-    ASSERT_EQ(labels(snapshot.series), (QStringList {"L=8", "L=16", "run master"}));
+    MatplotlibStaticXYSnapshot snapshot = builtStaticFigure();
+    ASSERT_EQ(seriesLabels(snapshot.series), (QStringList {"L=8", "L=16", "run master"}));
     EXPECT_EQ(snapshot.series[1].colorHex, QStringLiteral("#00FF00"));
     EXPECT_EQ(snapshot.series[1].markerSize, 15.75);
     EXPECT_TRUE(snapshot.series[1].showsMarkers);
@@ -88,7 +57,7 @@ TEST_F(MatplotlibScalingSeriesTest, FSSCollapsesDrawVisibleSeriesAndTheirMasterC
     appState.fssCollapseResults.edit([&](auto &results) { results[card.id].masterLogX.clear(); });
     // The hidden series adds neither error bars nor points; a master curve without points
     // draws nothing.
-    EXPECT_EQ(labels(built().series), QStringList {"L=16"});
+    EXPECT_EQ(seriesLabels(builtStaticFigure().series), QStringList {"L=16"});
 }
 
 TEST_F(MatplotlibScalingSeriesTest, ESCloudsStepBackBehindBinnedPoints)
@@ -98,7 +67,7 @@ TEST_F(MatplotlibScalingSeriesTest, ESCloudsStepBackBehindBinnedPoints)
     card.showFit = false;
     appState.esScalingFitCards.set({card});
     addEntry(model::FigureCardKind::esScaling, card.id);
-    EXPECT_EQ(staticFigureError(), missing("Run the E-S scaling fit before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run the E-S scaling fit before exporting this figure."));
 
     model::ESScalingResult result;
     result.rawS = QList<double> {10.0, -1.0, 100.0};
@@ -107,8 +76,8 @@ TEST_F(MatplotlibScalingSeriesTest, ESCloudsStepBackBehindBinnedPoints)
     result.binnedData->s = {1.0, 2.0};
     result.binnedData->eMean = {3.0, 4.0};
     appState.esScalingResults.set({{card.id, result}});
-    MatplotlibStaticXYSnapshot snapshot = built();
-    ASSERT_EQ(labels(snapshot.series), (QStringList {"", "Binned data"}));
+    MatplotlibStaticXYSnapshot snapshot = builtStaticFigure();
+    ASSERT_EQ(seriesLabels(snapshot.series), (QStringList {"", "Binned data"}));
     EXPECT_EQ(snapshot.series[0].x, (QList<double> {1.0, 2.0}));
     EXPECT_EQ(snapshot.series[0].y, (QList<double> {2.0, 3.0}));
     EXPECT_EQ(snapshot.series[0].opacity, 0.15);
@@ -116,7 +85,7 @@ TEST_F(MatplotlibScalingSeriesTest, ESCloudsStepBackBehindBinnedPoints)
 
     result.binnedData->s.clear();
     appState.esScalingResults.set({{card.id, result}});
-    EXPECT_EQ(labels(built().series), QStringList {"Data"});
+    EXPECT_EQ(seriesLabels(builtStaticFigure().series), QStringList {"Data"});
 }
 
 TEST_F(MatplotlibScalingSeriesTest, SpectraInLogSpaceSwitchTheLogScalesOff)
@@ -125,7 +94,7 @@ TEST_F(MatplotlibScalingSeriesTest, SpectraInLogSpaceSwitchTheLogScalesOff)
     card.variableId = QUuid::createUuid();
     appState.psdCards.set({card});
     addEntry(model::FigureCardKind::psd, card.id);
-    EXPECT_EQ(staticFigureError(), missing("Run PSD analysis before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Run PSD analysis before exporting this figure."));
 
     model::PSDResult result;
     result.log10Frequencies = {0.0, 1.0};
@@ -141,8 +110,8 @@ TEST_F(MatplotlibScalingSeriesTest, SpectraInLogSpaceSwitchTheLogScalesOff)
     list.first().ui.xLogScale = true;
     list.first().ui.yLogScale = true;
     figures.setFigures(list);
-    MatplotlibStaticXYSnapshot snapshot = built();
-    ASSERT_EQ(labels(snapshot.series), (QStringList {"Signal", "Signal 1/f^α Fit"}));
+    MatplotlibStaticXYSnapshot snapshot = builtStaticFigure();
+    ASSERT_EQ(seriesLabels(snapshot.series), (QStringList {"Signal", "Signal 1/f^α Fit"}));
     EXPECT_EQ(snapshot.series[0].kind, Kind::line);
     EXPECT_FALSE(snapshot.series[0].showsMarkers);
     EXPECT_FALSE(snapshot.xLogScale);
@@ -162,8 +131,8 @@ TEST_F(MatplotlibScalingSeriesTest, SpectraInLogSpaceSwitchTheLogScalesOff)
         MatplotlibFigureSnapshotBuilder::buildStaticFigure(figure(), entries, appState), MatplotlibFigureExportError);
     appState.setFigureLayerVisibility(
         {figureId, {model::AnalysisCardKind::psd, card.id}, model::FigureOutputKey(OutputKind::data)}, true, nullptr);
-    snapshot = built();
-    ASSERT_EQ(labels(snapshot.series), (QStringList {"Signal", "y"}));
+    snapshot = builtStaticFigure();
+    ASSERT_EQ(seriesLabels(snapshot.series), (QStringList {"Signal", "y"}));
     EXPECT_EQ(snapshot.series[0].markerStyle, QStringLiteral("D"));
     EXPECT_TRUE(snapshot.series[0].showsMarkers);
     EXPECT_FALSE(snapshot.xLogScale);
@@ -179,8 +148,8 @@ TEST_F(MatplotlibScalingSeriesTest, PeakFitsDrawDataAndMarkersWithoutAResult)
     card.seeds = {seed};
     appState.peakFitCards.set({card});
     addEntry(model::FigureCardKind::peakFit, card.id);
-    MatplotlibStaticXYSnapshot snapshot = built();
-    ASSERT_EQ(labels(snapshot.series), (QStringList {"counts", "", ""}));
+    MatplotlibStaticXYSnapshot snapshot = builtStaticFigure();
+    ASSERT_EQ(seriesLabels(snapshot.series), (QStringList {"counts", "", ""}));
     EXPECT_EQ(snapshot.series[1].x.size(), 2);
     EXPECT_EQ(snapshot.series[1].lineWidth, 1.25);
     EXPECT_EQ(snapshot.series[2].kind, Kind::scatter);
@@ -202,16 +171,16 @@ TEST_F(MatplotlibScalingSeriesTest, PeakFitsDrawDataAndMarkersWithoutAResult)
         cards[0].showResiduals = true;
         cards[0].showPeakMarkers = false;
     });
-    snapshot = built();
+    snapshot = builtStaticFigure();
     // The baseline of another length gives no baseline curve and no component on it.
-    ASSERT_EQ(labels(snapshot.series), (QStringList {"counts", "counts Total Fit", ""}));
+    ASSERT_EQ(seriesLabels(snapshot.series), (QStringList {"counts", "counts Total Fit", ""}));
     EXPECT_EQ(snapshot.series[2].lineStyle, QStringLiteral("korvane-dotted"));
     EXPECT_EQ(snapshot.series[2].lineWidth, 1.0);
     EXPECT_EQ(snapshot.series[2].colorHex, MatplotlibExportSupport::colorText(card.baselineColorData));
 
     appState.peakFitCards.edit([](QList<model::PeakFitCard> &cards) { cards[0].showComponentWithBaseline = false; });
-    EXPECT_EQ(labels(built().series), (QStringList {"counts", "counts Total Fit", "", "Peak 1"}));
+    EXPECT_EQ(seriesLabels(builtStaticFigure().series), (QStringList {"counts", "counts Total Fit", "", "Peak 1"}));
 
     appState.peakFitCards.set({});
-    EXPECT_EQ(staticFigureError(), missing("Configure peak deconvolution before exporting this figure."));
+    EXPECT_EQ(staticFigureError(), missingData("Configure peak deconvolution before exporting this figure."));
 }

@@ -89,6 +89,37 @@ protected:
         return exporting::MatplotlibFigureExportError::invalidFileName();
     }
 
+    /// Adds the card to the active figure.
+    void addEntry(model::FigureCardKind kind, const QUuid &id) { appState.addCardToFigure(figureId, {kind, id}); }
+    void hide(model::AnalysisCardKind kind, const QUuid &id, const model::FigureOutputKey &output)
+    {
+        appState.setFigureLayerVisibility({figureId, {kind, id}, output}, false, nullptr);
+    }
+    /// The XY payload of the active figure built from all its entries, past the dispatch's
+    /// visibility filter; a failed test when the build failed.
+    exporting::MatplotlibStaticXYSnapshot builtStaticFigure()
+    {
+        try {
+            const auto snapshot = exporting::MatplotlibFigureSnapshotBuilder::buildStaticFigure(
+                figure(), figure().cardEntries, appState);
+            return std::get<exporting::MatplotlibStaticXYSnapshot>(snapshot.payload);
+        } catch (const exporting::MatplotlibFigureExportError &error) {
+            ADD_FAILURE() << error.errorDescription().toStdString();
+            return {};
+        }
+    }
+    static QStringList seriesLabels(const QList<exporting::MatplotlibSeriesSnapshot> &series)
+    {
+        QStringList result;
+        for (const exporting::MatplotlibSeriesSnapshot &each : series)
+            result.append(each.label);
+        return result;
+    }
+    static exporting::MatplotlibFigureExportError missingData(const char *detail)
+    {
+        return exporting::MatplotlibFigureExportError::missingData(QString::fromUtf8(detail));
+    }
+
     const QUuid figureId = figures.figures().first().id;
     QObject context;
 
