@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace korvane::exporting {
 
@@ -163,24 +164,30 @@ QString MatplotlibFigureScriptBuilder::strokeLinestyle(const QString &lineStyle,
         + QStringLiteral("))");
 }
 
-QString MatplotlibFigureScriptBuilder::lineStrokeArguments(const QString &lineStyle, double lineWidth)
+namespace {
+
+/// Lines and patch outlines differ only in the name of their cap argument.
+QString strokeArguments(const QString &lineStyle, double lineWidth, const char *capArgument)
 {
+    using namespace MatplotlibFigureScriptBuilder;
     const double stroke = strokeWidth(lineStyle, lineWidth);
     QString text = QStringLiteral("linestyle=") + strokeLinestyle(lineStyle, stroke) + QStringLiteral(", linewidth=")
         + pythonNumber(stroke);
     if (isDottedLineStyle(lineStyle))
-        text += QStringLiteral(", dash_capstyle='round'");
+        text += QStringLiteral(", ") + QLatin1String(capArgument) + QStringLiteral("='round'");
     return text;
+}
+
+} // namespace
+
+QString MatplotlibFigureScriptBuilder::lineStrokeArguments(const QString &lineStyle, double lineWidth)
+{
+    return strokeArguments(lineStyle, lineWidth, "dash_capstyle");
 }
 
 QString MatplotlibFigureScriptBuilder::patchStrokeArguments(const QString &lineStyle, double lineWidth)
 {
-    const double stroke = strokeWidth(lineStyle, lineWidth);
-    QString text = QStringLiteral("linestyle=") + strokeLinestyle(lineStyle, stroke) + QStringLiteral(", linewidth=")
-        + pythonNumber(stroke);
-    if (isDottedLineStyle(lineStyle))
-        text += QStringLiteral(", capstyle='round'");
-    return text;
+    return strokeArguments(lineStyle, lineWidth, "capstyle");
 }
 
 QString MatplotlibFigureScriptBuilder::contourStrokeArguments(const QString &lineStyle, double lineWidth)
@@ -192,21 +199,20 @@ QString MatplotlibFigureScriptBuilder::contourStrokeArguments(const QString &lin
 
 QString MatplotlibFigureScriptBuilder::matplotlibLegendLocation(const QString &position)
 {
+    static const std::pair<const char *, const char *> locations[] = {
+        {"bottom", "lower center"},
+        {"left", "center left"},
+        {"right", "center right"},
+        {"top left", "upper left"},
+        {"top right", "upper right"},
+        {"bottom left", "lower left"},
+        {"bottom right", "lower right"},
+    };
     const QString name = position.toLower();
-    if (name == QLatin1String("bottom"))
-        return QStringLiteral("lower center");
-    if (name == QLatin1String("left"))
-        return QStringLiteral("center left");
-    if (name == QLatin1String("right"))
-        return QStringLiteral("center right");
-    if (name == QLatin1String("top left"))
-        return QStringLiteral("upper left");
-    if (name == QLatin1String("top right"))
-        return QStringLiteral("upper right");
-    if (name == QLatin1String("bottom left"))
-        return QStringLiteral("lower left");
-    if (name == QLatin1String("bottom right"))
-        return QStringLiteral("lower right");
+    for (const auto &[named, location] : locations) {
+        if (name == QLatin1String(named))
+            return QLatin1String(location);
+    }
     return QStringLiteral("upper center");
 }
 
