@@ -119,8 +119,8 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
     Writer::Hooks hooks;
     QPointer<QObject> context;
     MatplotlibExportCompletion<MatplotlibPackageLocations> done;
-    /// Receives the engine's answers and every hop back to the main thread; outlives nothing
-    /// but this write.
+    /// Receives the engine's answers and every hop back to the main thread; lives as long as
+    /// this write.
     QObject *relay = nullptr;
 
     MatplotlibPackageLocations target;
