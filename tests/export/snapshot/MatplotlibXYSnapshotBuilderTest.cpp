@@ -3,7 +3,9 @@
 #include "export/snapshot/MatplotlibExportSupport.h"
 #include "export/snapshot/MatplotlibSnapshotTestSupport.h"
 
+#include "export/package/MatplotlibFigureExportPackageWriter.h"
 #include "model/annotation/AnnotationManager.h"
+#include "model/cards/AUCCard.h"
 #include "model/cards/DualAxisCard.h"
 
 #include "common/ModelTestSupport.h"
@@ -506,4 +508,42 @@ TEST_F(MatplotlibXYSnapshotBuilderTest, EntriesKeepTheirOrderAndNeedPoints)
     std::reverse(list.first().cardEntries.begin(), list.first().cardEntries.end());
     figures.setFigures(list);
     EXPECT_EQ(layerShapes(exportedXY()), (QStringList {"line:third", "line:second", "line:first"}));
+}
+
+TEST_F(MatplotlibXYSnapshotBuilderTest, ExportedLayersMeetThePackageWritersChecks)
+{
+    const QUuid lower = addVariable("lower", {0.0, 1.0, 2.0});
+    model::DualAxisSeries secondary;
+    secondary.yVariableId = y;
+    model::XYDataOperation errors;
+    addXYCard(x, y, [&](XYPlotCard &card) {
+        card.seriesStyle = model::XYPlotSeriesStyle::area;
+        card.showSymbol = true;
+        card.additionalSeries = {secondary};
+        card.dataOperations = {errors, model::XYDataOperation(model::XYDataOperationKind::errorBars, secondary.id)};
+    });
+    addXYCard(x, y, [&](XYPlotCard &card) {
+        card.seriesStyle = model::XYPlotSeriesStyle::ribbon;
+        card.yLowerVariableId = lower;
+        card.yUpperVariableId = y;
+    });
+    model::AUCCard area;
+    appState.aucCards.set({area});
+    model::AUCResult result;
+    result.xmax = 2.0;
+    result.lineX = {0.0, 2.0};
+    result.lineY = {1.0, 1.0};
+    result.regionX = {0.0, 2.0};
+    result.regionY = {1.0, 1.0};
+    result.baselineY = {0.0, 0.0};
+    appState.aucResults.set({{area.id, result}});
+    addEntry(model::FigureCardKind::auc, area.id);
+
+    const auto outcome = exportFigure(figureId);
+    ASSERT_TRUE(outcome.isSuccess());
+    EXPECT_EQ(layerShapes(std::get<MatplotlibStaticXYSnapshot>(outcome.value().payload)),
+        (QStringList {"area:signal", "line:", "scatter:", "line:signal", "errorBars:", "errorBars:", "area:Band",
+            "line:", "line:", "line:AUC", "area:AUC", "line:Baseline", "verticalRule:", "verticalRule:"}));
+    const auto arrays = MatplotlibFigureExportPackageWriter::arrays(outcome.value());
+    EXPECT_TRUE(arrays.isSuccess()) << arrays.failure().description.toStdString();
 }
