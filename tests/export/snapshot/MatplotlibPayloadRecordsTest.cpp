@@ -56,6 +56,32 @@ TEST(MatplotlibPayloadRecordsTest, XYEqualityIsMemberwiseAndNaNNeverEqual)
     EXPECT_NE(otherRange, base);
 }
 
+TEST(MatplotlibPayloadRecordsTest, HeatMapEqualityReachesNestedRecords)
+{
+    MatplotlibHeatMapFitLayerSnapshot layer;
+    layer.z = {1.0, 2.0};
+    layer.centers = {{0.5, 0.5}};
+    MatplotlibStaticHeatMapSnapshot base;
+    base.cells = {{0.0, 0.0, 1.0, 1.0, 3.0, MatplotlibHeatMapCellShape::hexagon}};
+    base.fitLayers = {layer};
+    base.overlays = {MatplotlibHeatMapOverlaySnapshot {}};
+    EXPECT_EQ(base, base);
+
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    MatplotlibStaticHeatMapSnapshot emptyCell = base;
+    emptyCell.cells[0].value = nan;
+    EXPECT_NE(emptyCell, emptyCell);
+    MatplotlibStaticHeatMapSnapshot nanSurface = base;
+    nanSurface.fitLayers[0].z[1] = nan;
+    EXPECT_NE(nanSurface, nanSurface);
+    MatplotlibStaticHeatMapSnapshot otherCenter = base;
+    otherCenter.fitLayers[0].centers[0].y = 0.25;
+    EXPECT_NE(otherCenter, base);
+    MatplotlibStaticHeatMapSnapshot interpolated = base;
+    interpolated.overlays[0].interpolatesLine = true;
+    EXPECT_NE(interpolated, base);
+}
+
 TEST(MatplotlibPayloadRecordsTest, PayloadsOfDifferentCasesDiffer)
 {
     EXPECT_NE(MatplotlibFigurePayload(MatplotlibStaticXYSnapshot {}),
