@@ -145,9 +145,18 @@ void MatplotlibFigureExportSheet::refresh()
     const MatplotlibFigureExportSheetController &sheet = *m_controller;
     {
         const QSignalBlocker blocker(m_figure);
-        m_figure->clear();
+        QList<std::pair<QString, QString>> entries;
         for (const exporting::MatplotlibFigureExportTarget &target : sheet.targets())
-            m_figure->addItem(target.name + QStringLiteral(" - ") + target.detail, target.id());
+            entries.append({target.name + QStringLiteral(" - ") + target.detail, target.id()});
+        // Rebuilt only when the figures changed, so an open list is not pulled from under the user.
+        QList<std::pair<QString, QString>> shown;
+        for (int index = 0; index < m_figure->count(); ++index)
+            shown.append({m_figure->itemText(index), m_figure->itemData(index).toString()});
+        if (shown != entries) {
+            m_figure->clear();
+            for (const auto &[text, tag] : entries)
+                m_figure->addItem(text, tag);
+        }
         m_figure->setCurrentIndex(m_figure->findData(sheet.selectedTargetID()));
     }
     if (m_fileStem->text() != sheet.fileStem())

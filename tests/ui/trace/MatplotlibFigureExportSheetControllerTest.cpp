@@ -39,8 +39,8 @@ struct ScriptedFigureExport
     /// Writes under the stem the field holds now, as the package writer does.
     void succeed()
     {
-        done(MatplotlibPackageLocations {
-            directory + u'/' + stem() + QStringLiteral(".py"), directory + u'/' + stem() + QStringLiteral("_data.npz")});
+        done(MatplotlibPackageLocations {directory + u'/' + stem() + QStringLiteral(".py"),
+            directory + u'/' + stem() + QStringLiteral("_data.npz")});
     }
 };
 
@@ -48,7 +48,8 @@ struct SheetBench
 {
     SheetBench()
         : appState(harness.make())
-        , sheet(appState, [this] { return folderAnswer; }, scripted.exporter())
+        , sheet(
+              appState, [this] { return folderAnswer; }, scripted.exporter())
     { }
 
     korvane::test::StateHarness harness;

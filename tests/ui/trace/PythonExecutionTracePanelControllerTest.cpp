@@ -26,7 +26,8 @@ struct TracePanelBench
 {
     TracePanelBench()
         : appState(harness.make())
-        , panel(appState, korvane::ui::bindingTo(expanded), scheduler, [this] { return chooserAnswer; },
+        , panel(
+              appState, korvane::ui::bindingTo(expanded), scheduler, [this] { return chooserAnswer; },
               [] { return traceClock; })
     { }
 
