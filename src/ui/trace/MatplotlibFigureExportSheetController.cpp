@@ -82,9 +82,7 @@ QString MatplotlibFigureExportSheetController::reconciledTargetID() const
 void MatplotlibFigureExportSheetController::appear()
 {
     m_hasAppeared = true;
-    m_selectedTargetID = reconciledTargetID();
-    if (const auto selected = target(m_selectedTargetID))
-        m_fileStem = exporting::MatplotlibFigureFileName::sanitizedStem(selected->name);
+    selectTarget(reconciledTargetID());
     Q_EMIT changed();
 }
 
@@ -96,9 +94,7 @@ void MatplotlibFigureExportSheetController::figuresChanged()
     if (tagsChanged && m_hasAppeared) {
         const QString reconciled = reconciledTargetID();
         if (reconciled != m_selectedTargetID) {
-            m_selectedTargetID = reconciled;
-            if (const auto selected = target(reconciled))
-                m_fileStem = exporting::MatplotlibFigureFileName::sanitizedStem(selected->name);
+            selectTarget(reconciled);
             m_status.reset();
         }
     }
@@ -110,12 +106,19 @@ void MatplotlibFigureExportSheetController::setSelectedTargetID(const QString &t
 {
     if (targetID == m_selectedTargetID)
         return;
-    m_selectedTargetID = targetID;
-    if (const auto selected = target(targetID)) {
-        m_fileStem = exporting::MatplotlibFigureFileName::sanitizedStem(selected->name);
+    if (selectTarget(targetID))
         m_status.reset();
-    }
     Q_EMIT changed();
+}
+
+bool MatplotlibFigureExportSheetController::selectTarget(const QString &targetID)
+{
+    m_selectedTargetID = targetID;
+    const auto selected = target(targetID);
+    // A typed stem gives way to the new figure's name.
+    if (selected)
+        m_fileStem = exporting::MatplotlibFigureFileName::sanitizedStem(selected->name);
+    return selected.has_value();
 }
 
 void MatplotlibFigureExportSheetController::setFileStem(const QString &stem)

@@ -72,6 +72,8 @@ private:
     void figuresChanged();
     std::optional<exporting::MatplotlibFigureExportTarget> target(const QString &targetID) const;
     QString reconciledTargetID() const;
+    /// Selects @p targetID and names the package after its figure; whether a figure has the tag.
+    bool selectTarget(const QString &targetID);
     void exportFinished(const exporting::MatplotlibExportOutcome<exporting::MatplotlibPackageLocations> &outcome);
 
     state::AppState &m_state;

@@ -14,6 +14,7 @@
 #include "ui/theme/KorvaneFont.h"
 #include "ui/trace/PythonTracePreviewTextView.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
@@ -387,8 +388,7 @@ void PythonExecutionTracePanelView::syncMatplotlibSheet()
     if (m_sheet)
         return;
     state::AppState &appState = m_controller->appState();
-    m_sheet = m_environment.makeMatplotlibSheet ? m_environment.makeMatplotlibSheet(appState, window())
-                                                : new MatplotlibFigureExportSheet(appState, window());
+    m_sheet = new MatplotlibFigureExportSheet(appState, window());
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_sheet, &QDialog::finished, m_controller, [this] { m_controller->setShowsMatplotlibExport(false); });
     m_sheet->open();

@@ -24,8 +24,6 @@ struct PythonExecutionTracePanelEnvironment
     /// Gives the preview task its yield; none: the event loop.
     ContextualHelpScheduling *scheduler = nullptr;
     PythonExecutionTracePanelController::SaveFileChooser chooseExportFile;
-    /// Makes the matplotlib sheet shown from the panel.
-    std::function<MatplotlibFigureExportSheet *(state::AppState &, QWidget *parent)> makeMatplotlibSheet;
 };
 
 /// The reproducible Python trace at the bottom of the analysis content: a floating capsule

@@ -52,6 +52,15 @@ struct SheetBench
               appState, [this] { return folderAnswer; }, scripted.exporter())
     { }
 
+    /// Shows the sheet, chooses "/tmp/out" and starts exporting the selected figure.
+    void startExport()
+    {
+        sheet.appear();
+        folderAnswer = QStringLiteral("/tmp/out");
+        sheet.chooseDestination();
+        sheet.exportFigure();
+    }
+
     korvane::test::StateHarness harness;
     korvane::state::AppState &appState;
     std::optional<QString> folderAnswer;
@@ -104,10 +113,7 @@ TEST(MatplotlibFigureExportSheet, PickingAFigureReplacesATypedNameAndClearsTheSt
 {
     SheetBench bench;
     const auto figures = setFigureNames(bench.appState, {QStringLiteral("Results"), QStringLiteral("Fit")});
-    bench.sheet.appear();
-    bench.folderAnswer = QStringLiteral("/tmp/out");
-    bench.sheet.chooseDestination();
-    bench.sheet.exportFigure();
+    bench.startExport();
     bench.scripted.succeed();
     ASSERT_TRUE(bench.sheet.status());
 
@@ -126,11 +132,9 @@ TEST(MatplotlibFigureExportSheet, RemovingTheSelectedFigureMovesToTheActiveOneAn
     SheetBench bench;
     const auto figures
         = setFigureNames(bench.appState, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 0);
-    bench.sheet.appear();
-    bench.sheet.setSelectedTargetID(figureTag(figures.at(2)));
-    bench.folderAnswer = QStringLiteral("/tmp/out");
-    bench.sheet.chooseDestination();
-    bench.sheet.exportFigure();
+    bench.appState.figure().setActiveFigureId(figures.at(2).id);
+    bench.startExport();
+    bench.appState.figure().setActiveFigureId(figures.at(0).id);
     bench.scripted.succeed();
     bench.sheet.setFileStem(QStringLiteral("typed"));
 
@@ -177,10 +181,7 @@ TEST(MatplotlibFigureExportSheet, ASuccessfulExportNamesBothFilesAndClearsTheWin
     SheetBench bench;
     const auto figures = setFigureNames(bench.appState, {QStringLiteral("Results")});
     bench.appState.errorMessage.set(QStringLiteral("an earlier failure"));
-    bench.sheet.appear();
-    bench.folderAnswer = QStringLiteral("/tmp/out");
-    bench.sheet.chooseDestination();
-    bench.sheet.exportFigure();
+    bench.startExport();
 
     EXPECT_EQ(bench.scripted.calls, 1);
     EXPECT_EQ(bench.scripted.targetID, figureTag(figures.at(0)));
@@ -205,10 +206,7 @@ TEST(MatplotlibFigureExportSheet, TheStemIsReadWhenThePackageIsWritten)
 {
     SheetBench bench;
     setFigureNames(bench.appState, {QStringLiteral("Results")});
-    bench.sheet.appear();
-    bench.folderAnswer = QStringLiteral("/tmp/out");
-    bench.sheet.chooseDestination();
-    bench.sheet.exportFigure();
+    bench.startExport();
     bench.sheet.setFileStem(QStringLiteral("renamed"));
     bench.scripted.succeed();
     EXPECT_EQ(bench.sheet.status(), QStringLiteral("Created renamed.py and renamed_data.npz"));
@@ -218,10 +216,7 @@ TEST(MatplotlibFigureExportSheet, AFailedExportRaisesThePrefixedErrorAndLeavesNo
 {
     SheetBench bench;
     setFigureNames(bench.appState, {QStringLiteral("Results")});
-    bench.sheet.appear();
-    bench.folderAnswer = QStringLiteral("/tmp/out");
-    bench.sheet.chooseDestination();
-    bench.sheet.exportFigure();
+    bench.startExport();
     bench.scripted.done(MatplotlibExportFailure::other(QStringLiteral("The file name is not valid.")));
     EXPECT_FALSE(bench.sheet.isExporting());
     EXPECT_EQ(bench.sheet.status(), std::nullopt);

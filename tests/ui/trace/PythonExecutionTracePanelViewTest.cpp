@@ -26,10 +26,9 @@ struct TracePanelWidgetBench
     TracePanelWidgetBench()
         : appState(harness.make())
         , panel(appState, korvane::ui::bindingTo(expanded),
-              {.scheduler = &scheduler,
-                  .chooseExportFile
-                  = [this] { return std::optional(folder.filePath(QStringLiteral("korvane-reproducible-python.py"))); },
-                  .makeMatplotlibSheet = {}})
+              {.scheduler = &scheduler, .chooseExportFile = [this] {
+                   return std::optional(folder.filePath(QStringLiteral("korvane-reproducible-python.py")));
+               }})
     {
         panel.resize(900, 300);
         panel.show();
