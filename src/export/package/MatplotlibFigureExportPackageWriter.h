@@ -27,6 +27,9 @@ struct MatplotlibPackageLocations
     QString data;
 };
 
+/// The named arrays of a package's data archive.
+using MatplotlibArchiveArrays = QMap<QString, python::NumPyArchiveArray>;
+
 /// Writes a snapshot as `<stem>.py` and `<stem>_data.npz` into a folder: staged in a hidden
 /// folder, validated by the Python engine, then moved over earlier files of the same names
 /// (which come back when the move fails).
@@ -39,12 +42,15 @@ struct MatplotlibFigureExportPackageWriter
     /// Moves the staged file to the destination; returns the failure's description.
     using ItemReplacer = std::function<std::optional<QString>(const QString &destination, const QString &staged)>;
     /// Puts the destination back from the backup, or removes it without one; returns the failure's description.
-    using ItemRestorer = std::function<std::optional<QString>(const QString &destination, const std::optional<QString> &backup)>;
+    using ItemRestorer
+        = std::function<std::optional<QString>(const QString &destination, const std::optional<QString> &backup)>;
     /// Writes the arrays as a compressed NumPy archive.
-    using ArchiveWriter = std::function<void(const QMap<QString, python::NumPyArchiveArray> &arrays, const QString &path, StepDone done)>;
+    using ArchiveWriter
+        = std::function<void(const MatplotlibArchiveArrays &arrays, const QString &path, StepDone done)>;
 
     /// Hooks left empty take the defaults (the engine's archive writer and validator, the
-    /// file system's replace and restore).
+    /// file system's replace and restore). The replacer and restorer run off the main thread,
+    /// the validator and archive writer are started on it and may report from any thread.
     struct Hooks
     {
         Validator validator;
@@ -59,6 +65,13 @@ struct MatplotlibFigureExportPackageWriter
     static void write(const MatplotlibFigureExportSnapshot &snapshot, const QString &stem, const QString &directory,
         python::PythonEngine *engine, const Hooks &hooks, QObject *context,
         MatplotlibExportCompletion<MatplotlibPackageLocations> done);
+
+    /// The arrays of the package's data archive, named as the script reads them; fails with
+    /// inconsistentData or noVisiblePlot when the snapshot's numbers do not fit together.
+    static MatplotlibExportOutcome<MatplotlibArchiveArrays> arrays(const MatplotlibFigureExportSnapshot &snapshot);
 };
+
+/// Why a package of this payload's kind cannot be written yet; empty for the kinds it can.
+QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload);
 
 } // namespace korvane::exporting

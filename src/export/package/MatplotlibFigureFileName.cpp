@@ -4,14 +4,14 @@
 
 #include <QtCore/QStringView>
 
+#include <algorithm>
+
 namespace korvane::exporting {
 
 namespace {
 
-bool isAllowed(char32_t scalar)
+bool isAlphanumeric(char32_t scalar)
 {
-    if (scalar == U'-' || scalar == U'_')
-        return true;
     switch (QChar::category(scalar)) {
     case QChar::Letter_Uppercase:
     case QChar::Letter_Lowercase:
@@ -28,6 +28,11 @@ bool isAllowed(char32_t scalar)
     default:
         return false;
     }
+}
+
+bool isAllowed(char32_t scalar)
+{
+    return scalar == U'-' || scalar == U'_' || isAlphanumeric(scalar);
 }
 
 } // namespace
@@ -50,6 +55,12 @@ QString MatplotlibFigureFileName::sanitizedStem(const QString &text)
         --end;
     const QString stem = mapped.mid(begin, end - begin);
     return stem.isEmpty() ? QStringLiteral("korvane-figure") : stem;
+}
+
+bool MatplotlibFigureFileName::hasAlphanumeric(const QString &text)
+{
+    const QList<uint> scalars = QStringView(text).toUcs4();
+    return std::any_of(scalars.cbegin(), scalars.cend(), [](uint scalar) { return isAlphanumeric(scalar); });
 }
 
 } // namespace korvane::exporting

@@ -7,7 +7,8 @@ namespace korvane::exporting {
 /// The matplotlib payload of one animated particle cloud, 2D or 3D.
 struct MatplotlibAnimatedParticleSnapshot
 {
-    friend bool operator==(const MatplotlibAnimatedParticleSnapshot &, const MatplotlibAnimatedParticleSnapshot &) = default;
+    friend bool operator==(const MatplotlibAnimatedParticleSnapshot &, const MatplotlibAnimatedParticleSnapshot &)
+        = default;
 };
 
 } // namespace korvane::exporting

@@ -20,10 +20,19 @@ public:
         invalidFileName,
     };
 
-    static MatplotlibFigureExportError unsupportedFigure(const QString &detail) { return {Kind::unsupportedFigure, detail}; }
+    static MatplotlibFigureExportError unsupportedFigure(const QString &detail)
+    {
+        return {Kind::unsupportedFigure, detail};
+    }
     static MatplotlibFigureExportError missingData(const QString &detail) { return {Kind::missingData, detail}; }
-    static MatplotlibFigureExportError inconsistentData(const QString &detail) { return {Kind::inconsistentData, detail}; }
-    static MatplotlibFigureExportError validationFailed(const QString &detail) { return {Kind::validationFailed, detail}; }
+    static MatplotlibFigureExportError inconsistentData(const QString &detail)
+    {
+        return {Kind::inconsistentData, detail};
+    }
+    static MatplotlibFigureExportError validationFailed(const QString &detail)
+    {
+        return {Kind::validationFailed, detail};
+    }
     static MatplotlibFigureExportError figureNotFound() { return {Kind::figureNotFound, {}}; }
     static MatplotlibFigureExportError noVisiblePlot() { return {Kind::noVisiblePlot, {}}; }
     static MatplotlibFigureExportError invalidFileName() { return {Kind::invalidFileName, {}}; }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
 
+#include "model/animation/AnimatedParticlePointSafety.h"
+#include "model/figure/FigureLayerCatalog.h"
 #include "model/figure/FigureState.h"
 #include "model/workspace/AnalysisWorkspaceMode.h"
 #include "state/core/AppState.h"
@@ -9,6 +11,8 @@
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -36,8 +40,8 @@ QString targetDetail(const model::Figure &figure, const state::AppState &appStat
             return countText(MatplotlibFigureSnapshotBuilder::visibleCorrelationCards(figure.id, appState).size(),
                 QStringLiteral("1 correlation plot"), QStringLiteral(" correlation plots"));
         case model::AnalysisWorkspaceMode::charts:
-            return countText(appState.resolvedChartCards(figure.id).size()
-                    + appState.resolvedDistributionCards(figure.id).size(),
+            return countText(
+                appState.resolvedChartCards(figure.id).size() + appState.resolvedDistributionCards(figure.id).size(),
                 QStringLiteral("1 chart panel"), QStringLiteral(" chart panels"));
         case model::AnalysisWorkspaceMode::xy:
         case model::AnalysisWorkspaceMode::plot3D:
@@ -134,28 +138,150 @@ void MatplotlibFigureSnapshotBuilder::snapshot(const QString &targetID, state::A
 {
     const quint64 memory = physicalMemory();
     const qint64 animationBudget = animationByteBudget(memory);
-    // The particle drawing limit without a GPU device: one eightieth of the memory, at most 78 MiB.
-    const qint64 particleBytes = memory < 80 ? 1 : qMin<qint64>(qint64(memory / 80), 81'788'928);
+    // No graphics device with a buffer limit of its own draws here; no setting changes the limit.
+    const qint64 particleBytes
+        = model::AnimatedParticlePointSafety::currentMaximumDrawnBytes(std::nullopt, memory, nullptr);
     for (const MatplotlibFigureExportTarget &target : targets(appState)) {
         if (target.id() == targetID) {
             buildFigure(target.figureID, appState, animationBudget, particleBytes, context, std::move(done));
             return;
         }
     }
-    QMetaObject::invokeMethod(context, [done = std::move(done)] { done(MatplotlibFigureExportError::figureNotFound()); },
+    QMetaObject::invokeMethod(
+        context, [done = std::move(done)] { done(MatplotlibFigureExportError::figureNotFound()); },
         Qt::QueuedConnection);
 }
+
+namespace {
+
+/// Families whose builders are not written yet end the export with a detail naming them.
+MatplotlibFigureExportError notExportedYet(const char *family)
+{
+    return MatplotlibFigureExportError::unsupportedFigure(
+        QString::fromUtf8(family) + QStringLiteral(" are not exported yet."));
+}
+
+/// Whether a card entry of an XY or 3D figure shows: the figure says so, and its layer row,
+/// when it has outputs, shows at least one of them.
+bool entryShows(const model::Figure &figure, const model::FigureCardEntry &entry,
+    const QList<model::FigureLayerRow> &rows, const state::AppState &appState)
+{
+    if (!appState.figure().isCardVisible(figure.id, entry.ref))
+        return false;
+    const model::AnalysisCardRef card = entry.ref.analysisRef();
+    for (const model::FigureLayerRow &row : rows) {
+        if (row.id.card == card) {
+            return row.outputs.isEmpty()
+                || std::any_of(row.outputs.cbegin(), row.outputs.cend(),
+                    [](const model::FigureLayerOutputRow &output) { return output.isVisible; });
+        }
+    }
+    return true;
+}
+
+template <typename FitCard>
+bool showsFitOf(const QList<FitCard> &cards, model::AnalysisCardKind kind, const QUuid &sceneID,
+    const state::FigureLayerVisibilityLookup &lookup)
+{
+    return std::any_of(cards.cbegin(), cards.cend(), [&](const FitCard &card) {
+        return card.sourcePlot3DCardId == sceneID
+            && lookup.isVisible({kind, card.id}, model::FigureOutputKey(model::FigureOutputKey::Kind::primary));
+    });
+}
+
+MatplotlibFigureExportSnapshot buildPlot3DFigure(
+    const model::Figure &figure, const QUuid &sceneID, const state::AppState &appState)
+{
+    const std::optional<model::Plot3DCard> scene = appState.visiblePlot3DCard(figure.id, sceneID);
+    if (!scene || scene->id != sceneID)
+        throw MatplotlibFigureExportError::noVisiblePlot();
+    const auto lookup = state::FigureLayerVisibilityLookup::of(figure.id, appState);
+    if (!lookup)
+        throw MatplotlibFigureExportError::noVisiblePlot();
+    if (scene->animatedSurface) {
+        throw MatplotlibFigureExportError::unsupportedFigure(
+            QStringLiteral("Animated 3D Surface is not supported by Matplotlib export. Export the current frame or a "
+                           "GIF/MP4 instead."));
+    }
+    QList<model::Plot3DScatterCard> scatters = appState.resolvedPlot3DScatterCards(sceneID, figure.id);
+    scatters.removeIf([](const model::Plot3DScatterCard &card) { return !card.isVisible; });
+    QList<model::Plot3DLineCard> lines = appState.resolvedPlot3DLineCards(sceneID, figure.id);
+    lines.removeIf([](const model::Plot3DLineCard &card) { return !card.isVisible; });
+    const bool showsFit = showsFitOf(appState.plot3DFitCards(), model::AnalysisCardKind::plot3DFit, sceneID, *lookup)
+        || showsFitOf(appState.plot3DCustomFitCards(), model::AnalysisCardKind::plot3DCustomFit, sceneID, *lookup);
+    const bool hasParticles = std::any_of(scatters.cbegin(), scatters.cend(),
+        [](const model::Plot3DScatterCard &card) { return card.isAnimatedParticleCard; });
+    if (hasParticles) {
+        if (scene->showSurface || showsFit || !lines.isEmpty() || scatters.size() != 1
+            || !scatters.first().animatedSource) {
+            throw MatplotlibFigureExportError::unsupportedFigure(
+                QStringLiteral("Select a 3D figure containing only one visible Animated Particles layer."));
+        }
+        throw notExportedYet("Animated particle figures");
+    }
+    if (showsFit) {
+        throw MatplotlibFigureExportError::unsupportedFigure(QStringLiteral(
+            "Older 3D fits are no longer rendered. Select their exported surface function as the scene Z source."));
+    }
+    throw notExportedYet("3D figures");
+}
+
+/// The dispatch to the family builders.
+MatplotlibFigureExportSnapshot buildFigureNow(const QUuid &id, const state::AppState &appState)
+{
+    const std::optional<model::Figure> figure = appState.figure().figure(id);
+    if (!figure)
+        throw MatplotlibFigureExportError::figureNotFound();
+    const auto modes = appState.analysisWorkspaceModes();
+    const auto mode = modes.constFind(id);
+    if (mode != modes.cend()) {
+        switch (*mode) {
+        case model::AnalysisWorkspaceMode::heatMap:
+            throw notExportedYet("Heat-map figures");
+        case model::AnalysisWorkspaceMode::correlations:
+            throw notExportedYet("Correlation figures");
+        case model::AnalysisWorkspaceMode::charts:
+            throw notExportedYet("Chart boards");
+        case model::AnalysisWorkspaceMode::xy:
+        case model::AnalysisWorkspaceMode::plot3D:
+            break;
+        }
+    }
+    const QList<model::FigureLayerRow> rows = model::FigureLayerCatalog::rows(id, appState.catalogInput());
+    QList<model::FigureCardEntry> entries;
+    for (const model::FigureCardEntry &entry : figure->cardEntries) {
+        if (entryShows(*figure, entry, rows, appState))
+            entries.append(entry);
+    }
+    if (entries.isEmpty())
+        throw MatplotlibFigureExportError::noVisiblePlot();
+    const auto isAnimated = [](const model::FigureCardEntry &entry) {
+        return entry.ref.kind == model::FigureCardKind::animatedLine || entry.ref.kind == model::FigureCardKind::plot3d;
+    };
+    if (std::none_of(entries.cbegin(), entries.cend(), isAnimated))
+        return MatplotlibFigureSnapshotBuilder::buildStaticFigure(*figure, entries, appState);
+    if (entries.size() > 1) {
+        throw MatplotlibFigureExportError::unsupportedFigure(
+            QStringLiteral("Animated plots must be the only visible layer in their figure."));
+    }
+    if (entries.first().ref.kind == model::FigureCardKind::animatedLine)
+        throw notExportedYet("Animated line figures");
+    return buildPlot3DFigure(*figure, entries.first().ref.cardUUID, appState);
+}
+
+} // namespace
 
 void MatplotlibFigureSnapshotBuilder::buildFigure(const QUuid &id, state::AppState &appState, qint64, qint64,
     QObject *context, MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done)
 {
-    bool exists = false;
-    for (const model::Figure &figure : appState.figure().figures())
-        exists = exists || figure.id == id;
-    const MatplotlibFigureExportError error = exists
-        ? MatplotlibFigureExportError::unsupportedFigure(QStringLiteral("The figure family is not exported yet."))
-        : MatplotlibFigureExportError::figureNotFound();
-    QMetaObject::invokeMethod(context, [done = std::move(done), error] { done(error); }, Qt::QueuedConnection);
+    std::optional<MatplotlibExportOutcome<MatplotlibFigureExportSnapshot>> outcome;
+    try {
+        outcome.emplace(buildFigureNow(id, appState));
+    } catch (const MatplotlibFigureExportError &error) {
+        outcome.emplace(error);
+    }
+    QMetaObject::invokeMethod(
+        context, [done = std::move(done), outcome = std::move(*outcome)] { done(outcome); }, Qt::QueuedConnection);
 }
 
 } // namespace korvane::exporting

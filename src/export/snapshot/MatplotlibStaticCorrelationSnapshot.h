@@ -7,7 +7,8 @@ namespace korvane::exporting {
 /// The matplotlib payload of a correlogram or correlation network.
 struct MatplotlibStaticCorrelationSnapshot
 {
-    friend bool operator==(const MatplotlibStaticCorrelationSnapshot &, const MatplotlibStaticCorrelationSnapshot &) = default;
+    friend bool operator==(const MatplotlibStaticCorrelationSnapshot &, const MatplotlibStaticCorrelationSnapshot &)
+        = default;
 };
 
 } // namespace korvane::exporting

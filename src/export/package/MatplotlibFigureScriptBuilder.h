@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "export/snapshot/MatplotlibStaticXYSnapshot.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace korvane::exporting {
+
+/// The Python text of matplotlib package scripts: one entry per figure kind over the shared
+/// pieces below. Pure functions; every line they give ends with a line feed.
+namespace MatplotlibFigureScriptBuilder {
+
+/// A double as the shortest text that reads back as the same double ("1.0", "0.92", "1e-05");
+/// a non-finite value as the expression that makes it ("float('nan')").
+QString pythonNumber(double value);
+/// A Python string literal of @p text: JSON string escapes, every other character unchanged.
+QString pythonString(const QString &text);
+/// "[" + the literals joined by ", " + "]".
+QString pythonStringList(const QStringList &texts);
+/// "[" + the decimal texts joined by ", " + "]".
+QString pythonIntList(const QList<qint64> &values);
+
+/// The first lines of every script: imports, the command line ("--save") and the archive
+/// @p dataFileName loaded as `data` from beside the script, then the style helpers.
+QString scriptOpening(const QString &dataFileName);
+/// The fonts, line widths and helper functions every script defines after loading its data.
+QString styleHelpers();
+/// The last lines of the static kinds: the fonts applied, then the figure saved or shown.
+QString staticClosing();
+
+/// The matplotlib width of a stroke @p width points wide: max(width - 0.5, 0.5), 0 for a width
+/// that is not positive, halved once more for the fine dotted style.
+double strokeWidth(const QString &lineStyle, double width);
+/// The value of a linestyle argument: a dash tuple of round dots for the two dotted styles,
+/// the style's literal otherwise.
+QString strokeLinestyle(const QString &lineStyle, double width);
+/// "linestyle=..., linewidth=..." of a line, with a round dash cap when dotted.
+QString lineStrokeArguments(const QString &lineStyle, double lineWidth);
+/// The same for a patch outline, with a round cap when dotted.
+QString patchStrokeArguments(const QString &lineStyle, double lineWidth);
+/// "linewidths=..., linestyles=[...]" of a contour set.
+QString contourStrokeArguments(const QString &lineStyle, double lineWidth);
+/// True for the system's two dotted style names.
+bool isDottedLineStyle(const QString &lineStyle);
+
+/// The matplotlib loc text (unquoted) of a legend position name, "upper center" by default.
+QString matplotlibLegendLocation(const QString &position);
+
+/// The line that draws @p annotation on the axes `ax`, in data coordinates.
+QString annotationScript(const MatplotlibAnnotationSnapshot &annotation);
+/// The line that draws @p annotation on the figure `fig`, in figure fractions counted from the
+/// top (as the record holds them).
+QString viewportAnnotationScript(const MatplotlibAnnotationSnapshot &annotation);
+
+/// The edge arguments of scatter markers of face colour @p colorHex; empty for "+" and "x".
+QString markerEdge(const QString &colorHex, const QString &marker);
+/// The edge arguments of markers drawn by a plot call; empty for "+" and "x".
+QString lineMarkerEdge(const QString &colorHex, const QString &marker);
+
+/// The script of a static XY figure whose arrays are in the archive @p dataFileName.
+QString staticXY(const MatplotlibStaticXYSnapshot &snapshot, const QString &dataFileName);
+
+} // namespace MatplotlibFigureScriptBuilder
+
+} // namespace korvane::exporting
