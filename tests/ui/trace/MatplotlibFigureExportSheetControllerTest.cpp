@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+
 using korvane::exporting::MatplotlibExportFailure;
 using korvane::exporting::MatplotlibExportOutcome;
 using korvane::exporting::MatplotlibPackageLocations;
@@ -224,4 +226,21 @@ TEST(MatplotlibFigureExportSheet, AFailedExportRaisesThePrefixedErrorAndLeavesNo
         QStringLiteral("Failed to export Matplotlib figure: The file name is not valid."));
     // The folder stays for the next try.
     EXPECT_TRUE(bench.sheet.canExport());
+}
+
+TEST(MatplotlibFigureExportSheet, TheApplicationsExportReportsAFigureThatIsGone)
+{
+    korvane::test::StateHarness harness;
+    korvane::state::AppState &appState = harness.make();
+    setFigureNames(appState, {QStringLiteral("Results")});
+    MatplotlibFigureExportSheetController sheet(appState, [] { return std::optional(QStringLiteral("/tmp/out")); });
+    sheet.appear();
+    sheet.chooseDestination();
+    sheet.setSelectedTargetID(QStringLiteral("figure:00000000-0000-0000-0000-000000000001"));
+    sheet.exportFigure();
+    EXPECT_TRUE(sheet.isExporting());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sheet.isExporting());
+    EXPECT_EQ(appState.errorMessage(),
+        QStringLiteral("Failed to export Matplotlib figure: The selected figure no longer exists."));
 }
