@@ -10,6 +10,7 @@
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneColor.h"
 #include "ui/theme/KorvaneFont.h"
+#include "ui/trace/PythonExecutionTracePanelView.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QLoggingCategory>
@@ -144,6 +145,7 @@ ContentView::ContentView(
     auto *main = new QWidget;
     main->setObjectName(QStringLiteral("main-content"));
     auto *stack = new QGridLayout(main);
+    m_mainStack = stack;
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(new KorvanePaperBackground(main), 0, 0);
     m_phaseContentHost
@@ -158,6 +160,7 @@ ContentView::ContentView(
     m_assistantWorkspaceArea->setMainContent(main);
 
     m_loadingOverlay->sync();
+    syncPythonTracePanel();
     connect(&state, &AppState::fieldChanged, this, &ContentView::stateFieldChanged);
     syncErrorAlert();
     syncResetConfirmation();
@@ -311,6 +314,7 @@ void ContentView::stateFieldChanged(AppStateField field)
     switch (field) {
     case AppStateField::selectedTab:
         m_phaseContentHost->setSelectedTab(m_state.selectedTab());
+        syncPythonTracePanel();
         break;
     case AppStateField::isLoading:
     case AppStateField::isStopping:
@@ -328,6 +332,60 @@ void ContentView::stateFieldChanged(AppStateField field)
     default:
         break;
     }
+}
+
+bool ContentView::showsPythonTracePanel(state::AppStateTab tab)
+{
+    using Tab = state::AppStateTab;
+    switch (tab) {
+    case Tab::analysisWorkspace:
+    case Tab::xyPlot:
+    case Tab::heatMap:
+    case Tab::plot3D:
+    case Tab::correlationMatrix:
+    case Tab::charts:
+    case Tab::compose:
+        return true;
+    default:
+        return false;
+    }
+}
+
+PythonExecutionTracePanelView *ContentView::pythonTracePanel() const
+{
+    return m_pythonTracePanel;
+}
+
+void ContentView::syncPythonTracePanel()
+{
+    const bool shows = showsPythonTracePanel(m_state.selectedTab());
+    if (shows == !m_pythonTracePanel.isNull())
+        return;
+    if (!shows) {
+        // The panel's own state goes with its place; the expanded flag stays here.
+        delete m_pythonTracePanel;
+        return;
+    }
+    const KorvaneBinding<bool> expanded {[this] { return m_isPythonTracePanelExpanded; },
+        [this](const bool &value) {
+            m_isPythonTracePanelExpanded = value;
+            placePythonTracePanel();
+        }};
+    m_pythonTracePanel = new PythonExecutionTracePanelView(m_state, expanded);
+    m_mainStack->addWidget(m_pythonTracePanel, 0, 0);
+    placePythonTracePanel();
+}
+
+void ContentView::placePythonTracePanel()
+{
+    if (!m_pythonTracePanel)
+        return;
+    // Collapsed: the capsule 16 points in from the leading edge and 12 up from the bottom;
+    // expanded: the full width along the bottom. Above the page either way, under the covers.
+    const bool expanded = m_isPythonTracePanelExpanded;
+    m_pythonTracePanel->setContentsMargins(expanded ? QMargins() : QMargins(16, 0, 0, 12));
+    m_mainStack->setAlignment(m_pythonTracePanel, expanded ? Qt::AlignBottom : Qt::AlignBottom | Qt::AlignLeft);
+    m_pythonTracePanel->stackUnder(m_loadingOverlay);
 }
 
 void ContentView::syncErrorAlert()

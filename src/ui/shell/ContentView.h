@@ -12,6 +12,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QGridLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 class QMessageBox;
@@ -25,6 +26,7 @@ namespace korvane::ui {
 
 class AssistantWorkspaceArea;
 class LoadingOverlay;
+class PythonExecutionTracePanelView;
 
 /// Where a link opened from inside the main window goes.
 enum class WindowLinkDestination { wiki, desktop, refused };
@@ -64,6 +66,13 @@ public:
     AssistantWorkspaceArea &assistantWorkspaceArea() const { return *m_assistantWorkspaceArea; }
     PhaseContentHost &phaseContentHost() const { return *m_phaseContentHost; }
 
+    /// Whether @p tab shows the Python trace panel over the content (the analysis and compose tabs).
+    static bool showsPythonTracePanel(state::AppStateTab tab);
+    /// The trace panel while the selected tab shows one; a new panel each time it comes back.
+    PythonExecutionTracePanelView *pythonTracePanel() const;
+    /// The panel's expanded flag, kept across tab changes.
+    bool isPythonTracePanelExpanded() const { return m_isPythonTracePanelExpanded; }
+
     /// Whether the onboarding tour holds the window (a step on screen or its demo open);
     /// none while the tour does not exist.
     std::function<bool()> isOnboardingTourHoldingWindow;
@@ -91,6 +100,8 @@ private:
     void syncErrorAlert();
     void syncResetConfirmation();
     void resetConfirmed();
+    void syncPythonTracePanel();
+    void placePythonTracePanel();
 
     state::AppState &m_state;
     MainWindowServices m_services;
@@ -104,6 +115,9 @@ private:
     PhaseContentHost *m_phaseContentHost;
     LoadingOverlay *m_loadingOverlay;
     WindowFileDropOverlay *m_fileDropOverlay;
+    QGridLayout *m_mainStack;
+    QPointer<PythonExecutionTracePanelView> m_pythonTracePanel;
+    bool m_isPythonTracePanelExpanded = false;
     QPointer<QMessageBox> m_errorAlert;
     QPointer<QMessageBox> m_resetConfirmation;
 };
