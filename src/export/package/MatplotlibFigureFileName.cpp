@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "export/package/MatplotlibFigureFileName.h"
 
+#include <QtCore/QList>
 #include <QtCore/QStringView>
 
 #include <algorithm>
