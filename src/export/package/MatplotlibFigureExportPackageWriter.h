@@ -74,4 +74,7 @@ struct MatplotlibFigureExportPackageWriter
 /// Why a package of this payload's kind cannot be written yet; empty for the kinds it can.
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload);
 
+/// The archive arrays of a static 3D payload; fails as arrays() does.
+MatplotlibExportOutcome<MatplotlibArchiveArrays> static3DArchiveArrays(const MatplotlibStatic3DSnapshot &snapshot);
+
 } // namespace korvane::exporting
