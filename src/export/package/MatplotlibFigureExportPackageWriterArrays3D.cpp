@@ -10,10 +10,28 @@ namespace korvane::exporting {
 
 namespace {
 
-void insertStatic3DVector(MatplotlibArchiveArrays &arrays, const char *prefix, qsizetype index,
-    const QList<double> &values)
+/// Whether a layer's coordinates and optional colour values all have its count of points.
+template <typename Layer> bool static3DLayerFits(const Layer &layer, qsizetype minimumCount)
 {
-    arrays.insert(QLatin1String(prefix) + QString::number(index), {values, {values.size()}});
+    const qsizetype count = layer.x.size();
+    return count >= minimumCount && layer.y.size() == count && layer.z.size() == count
+        && (!layer.colorValues || layer.colorValues->size() == count);
+}
+
+/// "<kind>_x_<i>", "<kind>_y_<i>", "<kind>_z_<i>" and, with colour values, "<kind>_color_<i>".
+template <typename Layer>
+void insertStatic3DLayer(MatplotlibArchiveArrays &arrays, const char *kind, qsizetype index, const Layer &layer)
+{
+    const auto insert = [&](const char *name, const QList<double> &values) {
+        arrays.insert(
+            QLatin1String(kind) + QLatin1Char('_') + QLatin1String(name) + QLatin1Char('_') + QString::number(index),
+            {values, {values.size()}});
+    };
+    insert("x", layer.x);
+    insert("y", layer.y);
+    insert("z", layer.z);
+    if (layer.colorValues)
+        insert("color", *layer.colorValues);
 }
 
 /// The surface's mask as stored, or all ones when none is stored.
@@ -33,11 +51,6 @@ bool static3DSurfaceIsSound(const Matplotlib3DSurfaceSnapshot &surface, const QL
         && std::isfinite(upper) && lower < upper;
 }
 
-bool static3DColorValuesFit(const std::optional<QList<double>> &colorValues, qsizetype count)
-{
-    return !colorValues || colorValues->size() == count;
-}
-
 } // namespace
 
 MatplotlibExportOutcome<MatplotlibArchiveArrays> static3DArchiveArrays(const MatplotlibStatic3DSnapshot &snapshot)
@@ -55,30 +68,16 @@ MatplotlibExportOutcome<MatplotlibArchiveArrays> static3DArchiveArrays(const Mat
         arrays.insert(QStringLiteral("surface_mask"), {mask, grid});
     }
     for (qsizetype i = 0; i < snapshot.scatters.size(); ++i) {
-        const Matplotlib3DScatterSnapshot &scatter = snapshot.scatters[i];
-        const qsizetype count = scatter.x.size();
-        if (count == 0 || scatter.y.size() != count || scatter.z.size() != count
-            || !static3DColorValuesFit(scatter.colorValues, count))
+        if (!static3DLayerFits(snapshot.scatters[i], 1))
             return MatplotlibFigureExportError::inconsistentData(QStringLiteral(
                 "Every static 3D scatter must contain matching non-empty X, Y, Z, and optional color arrays."));
-        insertStatic3DVector(arrays, "scatter_x_", i, scatter.x);
-        insertStatic3DVector(arrays, "scatter_y_", i, scatter.y);
-        insertStatic3DVector(arrays, "scatter_z_", i, scatter.z);
-        if (scatter.colorValues)
-            insertStatic3DVector(arrays, "scatter_color_", i, *scatter.colorValues);
+        insertStatic3DLayer(arrays, "scatter", i, snapshot.scatters[i]);
     }
     for (qsizetype i = 0; i < snapshot.lines.size(); ++i) {
-        const Matplotlib3DLineSnapshot &line = snapshot.lines[i];
-        const qsizetype count = line.x.size();
-        if (count < 2 || line.y.size() != count || line.z.size() != count
-            || !static3DColorValuesFit(line.colorValues, count))
-            return MatplotlibFigureExportError::inconsistentData(QStringLiteral(
-                "Every static 3D trajectory must contain matching X, Y, Z, and optional color arrays."));
-        insertStatic3DVector(arrays, "line_x_", i, line.x);
-        insertStatic3DVector(arrays, "line_y_", i, line.y);
-        insertStatic3DVector(arrays, "line_z_", i, line.z);
-        if (line.colorValues)
-            insertStatic3DVector(arrays, "line_color_", i, *line.colorValues);
+        if (!static3DLayerFits(snapshot.lines[i], 2))
+            return MatplotlibFigureExportError::inconsistentData(
+                QStringLiteral("Every static 3D trajectory must contain matching X, Y, Z, and optional color arrays."));
+        insertStatic3DLayer(arrays, "line", i, snapshot.lines[i]);
     }
     if (arrays.isEmpty())
         return MatplotlibFigureExportError::noVisiblePlot();

@@ -31,8 +31,8 @@ QString static3DOrientation(bool horizontal)
 }
 
 /// The lines of a colour bar for @p mappable with evenly spaced ticks over @p range.
-QString static3DColorbar(const QString &mappable, const MatplotlibClosedRange &range, qint64 tickCount,
-    bool horizontal, const QString &label, const QString &textColorHex, double fontSize)
+QString static3DColorbar(const QString &mappable, const MatplotlibClosedRange &range, qint64 tickCount, bool horizontal,
+    const QString &label, const QString &textColorHex, double fontSize)
 {
     QString text;
     text += QStringLiteral("colorbar = fig.colorbar(") + mappable + QStringLiteral(", ax=ax, orientation=")
@@ -55,8 +55,8 @@ double static3DMeshOpacity(double opacity)
     return capped < 0 ? 0.0 : capped;
 }
 
-QString static3DContour(const MatplotlibStatic3DSnapshot &snapshot, const Matplotlib3DSurfaceSnapshot &surface,
-    bool projected)
+QString static3DContour(
+    const MatplotlibStatic3DSnapshot &snapshot, const Matplotlib3DSurfaceSnapshot &surface, bool projected)
 {
     QString text = QStringLiteral("ax.contour(surface_x, surface_y, surface_z, ");
     if (projected)
@@ -86,9 +86,8 @@ QString static3DSurfaceBlock(const MatplotlibStatic3DSnapshot &snapshot, const M
             + pythonStringList(surface.paletteHex) + QStringLiteral(")\n");
         text += QStringLiteral("surface_norm = Normalize(vmin=") + pythonNumber(surface.colorRange.lower)
             + QStringLiteral(", vmax=") + pythonNumber(surface.colorRange.upper) + QStringLiteral(")\n");
-        text += QStringLiteral(
-                    "surface_artist = ax.plot_surface(surface_x, surface_y, surface_z, cmap=surface_cmap, "
-                    "norm=surface_norm, ")
+        text += QStringLiteral("surface_artist = ax.plot_surface(surface_x, surface_y, surface_z, cmap=surface_cmap, "
+                               "norm=surface_norm, ")
             + drawing;
         if (surface.showsColorbar) {
             text += QStringLiteral("surface_mappable = ScalarMappable(norm=surface_norm, cmap=surface_cmap)\n");
@@ -105,12 +104,12 @@ QString static3DSurfaceBlock(const MatplotlibStatic3DSnapshot &snapshot, const M
     return text;
 }
 
-QString static3DScatterBlock(const Matplotlib3DScatterSnapshot &scatter, qsizetype i, double floor,
-    bool surfaceClaimsColorbar)
+QString static3DScatterBlock(
+    const Matplotlib3DScatterSnapshot &scatter, qsizetype i, double floor, bool surfaceClaimsColorbar)
 {
     const QString n = QString::number(i);
-    const QString coordinates = static3DArray("scatter_x_", i) + QStringLiteral(", ") + static3DArray("scatter_y_", i)
-        + QStringLiteral(", ");
+    const QString coordinates
+        = static3DArray("scatter_x_", i) + QStringLiteral(", ") + static3DArray("scatter_y_", i) + QStringLiteral(", ");
     const QString floorZ = QStringLiteral("np.full_like(") + static3DArray("scatter_z_", i) + QStringLiteral(", ")
         + pythonNumber(floor) + QLatin1Char(')');
     const QString common = QStringLiteral("scatter_") + n + QStringLiteral(" = ax.scatter(") + coordinates
@@ -243,9 +242,9 @@ QString static3DCameraBlock(const MatplotlibStatic3DSnapshot &snapshot)
         {snapshot.zRange.lower, snapshot.zRange.upper}, {snapshot.yRange.lower, snapshot.yRange.upper},
         snapshot.xyAspectMode};
     const auto [xExtent, yExtent] = domains.xyExtents();
-    text += QStringLiteral("ax.set_box_aspect((") + pythonNumber(xExtent) + QStringLiteral(", ")
-        + pythonNumber(yExtent) + QStringLiteral(", ") + pythonNumber(static3DAtLeast(snapshot.zAspectScale, 0.01))
-        + QStringLiteral("), zoom=") + pythonNumber(static3DAtLeast(snapshot.cameraZoom, 0.1)) + QStringLiteral(")\n");
+    text += QStringLiteral("ax.set_box_aspect((") + pythonNumber(xExtent) + QStringLiteral(", ") + pythonNumber(yExtent)
+        + QStringLiteral(", ") + pythonNumber(static3DAtLeast(snapshot.zAspectScale, 0.01)) + QStringLiteral("), zoom=")
+        + pythonNumber(static3DAtLeast(snapshot.cameraZoom, 0.1)) + QStringLiteral(")\n");
     return text;
 }
 
@@ -301,7 +300,8 @@ QString MatplotlibFigureScriptBuilder::static3D(const MatplotlibStatic3DSnapshot
     text += QStringLiteral("fig.patch.set_facecolor(") + background + QStringLiteral(")\n");
     text += QStringLiteral("for axis in (ax.xaxis, ax.yaxis, ax.zaxis):\n");
     text += QStringLiteral("    axis.pane.set_facecolor(") + background + QStringLiteral(")\n");
-    text += QStringLiteral("    axis.pane.set_edgecolor(") + pythonString(snapshot.axisColorHex) + QStringLiteral(")\n");
+    text
+        += QStringLiteral("    axis.pane.set_edgecolor(") + pythonString(snapshot.axisColorHex) + QStringLiteral(")\n");
 
     // A surface colour bar, shown or not for a fixed colour, leaves the point layers none.
     const bool surfaceClaimsColorbar = snapshot.surface && snapshot.surface->showsColorbar;

@@ -95,8 +95,8 @@ std::optional<Matplotlib3DScatterSnapshot> static3DScatter(const Static3DPointLa
     const QList<double> &xs = layer.x.data();
     const QList<double> &ys = layer.y.data();
     const QList<double> &zs = layer.z.data();
-    const QList<qsizetype> indices = model::Plot3DScatterSampling::sampledIndices(xs, ys, zs, layer.budget,
-        static3DPointCap, [](double z) { return z; },
+    const QList<qsizetype> indices = model::Plot3DScatterSampling::sampledIndices(
+        xs, ys, zs, layer.budget, static3DPointCap, [](double z) { return z; },
         [&](double x, double y, double z) { return static3DInsideClip(scene, x, y, z); });
     if (indices.isEmpty())
         return std::nullopt;
@@ -148,9 +148,8 @@ void claimStatic3DColorbar(Matplotlib3DScatterSnapshot &scatter, const std::opti
         return;
     const QString label = scene.colorbarLabel.trimmed();
     scatter.showsColorbar = true;
-    scatter.colorbarLabel = label.isEmpty()
-        ? model::Plot3DStaticScatterColorResolver::defaultColorbarLabel(colorSource, scene)
-        : label;
+    scatter.colorbarLabel
+        = label.isEmpty() ? model::Plot3DStaticScatterColorResolver::defaultColorbarLabel(colorSource, scene) : label;
     scatter.colorbarTickCount = int(std::clamp<qint64>(scene.colorbarTickCount, 2, 9));
     scatter.colorbarHorizontal = scene.colorbarOrientation == model::Plot3DColorbarOrientation::horizontal;
     scatter.colorbarFontSize = scene.colorbarFontSize;
@@ -177,7 +176,8 @@ Static3DPointLayer scenePointLayer(
     layer.opacity = scene.pointOpacity;
     layer.symbol = scene.pointSymbol;
     layer.size = scene.pointSymbolSize;
-    layer.budget = scene.pointUsesAllPoints ? static3DPointCap : std::clamp<qint64>(scene.pointMaxPoints, 1, static3DPointCap);
+    layer.budget
+        = scene.pointUsesAllPoints ? static3DPointCap : std::clamp<qint64>(scene.pointMaxPoints, 1, static3DPointCap);
     layer.projectionVisible = scene.pointProjectionVisible;
     layer.projectionColor = scene.pointProjectionColorData;
     layer.projectionOpacity = scene.pointProjectionOpacity;
@@ -245,8 +245,8 @@ std::optional<Matplotlib3DLineSnapshot> static3DLine(
                 + QLatin1Char('.'));
         }
     }
-    const QList<model::Plot3DLinePoint> points = model::Plot3DLineData::points(*x, *y, *z, colorSource,
-        card.maxPoints, [](double height) { return height; }, 0.0,
+    const QList<model::Plot3DLinePoint> points = model::Plot3DLineData::points(
+        *x, *y, *z, colorSource, card.maxPoints, [](double height) { return height; }, 0.0,
         [&](double px, double py, double pz) { return static3DInsideClip(scene, px, py, pz); });
     if (points.size() < 2)
         return std::nullopt;
@@ -288,8 +288,8 @@ std::optional<Matplotlib3DLineSnapshot> static3DLine(
     });
     if (function == functions.cend() || function->isStale || x.data().isEmpty() || y.data().isEmpty())
         MatplotlibExportSupport::failMissingData("The selected 3D surface function is unavailable or stale.");
-    throw MatplotlibFigureExportError::unsupportedFigure(QStringLiteral(
-        "3D surface functions are not exported yet. Select a Z variable to export the scene."));
+    throw MatplotlibFigureExportError::unsupportedFigure(
+        QStringLiteral("3D surface functions are not exported yet. Select a Z variable to export the scene."));
 }
 
 int static3DTickCount(qint64 count)

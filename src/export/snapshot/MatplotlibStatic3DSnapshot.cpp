@@ -45,14 +45,14 @@ auto static3DFieldsOf(const Matplotlib3DLineSnapshot &line)
 auto static3DFieldsOf(const MatplotlibStatic3DSnapshot &snapshot)
 {
     const auto &[title, xLabel, yLabel, zLabel, surface, scatters, lines, xRange, yRange, zRange, cameraElevation,
-        cameraAzimuth, cameraZoom, zAspectScale, xyAspectMode, usesOrthographicProjection, backgroundHex,
-        axisColorHex, showsAxisLabels, showsTickLabels, showsTicks, showsGrid, axisLabelFontSize,
-        axisTickLabelFontSize, xTickCount, yTickCount, zTickCount, annotations]
+        cameraAzimuth, cameraZoom, zAspectScale, xyAspectMode, usesOrthographicProjection, backgroundHex, axisColorHex,
+        showsAxisLabels, showsTickLabels, showsTicks, showsGrid, axisLabelFontSize, axisTickLabelFontSize, xTickCount,
+        yTickCount, zTickCount, annotations]
         = snapshot;
-    return std::tie(title, xLabel, yLabel, zLabel, surface, scatters, lines, xRange, yRange, zRange,
-        cameraElevation, cameraAzimuth, cameraZoom, zAspectScale, xyAspectMode, usesOrthographicProjection,
-        backgroundHex, axisColorHex, showsAxisLabels, showsTickLabels, showsTicks, showsGrid, axisLabelFontSize,
-        axisTickLabelFontSize, xTickCount, yTickCount, zTickCount, annotations);
+    return std::tie(title, xLabel, yLabel, zLabel, surface, scatters, lines, xRange, yRange, zRange, cameraElevation,
+        cameraAzimuth, cameraZoom, zAspectScale, xyAspectMode, usesOrthographicProjection, backgroundHex, axisColorHex,
+        showsAxisLabels, showsTickLabels, showsTicks, showsGrid, axisLabelFontSize, axisTickLabelFontSize, xTickCount,
+        yTickCount, zTickCount, annotations);
 }
 
 } // namespace

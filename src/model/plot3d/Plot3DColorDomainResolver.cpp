@@ -25,8 +25,7 @@ std::optional<Plot3DClosedRange> finiteRange(const QList<double> &values, bool p
 }
 
 std::optional<Plot3DClosedRange> resolve(AnimatedFieldColorRangeMode mode, std::optional<double> manualMin,
-    std::optional<double> manualMax, const std::optional<Plot3DClosedRange> &globalDomain,
-    const QList<double> &values)
+    std::optional<double> manualMax, const std::optional<Plot3DClosedRange> &globalDomain, const QList<double> &values)
 {
     const std::optional<Plot3DClosedRange> own = finiteRange(values, true);
     const std::optional<Plot3DClosedRange> base = globalDomain ? globalDomain : own;

@@ -22,8 +22,7 @@ std::optional<Plot3DClosedRange> finiteRange(const QList<double> &values, bool p
 /// perFrame the padded range of the values (else the global domain), manual each finite manual
 /// bound over that base, falling back to the base when the bounds do not increase.
 std::optional<Plot3DClosedRange> resolve(AnimatedFieldColorRangeMode mode, std::optional<double> manualMin,
-    std::optional<double> manualMax, const std::optional<Plot3DClosedRange> &globalDomain,
-    const QList<double> &values);
+    std::optional<double> manualMax, const std::optional<Plot3DClosedRange> &globalDomain, const QList<double> &values);
 
 } // namespace Plot3DColorDomainResolver
 

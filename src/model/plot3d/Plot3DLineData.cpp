@@ -45,8 +45,8 @@ QList<Plot3DLinePoint> points(const Variable &xSource, const Variable &ySource, 
     if (n == 0)
         return result;
     for (const qsizetype index : lineSourceIndices(n, maxPoints)) {
-        const double colorValue = colorSource && index < colorSource->data().size() ? colorSource->data()[index]
-                                                                                     : double(index);
+        const double colorValue
+            = colorSource && index < colorSource->data().size() ? colorSource->data()[index] : double(index);
         const double x = xs[index];
         const double y = ys[index];
         const double z = zs[index];

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
-#include "model/animation/AnimatedParticleSource.h"
 #include "model/animation/AnimatedFieldVisualConfiguration.h"
+#include "model/animation/AnimatedParticleSource.h"
 #include "model/coding/JsonFwd.h"
 #include "model/plot3d/Plot3DPointSymbol.h"
 #include "model/plot3d/Plot3DSurfaceStyle.h"

@@ -36,22 +36,22 @@ QList<CodableColor> surfaceStyleColors(Plot3DSurfaceStyle style)
         return {namedColor(NamedColor::blue), namedColor(NamedColor::green), namedColor(NamedColor::yellow),
             namedColor(NamedColor::orange), namedColor(NamedColor::red)};
     case Plot3DSurfaceStyle::viridis:
-        return surfaceStyleList({{0.267, 0.005, 0.329}, {0.283, 0.141, 0.458}, {0.254, 0.265, 0.53},
-            {0.207, 0.372, 0.553}, {0.164, 0.471, 0.558}, {0.128, 0.567, 0.551}, {0.267, 0.749, 0.441},
-            {0.993, 0.906, 0.144}});
+        return surfaceStyleList(
+            {{0.267, 0.005, 0.329}, {0.283, 0.141, 0.458}, {0.254, 0.265, 0.53}, {0.207, 0.372, 0.553},
+                {0.164, 0.471, 0.558}, {0.128, 0.567, 0.551}, {0.267, 0.749, 0.441}, {0.993, 0.906, 0.144}});
     case Plot3DSurfaceStyle::plasma:
         return surfaceStyleSamples(HeatMapColorScheme::plasma);
     case Plot3DSurfaceStyle::inferno:
         return surfaceStyleSamples(HeatMapColorScheme::inferno);
     case Plot3DSurfaceStyle::cividis:
-        return surfaceStyleList({{0, 0.135, 0.304}, {0.165, 0.26, 0.424}, {0.337, 0.393, 0.455},
-            {0.506, 0.523, 0.454}, {0.681, 0.659, 0.435}, {0.865, 0.811, 0.337}, {0.996, 0.909, 0.218}});
+        return surfaceStyleList({{0, 0.135, 0.304}, {0.165, 0.26, 0.424}, {0.337, 0.393, 0.455}, {0.506, 0.523, 0.454},
+            {0.681, 0.659, 0.435}, {0.865, 0.811, 0.337}, {0.996, 0.909, 0.218}});
     case Plot3DSurfaceStyle::rainbow:
         return surfaceStyleList({{0.5, 0, 0.75}, {0.19, 0, 0.86}, {0, 0.45, 1}, {0, 0.86, 0.86}, {0.1, 0.92, 0.16},
             {1, 0.92, 0}, {1, 0.45, 0}, {0.9, 0, 0}});
     case Plot3DSurfaceStyle::jet:
-        return surfaceStyleList({{0, 0, 0.5}, {0, 0, 1}, {0, 0.5, 1}, {0, 1, 1}, {0.5, 1, 0.5}, {1, 1, 0},
-            {1, 0.45, 0}, {0.5, 0, 0}});
+        return surfaceStyleList(
+            {{0, 0, 0.5}, {0, 0, 1}, {0, 0.5, 1}, {0, 1, 1}, {0.5, 1, 0.5}, {1, 1, 0}, {1, 0.45, 0}, {0.5, 0, 0}});
     case Plot3DSurfaceStyle::hot:
         return surfaceStyleList({{0.02, 0, 0}, {0.28, 0, 0}, {0.62, 0, 0}, {0.95, 0.18, 0}, {1, 0.48, 0},
             {1, 0.78, 0.16}, {1, 0.94, 0.58}, {1, 1, 1}});

@@ -78,7 +78,8 @@ TEST(MatplotlibStatic3DScriptTest, SurfaceMeshContoursAndColorbar)
     scene.surface->colorbarTickCount = 1;
     scene.surface->colorbarHorizontal = true;
     const QStringList lines = static3DLines(scene);
-    const qsizetype begin = lines.indexOf(utf8("surface_x, surface_y = np.meshgrid(data['surface_x'], data['surface_y'])"));
+    const qsizetype begin
+        = lines.indexOf(utf8("surface_x, surface_y = np.meshgrid(data['surface_x'], data['surface_y'])"));
     ASSERT_GE(begin, 0);
     EXPECT_EQ(lines.mid(begin, 12),
         (QStringList {utf8("surface_x, surface_y = np.meshgrid(data['surface_x'], data['surface_y'])"),
@@ -180,8 +181,7 @@ TEST(MatplotlibStatic3DScriptTest, TrajectoriesAndTheirWidths)
             utf8("line_norm_0 = Normalize(vmin=np.nanmin(data['line_color_0']), vmax=np.nanmax(data['line_color_0']))"),
             utf8("line_artist_0 = Line3DCollection(line_segments_0, cmap=line_cmap_0, norm=line_norm_0, "
                  "linewidths=1.5, alpha=1.0, label=\"\")"),
-            utf8("line_artist_0.set_array(data['line_color_0'][:-1])"),
-            utf8("ax.add_collection3d(line_artist_0)"),
+            utf8("line_artist_0.set_array(data['line_color_0'][:-1])"), utf8("ax.add_collection3d(line_artist_0)"),
             utf8("line_marker_indices_0 = np.asarray([0, 2], dtype=int)"),
             utf8("ax.scatter(data['line_x_0'][line_marker_indices_0], data['line_y_0'][line_marker_indices_0], "
                  "data['line_z_0'][line_marker_indices_0], s=7.5, marker=\"o\", color=\"#FFFFFF\", "
@@ -195,9 +195,9 @@ TEST(MatplotlibStatic3DScriptTest, TrajectoriesAndTheirWidths)
         double width;
         const char *drawn;
     };
-    for (const WidthCase &c : {WidthCase {0, "0.375"}, WidthCase {static3DScriptNaN, "0.375"}, WidthCase {0.8, "0.5"},
-             WidthCase {2.0, "1.5"}, WidthCase {1.1, "0.6000000238418579"}, WidthCase {9.5, "9.0"},
-             WidthCase {20, "9.0"}}) {
+    for (const WidthCase &c :
+        {WidthCase {0, "0.375"}, WidthCase {static3DScriptNaN, "0.375"}, WidthCase {0.8, "0.5"}, WidthCase {2.0, "1.5"},
+            WidthCase {1.1, "0.6000000238418579"}, WidthCase {9.5, "9.0"}, WidthCase {20, "9.0"}}) {
         auto solid = static3DLine();
         solid.width = c.width;
         scene.lines = {solid};
@@ -263,8 +263,8 @@ TEST(MatplotlibStatic3DArraysTest, ArraysOfEveryLayer)
     const auto &arrays = outcome.value();
     EXPECT_EQ(arrays.keys(),
         (QStringList {"line_color_1", "line_x_0", "line_x_1", "line_y_0", "line_y_1", "line_z_0", "line_z_1",
-            "scatter_color_0", "scatter_x_0", "scatter_x_1", "scatter_y_0", "scatter_y_1", "scatter_z_0",
-            "scatter_z_1", "surface_mask", "surface_x", "surface_y", "surface_z"}));
+            "scatter_color_0", "scatter_x_0", "scatter_x_1", "scatter_y_0", "scatter_y_1", "scatter_z_0", "scatter_z_1",
+            "surface_mask", "surface_x", "surface_y", "surface_z"}));
     EXPECT_EQ(arrays.value(utf8("surface_z")), (python::NumPyArchiveArray {{1, 2, 3, 4, 5, 6}, {2, 3}}));
     EXPECT_EQ(arrays.value(utf8("surface_mask")), (python::NumPyArchiveArray {{1, 1, 1, 1, 1, 1}, {2, 3}}));
     EXPECT_EQ(arrays.value(utf8("surface_y")), (python::NumPyArchiveArray {{10, 20}, {2}}));
@@ -293,18 +293,30 @@ TEST(MatplotlibStatic3DArraysTest, RefusesLayersThatDoNotFit)
     const RefusalCase cases[] = {
         {[](auto &s) { s.surface->xAxis.clear(); }, surface},
         {[](auto &s) { s.surface->z.removeLast(); }, surface},
-        {[](auto &s) { s.surface->validMask = {1, 1}; }, surface},
+        {[](auto &s) {
+             s.surface->validMask = {1, 1};
+         },
+            surface},
         {[](auto &s) { s.surface->validMask = QList<double>(6, 0.0); }, surface},
         {[](auto &s) { s.surface->validMask = QList<double>(6, 0.5); }, surface},
-        {[](auto &s) { s.surface->colorRange = {2, 2}; }, surface},
-        {[](auto &s) { s.surface->colorRange = {static3DScriptNaN, 2}; }, surface},
+        {[](auto &s) {
+             s.surface->colorRange = {2, 2};
+         },
+            surface},
+        {[](auto &s) {
+             s.surface->colorRange = {static3DScriptNaN, 2};
+         },
+            surface},
         {[](auto &s) { s.scatters[0].x.clear(); }, scatter},
         {[](auto &s) { s.scatters[0].z.removeLast(); }, scatter},
         {[](auto &s) { s.scatters[0].colorValues = QList<double> {1}; }, scatter},
         {[](auto &s) { s.lines[0] = static3DLine(), s.lines[0].x = {1}, s.lines[0].y = {1}, s.lines[0].z = {1}; },
             trajectory},
         {[](auto &s) { s.lines[0].y.removeLast(); }, trajectory},
-        {[](auto &s) { s.lines[0].colorValues = QList<double> {1, 2}; }, trajectory},
+        {[](auto &s) {
+             s.lines[0].colorValues = QList<double> {1, 2};
+         },
+            trajectory},
     };
     for (const RefusalCase &c : cases) {
         MatplotlibStatic3DSnapshot scene = static3DScene();

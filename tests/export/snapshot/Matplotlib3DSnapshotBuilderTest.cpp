@@ -35,7 +35,8 @@ public:
     MatplotlibStatic3DSnapshot built()
     {
         try {
-            const auto snapshot = MatplotlibFigureSnapshotBuilder::buildStatic3D(figure(), scene, scatters, lines, appState);
+            const auto snapshot
+                = MatplotlibFigureSnapshotBuilder::buildStatic3D(figure(), scene, scatters, lines, appState);
             EXPECT_EQ(snapshot.suggestedStem, QStringLiteral("Figure_1"));
             return std::get<MatplotlibStatic3DSnapshot>(snapshot.payload);
         } catch (const MatplotlibFigureExportError &error) {
@@ -209,9 +210,8 @@ TEST_F(Matplotlib3DSnapshotBuilderTest, FailuresInTheirOrder)
     uncoloured.lineColorMode = Plot3DLineColorMode::variable;
 
     const auto missing = [](const char *detail) { return MatplotlibSnapshotTest::missingData(detail); };
-    const auto unsupported = [](const char *detail) {
-        return MatplotlibFigureExportError::unsupportedFigure(QString::fromUtf8(detail));
-    };
+    const auto unsupported
+        = [](const char *detail) { return MatplotlibFigureExportError::unsupportedFigure(QString::fromUtf8(detail)); };
     struct FailureCase
     {
         std::function<void(Matplotlib3DSnapshotBuilderTest &)> change;
@@ -231,9 +231,13 @@ TEST_F(Matplotlib3DSnapshotBuilderTest, FailuresInTheirOrder)
         {[](auto &t) { t.scene.showSurface = true; },
             unsupported(
                 "3D surfaces are not exported yet. Hide the surface to export the scene's points and trajectories.")},
-        {[=](auto &t) { t.scatters = {unassigned, particles}; },
+        {[=](auto &t) {
+             t.scatters = {unassigned, particles};
+         },
             missing("Assign all sources for the visible 3D scatter layer dots.")},
-        {[=](auto &t) { t.scatters = {particles, unassigned}; },
+        {[=](auto &t) {
+             t.scatters = {particles, unassigned};
+         },
             unsupported("Animated Particles cannot be mixed with static 3D content.")},
         {[=](auto &t) { t.lines = {uncoloured}; },
             missing("Assign the color source for the visible 3D trajectory layer path.")},
@@ -275,15 +279,16 @@ TEST(Matplotlib3DSnapshotHelpers, MarkerSampleIndices)
     using Indices = QList<qint64>;
     EXPECT_EQ(MatplotlibFigureSnapshotBuilder::markerSampleIndices(100, Plot3DLineMarkerDensity::automatic),
         (Indices {0, 20, 40, 60, 80, 99}));
-    EXPECT_EQ(MatplotlibFigureSnapshotBuilder::markerSampleIndices(10, Plot3DLineMarkerDensity::automatic),
-        (Indices {0, 9}));
+    EXPECT_EQ(
+        MatplotlibFigureSnapshotBuilder::markerSampleIndices(10, Plot3DLineMarkerDensity::automatic), (Indices {0, 9}));
     EXPECT_EQ(MatplotlibFigureSnapshotBuilder::markerSampleIndices(1, Plot3DLineMarkerDensity::dense), (Indices {0}));
     EXPECT_TRUE(MatplotlibFigureSnapshotBuilder::markerSampleIndices(0, Plot3DLineMarkerDensity::dense).isEmpty());
     const Indices sparse = MatplotlibFigureSnapshotBuilder::markerSampleIndices(251, Plot3DLineMarkerDensity::sparse);
     EXPECT_EQ(sparse.size(), 126);
     EXPECT_EQ(sparse[1], 2);
     EXPECT_EQ(sparse.last(), 250);
-    const Indices many = MatplotlibFigureSnapshotBuilder::markerSampleIndices(20000, Plot3DLineMarkerDensity::automatic);
+    const Indices many
+        = MatplotlibFigureSnapshotBuilder::markerSampleIndices(20000, Plot3DLineMarkerDensity::automatic);
     EXPECT_EQ(many.size(), 501);
     EXPECT_EQ(many.mid(498), (Indices {19920, 19960, 19999}));
 }
@@ -292,8 +297,8 @@ TEST(Matplotlib3DSnapshotHelpers, PaletteTexts)
 {
     EXPECT_EQ(MatplotlibFigureSnapshotBuilder::paletteHex(model::Plot3DSurfaceStyle::viridis),
         (QStringList {"#440154", "#482475", "#414487", "#355F8D", "#2A788E", "#21918D", "#44BF70", "#FDE725"}));
-    EXPECT_EQ(MatplotlibFigureSnapshotBuilder::paletteHex(model::Plot3DSurfaceStyle::jet).first(),
-        QStringLiteral("#000080"));
+    EXPECT_EQ(
+        MatplotlibFigureSnapshotBuilder::paletteHex(model::Plot3DSurfaceStyle::jet).first(), QStringLiteral("#000080"));
     const QStringList teal = MatplotlibFigureSnapshotBuilder::paletteHex(model::Plot3DSurfaceStyle::teal);
     ASSERT_EQ(teal.size(), 2);
     EXPECT_EQ(teal[0], teal[1]);

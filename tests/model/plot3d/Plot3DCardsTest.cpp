@@ -128,8 +128,8 @@ TEST(Plot3DCards, MissingKeysTakeTheNewCardsValues)
     EXPECT_EQ(scatter.colorData, namedColor(NamedColor::orange));
     EXPECT_EQ(scatter.projectionColorData, namedColor(NamedColor::cyan));
     EXPECT_TRUE(scatter.isVisible);
-    EXPECT_EQ((std::array {scatter.opacity, scatter.symbolSize, scatter.projectionSymbolSize,
-                  scatter.projectionOpacity, scatter.stemOpacity}),
+    EXPECT_EQ((std::array {scatter.opacity, scatter.symbolSize, scatter.projectionSymbolSize, scatter.projectionOpacity,
+                  scatter.stemOpacity}),
         (std::array {1.0, 13.5, 13.5, 0.4, 0.45}));
     EXPECT_EQ(scatter.maxPoints, 100000);
     EXPECT_EQ(scatter.projectionSymbol, Plot3DPointSymbol::cube);
@@ -159,8 +159,10 @@ TEST(Plot3DCards, MissingKeysTakeTheNewCardsValues)
     for (const BudgetCase &c : {BudgetCase {"0", 1, 1, 200}, BudgetCase {"5000000000", 2147483647, 2147483647, 500000},
              BudgetCase {"300", 300, 300, 300}}) {
         const QByteArray budget = c.stored;
-        EXPECT_EQ(fromJson<Plot3DCard>(json((R"({"pointMaxPoints":)" + budget + "}").constData())).pointMaxPoints, c.scene);
-        EXPECT_EQ(fromJson<Plot3DScatterCard>(json((R"({"maxPoints":)" + budget + "}").constData())).maxPoints, c.scatter);
+        EXPECT_EQ(
+            fromJson<Plot3DCard>(json((R"({"pointMaxPoints":)" + budget + "}").constData())).pointMaxPoints, c.scene);
+        EXPECT_EQ(
+            fromJson<Plot3DScatterCard>(json((R"({"maxPoints":)" + budget + "}").constData())).maxPoints, c.scatter);
         EXPECT_EQ(fromJson<Plot3DLineCard>(json((R"({"maxPoints":)" + budget + "}").constData())).maxPoints, c.line);
     }
 
@@ -251,7 +253,8 @@ TEST(Plot3DCards, StoredTextsOfTheEnumerations)
             "Orange|Graphite"));
     EXPECT_EQ(texts(allPlot3DColorModes), QStringLiteral("Auto|Custom"));
     EXPECT_EQ(texts(allPlot3DLineColorModes), QStringLiteral("Solid|Index|Variable"));
-    EXPECT_EQ(texts(std::array {Plot3DXYAspectMode::stretch, Plot3DXYAspectMode::equal}), QStringLiteral("stretch|equal"));
+    EXPECT_EQ(
+        texts(std::array {Plot3DXYAspectMode::stretch, Plot3DXYAspectMode::equal}), QStringLiteral("stretch|equal"));
     EXPECT_EQ(texts(std::array {Plot3DProjectionMode::perspective, Plot3DProjectionMode::orthographic}),
         QStringLiteral("Perspective|Orthographic"));
     EXPECT_EQ(texts(std::array {Plot3DColorbarOrientation::vertical, Plot3DColorbarOrientation::horizontal}),

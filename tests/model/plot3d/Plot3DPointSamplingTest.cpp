@@ -113,8 +113,8 @@ TEST(Plot3DScatterSampling, BudgetsPickQualifyingPointsInOrder)
         QList<qsizetype> expected;
     };
     // Nine usable rows (the shortest list); row 2 has no x and rows from 7 on are clipped.
-    for (const SamplingCase &c : {SamplingCase {100, {0, 1, 3, 4, 5, 6}}, SamplingCase {0, {0}},
-             SamplingCase {1, {0}}, SamplingCase {3, {0, 4}}, SamplingCase {5, {0, 3, 4, 6}}}) {
+    for (const SamplingCase &c : {SamplingCase {100, {0, 1, 3, 4, 5, 6}}, SamplingCase {0, {0}}, SamplingCase {1, {0}},
+             SamplingCase {3, {0, 4}}, SamplingCase {5, {0, 3, 4, 6}}}) {
         EXPECT_EQ(Plot3DScatterSampling::sampledIndices(xs, ys, zs, c.budget, 2147483647, plot3DIdentity, belowSeven),
             c.expected)
             << c.budget;
@@ -144,9 +144,9 @@ TEST(Plot3DLineData, KeepsFirstAndLastAndCarriesIndicesAsColours)
         x, x, x, samplingVariable({0.5}), 1, plot3DIdentity, 0.0, [](double px, double, double) { return px > 0; });
     ASSERT_EQ(ends.size(), 1);
     EXPECT_EQ(ends.first().colorValue, 999.0);
-    EXPECT_TRUE(Plot3DLineData::points(x, x, samplingVariable({}), std::nullopt, 10, plot3DIdentity, 0.0,
-        plot3DEverywhere)
-                    .isEmpty());
+    EXPECT_TRUE(
+        Plot3DLineData::points(x, x, samplingVariable({}), std::nullopt, 10, plot3DIdentity, 0.0, plot3DEverywhere)
+            .isEmpty());
 }
 
 TEST(Plot3DLineProjectionDomains, EqualModeScalesTheShorterSide)
