@@ -197,8 +197,15 @@ QString MatplotlibFigureScriptBuilder::animatedField(
     text += QStringLiteral("\ndef update(frame):\n    image.set_data(data['z'][frame])\n");
     if (snapshot.colorRangeMode == Mode::perFrame)
         text += QStringLiteral("    image.set_clim(*finite_limits(data['z'][frame]))\n");
-    // The contours are drawn anew each frame: a contour set cannot take new values.
-    text += QStringLiteral("    if contours:\n        contours[0].remove()\n        contours[0] = ")
+    // The contours are drawn anew each frame: a contour set cannot take new values. Matplotlib
+    // before 3.8 cannot remove a contour set at once, only its collections one by one.
+    text += QStringLiteral("    if contours:\n"
+                           "        if hasattr(contours[0], 'remove'):\n"
+                           "            contours[0].remove()\n"
+                           "        else:\n"
+                           "            for collection in contours[0].collections:\n"
+                           "                collection.remove()\n"
+                           "        contours[0] = ")
         + contourCall.arg(QStringLiteral("frame")) + QLatin1Char('\n');
     text += QStringLiteral("    artists = [image]\n");
     text += animatedCaptionUpdate(snapshot.timeAnnotation);
