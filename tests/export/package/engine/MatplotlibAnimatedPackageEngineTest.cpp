@@ -6,34 +6,22 @@
 #include "model/animation/AnimatedLineCard.h"
 #include "python/PythonTestSupport.h"
 
-#include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
-
 namespace korvane::test {
 namespace {
 
 class MatplotlibAnimatedPackageEngineTest : public MatplotlibSnapshotTest
 {
 protected:
-    /// Writes @p snapshot as the package "Motion" and runs its script with "--save" @p output;
-    /// the exit code and what the script printed.
-    std::pair<int, QString> writeAndRun(const exporting::MatplotlibFigureExportSnapshot &snapshot, const char *output)
+    /// Writes @p snapshot as the package "Motion" and runs its script with "--save" @p output.
+    PackageScriptRun writeAndRun(const exporting::MatplotlibFigureExportSnapshot &snapshot, const char *output)
     {
         python::PythonEngine &engine = sharedPythonEngine();
         EXPECT_TRUE(engine.isInitialized());
         const auto written = writePackage(snapshot, QStringLiteral("Motion"), folder.path(), &engine);
         if (!written.isSuccess())
             return {-1, written.failure().description};
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder.path());
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("Motion.py"), QStringLiteral("--save"), QString::fromUtf8(output)});
-        EXPECT_TRUE(process.waitForFinished(180000));
-        return {process.exitCode(), QString::fromUtf8(process.readAll())};
+        return runPackageScript(
+            folder.path(), {QStringLiteral("Motion.py"), QStringLiteral("--save"), QString::fromUtf8(output)});
     }
     qint64 outputSize(const char *output) const { return QFileInfo(folder.filePath(QString::fromUtf8(output))).size(); }
 
@@ -55,14 +43,14 @@ TEST_F(MatplotlibAnimatedPackageEngineTest, AnAnimatedLineOfTheStatePlaysIntoAGi
     const auto snapshot = exportFigure(figureId);
     ASSERT_TRUE(snapshot.isSuccess()) << snapshot.failure().description.toStdString();
 
-    const auto [code, printed] = writeAndRun(snapshot.value(), "out.gif");
-    EXPECT_EQ(code, 0) << printed.toStdString();
+    const PackageScriptRun played = writeAndRun(snapshot.value(), "out.gif");
+    EXPECT_EQ(played.exitCode, 0) << played.output.toStdString();
     EXPECT_GT(outputSize("out.gif"), 1000);
 
     // A still image is no animation: the script stops with its argument error.
-    const auto [stillCode, stillPrinted] = writeAndRun(snapshot.value(), "out.png");
-    EXPECT_EQ(stillCode, 2);
-    EXPECT_TRUE(stillPrinted.contains(QStringLiteral("Animated figures support --save output.gif or output.mp4")));
+    const PackageScriptRun still = writeAndRun(snapshot.value(), "out.png");
+    EXPECT_EQ(still.exitCode, 2);
+    EXPECT_TRUE(still.output.contains(QStringLiteral("Animated figures support --save output.gif or output.mp4")));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("out.png"))));
 }
 
@@ -82,8 +70,8 @@ TEST_F(MatplotlibAnimatedPackageEngineTest, AnAnimatedFieldPlaysIntoAGif)
     field.timeAnnotation.prefix = QStringLiteral("t =");
     field.timeAnnotation.placement = model::AnimatedFieldTimeAnnotationPlacement::bottomTrailing;
 
-    const auto [code, printed] = writeAndRun({QStringLiteral("Motion"), field}, "out.gif");
-    EXPECT_EQ(code, 0) << printed.toStdString();
+    const PackageScriptRun played = writeAndRun({QStringLiteral("Motion"), field}, "out.gif");
+    EXPECT_EQ(played.exitCode, 0) << played.output.toStdString();
     EXPECT_GT(outputSize("out.gif"), 1000);
 }
 
