@@ -50,6 +50,10 @@ MatplotlibExportOutcome<MatplotlibArchiveArrays> MatplotlibFigureExportPackageWr
 {
     if (const auto *xy = std::get_if<MatplotlibStaticXYSnapshot>(&snapshot.payload))
         return staticXYArrays(*xy);
+    if (const auto *line = std::get_if<MatplotlibAnimatedLineSnapshot>(&snapshot.payload))
+        return animatedLineArrays(*line);
+    if (const auto *field = std::get_if<MatplotlibAnimatedFieldSnapshot>(&snapshot.payload))
+        return animatedFieldArrays(*field);
     return MatplotlibFigureExportError::unsupportedFigure(unsupportedPayloadDetail(snapshot.payload));
 }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "export/snapshot/MatplotlibAnimatedFieldSnapshot.h"
+#include "export/snapshot/MatplotlibAnimatedLineSnapshot.h"
 #include "export/snapshot/MatplotlibStaticXYSnapshot.h"
 
 #include <QtCore/QList>
@@ -63,6 +65,14 @@ QString lineMarkerEdge(const QString &colorHex, const QString &marker);
 
 /// The script of a static XY figure whose arrays are in the archive @p dataFileName.
 QString staticXY(const MatplotlibStaticXYSnapshot &snapshot, const QString &dataFileName);
+
+// Animated figures: each script loads its frames, draws the first, moves the figure to any
+// frame in update(frame) and plays them with FuncAnimation; "--save" takes a GIF or MP4.
+/// The line that makes `time_text`, the caption of the current time ("time_text = None" when
+/// hidden); text2D on 3D axes.
+QString timeAnnotation(const MatplotlibTimeAnnotationSnapshot &annotation, bool isThreeDimensional);
+QString animatedLine(const MatplotlibAnimatedLineSnapshot &snapshot, const QString &dataFileName);
+QString animatedField(const MatplotlibAnimatedFieldSnapshot &snapshot, const QString &dataFileName);
 
 } // namespace MatplotlibFigureScriptBuilder
 

@@ -25,6 +25,9 @@ enum class Plot3DColorMode { automatic, custom };
 inline constexpr std::array<Plot3DColorMode, 2> allPlot3DColorModes {
     Plot3DColorMode::automatic, Plot3DColorMode::custom};
 
+/// Whether the X and Y extents of the scene box are equal or follow the data ranges.
+enum class Plot3DXYAspectMode { stretch, equal };
+
 template <> struct StoredEnum<Plot3DSceneContentKind>
 {
     static constexpr const char *name = "Plot3DSceneContentKind";
