@@ -109,6 +109,10 @@ QString scriptText(const MatplotlibFigurePayload &payload, const QString &dataFi
 {
     if (const auto *scene = std::get_if<MatplotlibStatic3DSnapshot>(&payload))
         return MatplotlibFigureScriptBuilder::static3D(*scene, dataFileName);
+    if (const auto *line = std::get_if<MatplotlibAnimatedLineSnapshot>(&payload))
+        return MatplotlibFigureScriptBuilder::animatedLine(*line, dataFileName);
+    if (const auto *field = std::get_if<MatplotlibAnimatedFieldSnapshot>(&payload))
+        return MatplotlibFigureScriptBuilder::animatedField(*field, dataFileName);
     return MatplotlibFigureScriptBuilder::staticXY(std::get<MatplotlibStaticXYSnapshot>(payload), dataFileName);
 }
 
@@ -274,7 +278,7 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload)
 {
     static const char *const kinds[] = {nullptr, "Heat maps", nullptr, "Correlation figures", "Charts boards",
-        "Animated line figures", "Animated field figures", "Animated particle figures"};
+        nullptr, nullptr, "Animated particle figures"};
     const char *kind = kinds[payload.index()];
     return kind ? QLatin1String(kind) + QStringLiteral(" are not supported yet.") : QString();
 }

@@ -74,6 +74,12 @@ struct MatplotlibFigureExportPackageWriter
 /// Why a package of this payload's kind cannot be written yet; empty for the kinds it can.
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload);
 
+// The archive arrays of the animated kinds (see MatplotlibFigureExportPackageWriter::arrays).
+/// "times" [T], "x" and "y" [T, N]; inconsistentData unless every frame has the same N > 0 points.
+MatplotlibExportOutcome<MatplotlibArchiveArrays> animatedLineArrays(const MatplotlibAnimatedLineSnapshot &line);
+/// "times" [T], "x" [Nx], "y" [Ny], "z" [T, Ny, Nx]; inconsistentData unless every frame fills the grid.
+MatplotlibExportOutcome<MatplotlibArchiveArrays> animatedFieldArrays(const MatplotlibAnimatedFieldSnapshot &field);
+
 /// The archive arrays of a static 3D payload; fails as arrays() does.
 MatplotlibExportOutcome<MatplotlibArchiveArrays> static3DArchiveArrays(const MatplotlibStatic3DSnapshot &snapshot);
 

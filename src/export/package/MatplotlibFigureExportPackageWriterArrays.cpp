@@ -52,6 +52,10 @@ MatplotlibExportOutcome<MatplotlibArchiveArrays> MatplotlibFigureExportPackageWr
         return staticXYArrays(*xy);
     if (const auto *scene = std::get_if<MatplotlibStatic3DSnapshot>(&snapshot.payload))
         return static3DArchiveArrays(*scene);
+    if (const auto *line = std::get_if<MatplotlibAnimatedLineSnapshot>(&snapshot.payload))
+        return animatedLineArrays(*line);
+    if (const auto *field = std::get_if<MatplotlibAnimatedFieldSnapshot>(&snapshot.payload))
+        return animatedFieldArrays(*field);
     return MatplotlibFigureExportError::unsupportedFigure(unsupportedPayloadDetail(snapshot.payload));
 }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "export/snapshot/MatplotlibAnimatedFieldSnapshot.h"
+#include "export/snapshot/MatplotlibAnimatedLineSnapshot.h"
 #include "export/snapshot/MatplotlibStatic3DSnapshot.h"
 #include "export/snapshot/MatplotlibStaticXYSnapshot.h"
 
@@ -67,6 +69,14 @@ QString staticXY(const MatplotlibStaticXYSnapshot &snapshot, const QString &data
 
 /// The script of a static 3D scene whose arrays are in the archive @p dataFileName.
 QString static3D(const MatplotlibStatic3DSnapshot &snapshot, const QString &dataFileName);
+
+// Animated figures: each script loads its frames, draws the first, moves the figure to any
+// frame in update(frame) and plays them with FuncAnimation; "--save" takes a GIF or MP4.
+/// The line that makes `time_text`, the caption of the current time ("time_text = None" when
+/// hidden); text2D on 3D axes.
+QString timeAnnotation(const MatplotlibTimeAnnotationSnapshot &annotation, bool isThreeDimensional);
+QString animatedLine(const MatplotlibAnimatedLineSnapshot &snapshot, const QString &dataFileName);
+QString animatedField(const MatplotlibAnimatedFieldSnapshot &snapshot, const QString &dataFileName);
 
 } // namespace MatplotlibFigureScriptBuilder
 

@@ -3,6 +3,7 @@
 #include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
 
 #include "model/animation/AnimatedParticlePointSafety.h"
+#include "model/animation/AnimationError.h"
 #include "model/figure/FigureLayerCatalog.h"
 #include "model/figure/FigureState.h"
 #include "model/workspace/AnalysisWorkspaceMode.h"
@@ -189,8 +190,8 @@ bool showsFitOf(const QList<FitCard> &cards, model::AnalysisCardKind kind, const
     });
 }
 
-MatplotlibFigureExportSnapshot buildPlot3DFigure(
-    const model::Figure &figure, const QUuid &sceneID, const state::AppState &appState)
+MatplotlibFigureExportSnapshot buildPlot3DFigure(const model::Figure &figure, const QUuid &sceneID,
+    const state::AppState &appState, qint64 animationByteBudget, qint64 maximumParticleDrawnBytes)
 {
     const std::optional<model::Plot3DCard> scene = appState.visiblePlot3DCard(figure.id, sceneID);
     if (!scene || scene->id != sceneID)
@@ -217,7 +218,8 @@ MatplotlibFigureExportSnapshot buildPlot3DFigure(
             throw MatplotlibFigureExportError::unsupportedFigure(
                 QStringLiteral("Select a 3D figure containing only one visible Animated Particles layer."));
         }
-        throw notExportedYet("Animated particle figures");
+        return MatplotlibFigureSnapshotBuilder::buildAnimatedParticles(
+            figure, *scene, scatters.first(), appState, animationByteBudget, maximumParticleDrawnBytes);
     }
     if (showsFit) {
         throw MatplotlibFigureExportError::unsupportedFigure(QStringLiteral(
@@ -227,7 +229,8 @@ MatplotlibFigureExportSnapshot buildPlot3DFigure(
 }
 
 /// The dispatch to the family builders.
-MatplotlibFigureExportSnapshot buildFigureNow(const QUuid &id, const state::AppState &appState)
+MatplotlibFigureExportSnapshot buildFigureNow(
+    const QUuid &id, const state::AppState &appState, qint64 animationByteBudget, qint64 maximumParticleDrawnBytes)
 {
     const std::optional<model::Figure> figure = appState.figure().figure(id);
     if (!figure)
@@ -265,20 +268,25 @@ MatplotlibFigureExportSnapshot buildFigureNow(const QUuid &id, const state::AppS
             QStringLiteral("Animated plots must be the only visible layer in their figure."));
     }
     if (entries.first().ref.kind == model::FigureCardKind::animatedLine)
-        throw notExportedYet("Animated line figures");
-    return buildPlot3DFigure(*figure, entries.first().ref.cardUUID, appState);
+        return MatplotlibFigureSnapshotBuilder::buildAnimatedLine(*figure, entries.first().ref.cardUUID, appState);
+    return buildPlot3DFigure(
+        *figure, entries.first().ref.cardUUID, appState, animationByteBudget, maximumParticleDrawnBytes);
 }
 
 } // namespace
 
-void MatplotlibFigureSnapshotBuilder::buildFigure(const QUuid &id, state::AppState &appState, qint64, qint64,
-    QObject *context, MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done)
+void MatplotlibFigureSnapshotBuilder::buildFigure(const QUuid &id, state::AppState &appState,
+    qint64 animationByteBudget, qint64 maximumParticleDrawnBytes, QObject *context,
+    MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done)
 {
     std::optional<MatplotlibExportOutcome<MatplotlibFigureExportSnapshot>> outcome;
     try {
-        outcome.emplace(buildFigureNow(id, appState));
+        outcome.emplace(buildFigureNow(id, appState, animationByteBudget, maximumParticleDrawnBytes));
     } catch (const MatplotlibFigureExportError &error) {
         outcome.emplace(error);
+    } catch (const model::AnimationError &error) {
+        // Source and frame-provider errors pass on with their own description.
+        outcome.emplace(MatplotlibExportFailure::other(error.errorDescription()));
     }
     QMetaObject::invokeMethod(
         context, [done = std::move(done), outcome = std::move(*outcome)] { done(outcome); }, Qt::QueuedConnection);

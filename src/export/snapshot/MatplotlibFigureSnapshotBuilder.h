@@ -24,6 +24,11 @@
 
 class QObject;
 
+namespace korvane::model {
+struct Plot3DCard;
+struct Plot3DScatterCard;
+} // namespace korvane::model
+
 namespace korvane::state {
 class AppState;
 }
@@ -86,6 +91,23 @@ struct MatplotlibFigureSnapshotBuilder
     /// The correlation cards shown in the figure, in the state's card order.
     static QList<model::CorrelationMatrixCard> visibleCorrelationCards(
         const QUuid &figureID, const state::AppState &appState);
+
+    // Animated figures. Each throws a MatplotlibFigureExportError, or passes on an error of the
+    // animation model (a model::AnimationError) unchanged.
+    /// The figure's one visible animated line card @p cardID with all its frames, as an
+    /// animatedLine payload.
+    static MatplotlibFigureExportSnapshot buildAnimatedLine(
+        const model::Figure &figure, const QUuid &cardID, const state::AppState &appState);
+    /// The animated field @p cardID that @p workspace shows, as an animatedField payload.
+    static MatplotlibFigureExportSnapshot buildAnimatedField(
+        const model::HeatMapWorkspace &workspace, const QUuid &cardID, const state::AppState &appState);
+    /// The scene's one visible particle layer @p card, as an animatedParticles payload held
+    /// within the two byte budgets.
+    static MatplotlibFigureExportSnapshot buildAnimatedParticles(const model::Figure &figure,
+        const model::Plot3DCard &scene, const model::Plot3DScatterCard &card, const state::AppState &appState,
+        qint64 animationByteBudget, qint64 maximumParticleDrawnBytes);
+    /// The detail of a particle export refused for its size, in decimal megabytes or gigabytes.
+    static QString animationBudgetExceededMessage(qint64 estimatedBytes);
 
     /// One eighth of @p physicalMemory (at least 1) below 8 GiB, else 1 GiB.
     static qint64 animationByteBudget(quint64 physicalMemory);

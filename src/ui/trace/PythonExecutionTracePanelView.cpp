@@ -15,8 +15,10 @@
 #include "ui/trace/PythonTracePreviewTextView.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QVariantAnimation>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -168,8 +170,38 @@ PythonExecutionTracePanelView::PythonExecutionTracePanelView(
     m_expanded = makeExpandedPanel();
     forms->addWidget(m_collapsed);
     forms->addWidget(m_expanded);
+    // Expanding and collapsing ease in and out over 0.16 s unless the system reduces motion.
+    m_expansion = new QVariantAnimation(this);
+    m_expansion->setDuration(160);
+    m_expansion->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_expansion, &QVariantAnimation::valueChanged, this,
+        [this](const QVariant &height) { m_expanded->setFixedHeight(height.toInt()); });
+    connect(m_expansion, &QVariantAnimation::finished, this, &PythonExecutionTracePanelView::settleExpansion);
     connect(m_controller, &PythonExecutionTracePanelController::changed, this, &PythonExecutionTracePanelView::refresh);
     refresh();
+}
+
+void PythonExecutionTracePanelView::animateExpansion(bool expanded)
+{
+    // The panel grows out of, or shrinks back into, the capsule's height; the capsule returns
+    // once the panel is down to it.
+    const int from = m_expansion->state() == QAbstractAnimation::Running
+        ? m_expanded->height()
+        : (expanded ? collapsedHeight : expandedHeight);
+    m_expansion->stop();
+    m_collapsed->setVisible(false);
+    m_expanded->setVisible(true);
+    m_expansion->setStartValue(from);
+    m_expansion->setEndValue(expanded ? expandedHeight : collapsedHeight);
+    m_expansion->start();
+}
+
+void PythonExecutionTracePanelView::settleExpansion()
+{
+    const bool expanded = m_shownExpanded.value_or(false);
+    m_expanded->setFixedHeight(expandedHeight);
+    m_collapsed->setVisible(!expanded);
+    m_expanded->setVisible(expanded);
 }
 
 const KorvaneDynamicColor &PythonExecutionTracePanelView::collapsedButtonForeground(bool isAvailable)
@@ -190,7 +222,7 @@ QWidget *PythonExecutionTracePanelView::makeCollapsedControl()
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 3);
     capsule->setGraphicsEffect(shadow);
-    capsule->setFixedHeight(34);
+    capsule->setFixedHeight(collapsedHeight);
     capsule->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     place->addWidget(capsule, 0, Qt::AlignLeft | Qt::AlignBottom);
 
@@ -341,8 +373,13 @@ void PythonExecutionTracePanelView::refresh()
 {
     const PythonExecutionTracePanelController &panel = *m_controller;
     const bool expanded = panel.isExpanded();
-    m_collapsed->setVisible(!expanded);
-    m_expanded->setVisible(expanded);
+    const bool animates = m_shownExpanded.has_value() && *m_shownExpanded != expanded && isVisible()
+        && QApplication::isEffectEnabled(Qt::UI_General);
+    m_shownExpanded = expanded;
+    if (animates)
+        animateExpansion(expanded);
+    else if (m_expansion->state() != QAbstractAnimation::Running)
+        settleExpansion();
     const bool hasEntries = panel.hasEntries();
     const bool hasTargets = panel.hasMatplotlibTargets();
     const QString count = panel.countLabel();

@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QLabel;
 class QStackedWidget;
+class QVariantAnimation;
 
 namespace korvane::ui {
 
@@ -35,6 +36,7 @@ class PythonExecutionTracePanelView : public QWidget
 
 public:
     static constexpr int expandedHeight = 240;
+    static constexpr int collapsedHeight = 34;
 
     using Environment = PythonExecutionTracePanelEnvironment;
 
@@ -54,6 +56,9 @@ private:
     QWidget *makeHeader(QWidget *parent);
     std::optional<QString> runSaveDialog();
     void refresh();
+    void animateExpansion(bool expanded);
+    /// Shows the form of the current state at its full size.
+    void settleExpansion();
     void syncMatplotlibSheet();
 
     Environment m_environment;
@@ -74,6 +79,9 @@ private:
     QWidget *m_loadingPreview;
     PythonTracePreviewTextView *m_previewText;
     QPointer<MatplotlibFigureExportSheet> m_sheet;
+    QVariantAnimation *m_expansion;
+    /// The form the panel shows or is moving to; none before the first refresh.
+    std::optional<bool> m_shownExpanded;
 };
 
 } // namespace korvane::ui

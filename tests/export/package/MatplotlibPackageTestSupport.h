@@ -12,6 +12,8 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,27 @@ inline exporting::MatplotlibExportOutcome<exporting::MatplotlibPackageLocations>
     if (!outcome)
         return exporting::MatplotlibExportFailure::other(QStringLiteral("no outcome"));
     return *outcome;
+}
+
+/// A package script's exit code (-1 when it did not finish) and everything it printed.
+struct PackageScriptRun
+{
+    int exitCode = -1;
+    QString output;
+};
+
+/// Runs Debian's python3 (with matplotlib, Agg backend) with @p arguments in @p directory.
+inline PackageScriptRun runPackageScript(const QString &directory, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(directory);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    const bool finished = process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit;
+    return {finished ? process.exitCode() : -1, QString::fromUtf8(process.readAll())};
 }
 
 /// The names in @p directory, hidden ones included, sorted.

@@ -137,7 +137,8 @@ TEST_F(MatplotlibFigureDispatchTest, AnimatedLinesMustBeAlone)
     EXPECT_EQ(exportError(), unsupported("Animated plots must be the only visible layer in their figure."));
 
     figures.setCardVisibility(figureId, {model::FigureCardKind::xy, card.id}, false);
-    EXPECT_EQ(exportError(), unsupported("Animated line figures are not exported yet."));
+    // Alone, it is exported by the animated line builder; this card has no source.
+    EXPECT_EQ(exportError(), MatplotlibFigureExportError::noVisiblePlot());
 }
 
 TEST_F(MatplotlibFigureDispatchTest, ScenesRefuseWhatTheExportCannotDraw)
@@ -157,7 +158,10 @@ TEST_F(MatplotlibFigureDispatchTest, ScenesRefuseWhatTheExportCannotDraw)
     EXPECT_EQ(exportError(scenes), unsupported(alone));
 
     appState.plot3DCards.edit([](QList<model::Plot3DCard> &cards) { cards[0].showSurface = false; });
-    EXPECT_EQ(exportError(scenes), unsupported("Animated particle figures are not exported yet."));
+    // Alone, it reaches the particle builder, which refuses this long-table source.
+    EXPECT_EQ(exportFigure(scenes).failure().description,
+        QStringLiteral("Long-format animation is no longer supported. Reassign Source using Wide frames or particle "
+                       "snapshots."));
 
     appState.plot3DFitCards.set({fit});
     appState.attachFigureLayer({model::AnalysisCardKind::plot3DFit, fit.id}, scenes);

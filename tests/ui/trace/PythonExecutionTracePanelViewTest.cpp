@@ -13,6 +13,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 using korvane::test::recordTraceEntry;
@@ -215,4 +216,23 @@ TEST(PythonExecutionTracePanelView, TheContentViewPlacesThePanelOnTheAnalysisTab
     ASSERT_TRUE(view.pythonTracePanel());
     EXPECT_TRUE(view.pythonTracePanel()->controller().isExpanded());
     EXPECT_EQ(view.pythonTracePanel()->controller().exportStatus(), std::nullopt);
+}
+
+TEST(PythonExecutionTracePanelView, ExpandingAndCollapsingEaseBetweenTheTwoHeightsWhenMotionIsAllowed)
+{
+    const bool effects = QApplication::isEffectEnabled(Qt::UI_General);
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    TracePanelWidgetBench bench;
+    QWidget *panel = bench.child("python-execution-trace-panel");
+    bench.panel.controller().setExpanded(true);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(bench.isShown("python-execution-trace-collapsed-control"));
+    EXPECT_LT(panel->maximumHeight(), 240);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->height() == 240; }, 2000));
+
+    bench.panel.controller().setExpanded(false);
+    EXPECT_TRUE(panel->isVisible()) << "the panel shrinks before the capsule returns";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bench.isShown("python-execution-trace-collapsed-control"); }, 2000));
+    EXPECT_FALSE(panel->isVisible());
+    QApplication::setEffectEnabled(Qt::UI_General, effects);
 }

@@ -6,9 +6,6 @@
 #include "export/snapshot/MatplotlibSnapshotTestSupport.h"
 #include "python/PythonTestSupport.h"
 
-#include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
-
 namespace korvane::test {
 namespace {
 
@@ -24,18 +21,10 @@ protected:
         const auto written = writePackage(snapshot, QStringLiteral("scene"), folder.path(), &engine);
         if (!written.isSuccess())
             return written.failure().description;
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder.path());
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral("/usr/bin/python3"),
-            {written.value().script, QStringLiteral("--save"), QStringLiteral("out.png")});
-        if (!process.waitForFinished(180000))
-            return QStringLiteral("the script did not finish");
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            return QString::fromUtf8(process.readAll());
+        const PackageScriptRun run = runPackageScript(
+            folder.path(), {written.value().script, QStringLiteral("--save"), QStringLiteral("out.png")});
+        if (run.exitCode != 0)
+            return run.output;
         if (QFileInfo(folder.filePath(QStringLiteral("out.png"))).size() <= 1000)
             return QStringLiteral("no drawing was saved");
         return std::nullopt;

@@ -6,9 +6,6 @@
 #include "export/snapshot/MatplotlibSnapshotTestSupport.h"
 #include "python/PythonTestSupport.h"
 
-#include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
-
 namespace korvane::test {
 namespace {
 
@@ -39,18 +36,12 @@ TEST_F(MatplotlibFigureExportChainTest, AnXYFigureBecomesARunnablePackage)
     ASSERT_TRUE(folder.isValid());
     const auto written = writePackage(snapshot.value(), QStringLiteral("Results"), folder.path(), &engine);
     ASSERT_TRUE(written.isSuccess()) << written.failure().description.toStdString();
-    EXPECT_EQ(folderEntries(folder.path()), (QStringList {QStringLiteral("Results.py"), QStringLiteral("Results_data.npz")}));
+    EXPECT_EQ(
+        folderEntries(folder.path()), (QStringList {QStringLiteral("Results.py"), QStringLiteral("Results_data.npz")}));
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder.path());
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("Results.py"), QStringLiteral("--save"), QStringLiteral("out.png")});
-    ASSERT_TRUE(process.waitForFinished(180000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+    const PackageScriptRun run = runPackageScript(
+        folder.path(), {QStringLiteral("Results.py"), QStringLiteral("--save"), QStringLiteral("out.png")});
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("out.png"))).size(), 1000);
 }
 
