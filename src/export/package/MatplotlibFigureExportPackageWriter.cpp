@@ -107,6 +107,8 @@ MatplotlibExportFailure engineFailure(const python::PythonCallError &error)
 /// The script of the payload's kind (one the writer takes: see unsupportedPayloadDetail).
 QString scriptText(const MatplotlibFigurePayload &payload, const QString &dataFileName)
 {
+    if (const auto *scene = std::get_if<MatplotlibStatic3DSnapshot>(&payload))
+        return MatplotlibFigureScriptBuilder::static3D(*scene, dataFileName);
     if (const auto *line = std::get_if<MatplotlibAnimatedLineSnapshot>(&payload))
         return MatplotlibFigureScriptBuilder::animatedLine(*line, dataFileName);
     if (const auto *field = std::get_if<MatplotlibAnimatedFieldSnapshot>(&payload))
@@ -275,7 +277,7 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
 
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload)
 {
-    static const char *const kinds[] = {nullptr, "Heat maps", "3D figures", "Correlation figures", "Charts boards",
+    static const char *const kinds[] = {nullptr, "Heat maps", nullptr, "Correlation figures", "Charts boards",
         nullptr, nullptr, "Animated particle figures"};
     const char *kind = kinds[payload.index()];
     return kind ? QLatin1String(kind) + QStringLiteral(" are not supported yet.") : QString();

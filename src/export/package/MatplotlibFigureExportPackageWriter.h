@@ -80,4 +80,7 @@ MatplotlibExportOutcome<MatplotlibArchiveArrays> animatedLineArrays(const Matplo
 /// "times" [T], "x" [Nx], "y" [Ny], "z" [T, Ny, Nx]; inconsistentData unless every frame fills the grid.
 MatplotlibExportOutcome<MatplotlibArchiveArrays> animatedFieldArrays(const MatplotlibAnimatedFieldSnapshot &field);
 
+/// The archive arrays of a static 3D payload; fails as arrays() does.
+MatplotlibExportOutcome<MatplotlibArchiveArrays> static3DArchiveArrays(const MatplotlibStatic3DSnapshot &snapshot);
+
 } // namespace korvane::exporting

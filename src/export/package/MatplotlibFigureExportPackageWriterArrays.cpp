@@ -50,6 +50,8 @@ MatplotlibExportOutcome<MatplotlibArchiveArrays> MatplotlibFigureExportPackageWr
 {
     if (const auto *xy = std::get_if<MatplotlibStaticXYSnapshot>(&snapshot.payload))
         return staticXYArrays(*xy);
+    if (const auto *scene = std::get_if<MatplotlibStatic3DSnapshot>(&snapshot.payload))
+        return static3DArchiveArrays(*scene);
     if (const auto *line = std::get_if<MatplotlibAnimatedLineSnapshot>(&snapshot.payload))
         return animatedLineArrays(*line);
     if (const auto *field = std::get_if<MatplotlibAnimatedFieldSnapshot>(&snapshot.payload))

@@ -4,6 +4,7 @@
 
 #include "export/snapshot/MatplotlibAnimatedFieldSnapshot.h"
 #include "export/snapshot/MatplotlibAnimatedLineSnapshot.h"
+#include "export/snapshot/MatplotlibStatic3DSnapshot.h"
 #include "export/snapshot/MatplotlibStaticXYSnapshot.h"
 
 #include <QtCore/QList>
@@ -65,6 +66,9 @@ QString lineMarkerEdge(const QString &colorHex, const QString &marker);
 
 /// The script of a static XY figure whose arrays are in the archive @p dataFileName.
 QString staticXY(const MatplotlibStaticXYSnapshot &snapshot, const QString &dataFileName);
+
+/// The script of a static 3D scene whose arrays are in the archive @p dataFileName.
+QString static3D(const MatplotlibStatic3DSnapshot &snapshot, const QString &dataFileName);
 
 // Animated figures: each script loads its frames, draws the first, moves the figure to any
 // frame in update(frame) and plays them with FuncAnimation; "--save" takes a GIF or MP4.

@@ -225,7 +225,7 @@ MatplotlibFigureExportSnapshot buildPlot3DFigure(const model::Figure &figure, co
         throw MatplotlibFigureExportError::unsupportedFigure(QStringLiteral(
             "Older 3D fits are no longer rendered. Select their exported surface function as the scene Z source."));
     }
-    throw notExportedYet("3D figures");
+    return MatplotlibFigureSnapshotBuilder::buildStatic3D(figure, *scene, scatters, lines, appState);
 }
 
 /// The dispatch to the family builders.

@@ -11,9 +11,13 @@
 #include "model/data/Variable.h"
 #include "model/figure/Figure.h"
 #include "model/heatmap/HeatMapWorkspace.h"
+#include "model/plot3d/Plot3DCard.h"
+#include "model/plot3d/Plot3DLineCard.h"
+#include "model/plot3d/Plot3DScatterCard.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUuid>
 
 #include <optional>
@@ -62,6 +66,20 @@ struct MatplotlibFigureSnapshotBuilder
     static MatplotlibFigureExportSnapshot buildStaticXY(const model::Figure &figure,
         const QList<model::XYPlotCard> &cards, const QList<model::Variable> &variables,
         const state::AppState &appState);
+
+    /// A 3D scene with its visible scatter and trajectory cards, in drawing order, as a static3D
+    /// payload. Throws a MatplotlibFigureExportError.
+    static MatplotlibFigureExportSnapshot buildStatic3D(const model::Figure &figure, const model::Plot3DCard &scene,
+        const QList<model::Plot3DScatterCard> &scatterCards, const QList<model::Plot3DLineCard> &lineCards,
+        const state::AppState &appState);
+    /// The finite range of @p values (-1...1 without one, a single value widened by max(5 %, 0.5)),
+    /// each end replaced by its clip bound when that is finite and keeps lower < upper.
+    static MatplotlibClosedRange clippedDomain(
+        const QList<double> &values, std::optional<double> lower, std::optional<double> upper);
+    /// The style's colours as "#RRGGBB", a single colour twice.
+    static QStringList paletteHex(model::Plot3DSurfaceStyle style);
+    /// The ascending indices of the trajectory points that carry a marker at @p density.
+    static QList<qint64> markerSampleIndices(qint64 pointCount, model::Plot3DLineMarkerDensity density);
 
     /// The visible annotations stored under a workspace key ("figure:", "heatMap:" or "plot3D:"
     /// and an upper-case UUID), in stored order.

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/animation/AnimatedFieldVisualConfiguration.h"
 #include "model/coding/JsonFwd.h"
 #include "model/coding/StoredEnum.h"
 #include "model/plot3d/Plot3DAnimatedSurfaceConfiguration.h"
+#include "model/plot3d/Plot3DPointSymbol.h"
+#include "model/plot3d/Plot3DSurfaceStyle.h"
 #include "model/style/CodableColor.h"
 
 #include <QtCore/QString>
@@ -27,6 +30,8 @@ inline constexpr std::array<Plot3DColorMode, 2> allPlot3DColorModes {
 
 /// Whether the X and Y extents of the scene box are equal or follow the data ranges.
 enum class Plot3DXYAspectMode { stretch, equal };
+enum class Plot3DProjectionMode { perspective, orthographic };
+enum class Plot3DColorbarOrientation { vertical, horizontal };
 
 template <> struct StoredEnum<Plot3DSceneContentKind>
 {
@@ -40,6 +45,33 @@ template <> struct StoredEnum<Plot3DSceneContentKind>
     };
 };
 
+template <> struct StoredEnum<Plot3DXYAspectMode>
+{
+    static constexpr const char *name = "Plot3DXYAspectMode";
+    static constexpr EnumText<Plot3DXYAspectMode> texts[] = {
+        {Plot3DXYAspectMode::stretch, "stretch"},
+        {Plot3DXYAspectMode::equal, "equal"},
+    };
+};
+
+template <> struct StoredEnum<Plot3DProjectionMode>
+{
+    static constexpr const char *name = "Plot3DProjectionMode";
+    static constexpr EnumText<Plot3DProjectionMode> texts[] = {
+        {Plot3DProjectionMode::perspective, "Perspective"},
+        {Plot3DProjectionMode::orthographic, "Orthographic"},
+    };
+};
+
+template <> struct StoredEnum<Plot3DColorbarOrientation>
+{
+    static constexpr const char *name = "Plot3DColorbarOrientation";
+    static constexpr EnumText<Plot3DColorbarOrientation> texts[] = {
+        {Plot3DColorbarOrientation::vertical, "Vertical"},
+        {Plot3DColorbarOrientation::horizontal, "Horizontal"},
+    };
+};
+
 template <> struct StoredEnum<Plot3DColorMode>
 {
     static constexpr const char *name = "Plot3DColorMode";
@@ -49,8 +81,9 @@ template <> struct StoredEnum<Plot3DColorMode>
     };
 };
 
-/// One 3D scene: its data sources, clipping, content and point display. So far the fields the
-/// figure and animation models read; the scene's styling fields join it later.
+/// One 3D scene: its data sources, clipping, content, axes, surface, colour bar and point
+/// display. So far the fields the figure, animation and export models read; the view-only
+/// styling fields join it later.
 struct Plot3DCard
 {
     /// A new card with a fresh id, the given variables and every other field at its default.
@@ -64,6 +97,19 @@ struct Plot3DCard
     std::optional<QUuid> zVariableId;
     /// A derived surface function giving Z over the X and Y points instead of a Z variable.
     std::optional<QUuid> zFunctionId;
+    QString xAxisLabel;
+    QString yAxisLabel;
+    QString zAxisLabel;
+    bool autoSurfaceResolution = true;
+    qint64 binsX = 60;
+    qint64 binsY = 60;
+    double heightScale = 1.0;
+    /// A new card starts equal; a stored card without the key reads as stretch.
+    Plot3DXYAspectMode xyAspectMode = Plot3DXYAspectMode::equal;
+    double cameraAzimuth = 45.0;
+    double cameraInclination = 35.0;
+    double cameraZoom = 0.8;
+    Plot3DProjectionMode projectionMode = Plot3DProjectionMode::perspective;
     // Limits of the data shown; none means no limit on that side.
     std::optional<double> clipXMin;
     std::optional<double> clipXMax;
@@ -75,9 +121,62 @@ struct Plot3DCard
     Plot3DSceneContentKind sceneContentKind = Plot3DSceneContentKind::legacy;
     std::optional<Plot3DAnimatedSurfaceConfiguration> animatedSurface;
     bool isVisible = true;
+    CodableColor plotBackgroundColorData {0.118, 0.118, 0.118, 1.0};
+    Plot3DColorMode axisColorMode = Plot3DColorMode::automatic;
+    CodableColor axisColorData {1.0, 1.0, 1.0, 1.0};
+    bool axisLabelsVisible = false;
+    double axisLabelFontSize = 11.0;
+    bool axisTickLabelsVisible = true;
+    bool axisTicksVisible = true;
+    bool axisGridVisible = true;
+    qint64 xTickCount = 5;
+    qint64 yTickCount = 5;
+    qint64 zTickCount = 5;
+    double axisTickLabelFontSize = 13.0;
+    Plot3DSurfaceStyle surfaceStyle = Plot3DSurfaceStyle::viridis;
+    /// The surface colour of the single-colour styles.
+    CodableColor surfaceFixedColorData;
+    bool surfaceMeshVisible = false;
+    double surfaceMeshOpacity = 0.18;
+    bool contourVisible = false;
+    bool contourProjectedVisible = false;
+    qint64 contourCount = 8;
+    double contourOpacity = 0.55;
+    bool colorbarVisible = true;
+    qint64 colorbarTickCount = 5;
+    QString colorbarLabel;
+    Plot3DColorbarOrientation colorbarOrientation = Plot3DColorbarOrientation::vertical;
+    double colorbarFontSize = 11.0;
+    Plot3DColorMode colorbarColorMode = Plot3DColorMode::automatic;
+    CodableColor colorbarColorData {1.0, 1.0, 1.0, 1.0};
+    double scatterHeightScale = 1.0;
     CodableColor pointColorData;
     double pointOpacity = 1.0;
+    Plot3DPointSymbol pointSymbol = Plot3DPointSymbol::sphere;
+    double pointSymbolSize = 13.5;
+    /// Clamped to 1...2147483647 when a stored card is read.
+    qint64 pointMaxPoints = 100000;
+    /// A new card draws every point; a stored card without the key does not.
+    bool pointUsesAllPoints = true;
+    bool pointProjectionVisible = false;
+    CodableColor pointProjectionColorData;
+    Plot3DPointSymbol pointProjectionSymbol = Plot3DPointSymbol::cube;
+    double pointProjectionSymbolSize = 13.5;
+    double pointProjectionOpacity = 0.4;
+    bool pointStemVisible = false;
+    double pointStemOpacity = 0.45;
+    bool pointUsesScalarColor = false;
     std::optional<QUuid> pointColorVariableId;
+    Plot3DSurfaceStyle pointScalarColorStyle = Plot3DSurfaceStyle::viridis;
+    AnimatedFieldColorRangeMode pointColorRangeMode = AnimatedFieldColorRangeMode::global;
+    std::optional<double> pointManualColorMinimum;
+    std::optional<double> pointManualColorMaximum;
+
+    /// The axis colour: the custom one, else white over a dark background (luminance below
+    /// 0.45) and black otherwise.
+    CodableColor resolvedAxisColor() const;
+    /// The colour-bar text colour by the same rule with the colour-bar mode and colour.
+    CodableColor resolvedColorbarColor() const;
 
     friend bool operator==(const Plot3DCard &, const Plot3DCard &) = default;
 };

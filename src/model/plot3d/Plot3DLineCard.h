@@ -4,6 +4,8 @@
 
 #include "model/coding/JsonFwd.h"
 #include "model/coding/StoredEnum.h"
+#include "model/plot3d/Plot3DPointSymbol.h"
+#include "model/plot3d/Plot3DSurfaceStyle.h"
 #include "model/style/CodableColor.h"
 
 #include <QtCore/QString>
@@ -30,8 +32,22 @@ template <> struct StoredEnum<Plot3DLineColorMode>
     };
 };
 
+/// How many of a 3D line's points carry markers.
+enum class Plot3DLineMarkerDensity { automatic, sparse, medium, dense };
+
+template <> struct StoredEnum<Plot3DLineMarkerDensity>
+{
+    static constexpr const char *name = "Plot3DLineMarkerDensity";
+    static constexpr EnumText<Plot3DLineMarkerDensity> texts[] = {
+        {Plot3DLineMarkerDensity::automatic, "Auto"},
+        {Plot3DLineMarkerDensity::sparse, "Sparse"},
+        {Plot3DLineMarkerDensity::medium, "Medium"},
+        {Plot3DLineMarkerDensity::dense, "Dense"},
+    };
+};
+
 /// A trajectory layer of a 3D scene: a polyline through three variables in row order. So far
-/// the fields the figure model reads; its marker and display fields join it later.
+/// the fields the figure and export models read; its other display fields join it later.
 struct Plot3DLineCard
 {
     /// A new card with a fresh id, the given scene and title, every other field at its default.
@@ -46,11 +62,20 @@ struct Plot3DLineCard
     std::optional<QUuid> zVariableId;
     bool isVisible = true;
     CodableColor lineColorData;
+    double lineWidth = 1.5;
+    double lineOpacity = 1.0;
+    bool showMarkers = false;
     /// The colour of the markers on the line's points.
     CodableColor markerColorData;
+    double markerSize = 7.5;
+    Plot3DLineMarkerDensity markerDensity = Plot3DLineMarkerDensity::automatic;
+    Plot3DPointSymbol markerPointSymbol = Plot3DPointSymbol::sphere;
+    /// Clamped to 200...500000 when a stored card is read.
+    qint64 maxPoints = 10000;
     Plot3DLineColorMode lineColorMode = Plot3DLineColorMode::solid;
     /// The variable that colours the line in the `variable` mode.
     std::optional<QUuid> lineColorVariableId;
+    Plot3DSurfaceStyle lineGradientStyle = Plot3DSurfaceStyle::viridis;
 
     friend bool operator==(const Plot3DLineCard &, const Plot3DLineCard &) = default;
 };

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "model/coding/StoredEnum.h"
+#include "model/style/CodableColor.h"
+
+#include <QtCore/QList>
 
 #include <array>
 
@@ -55,5 +58,9 @@ template <> struct StoredEnum<Plot3DSurfaceStyle>
         {Plot3DSurfaceStyle::graphite, "Graphite"},
     };
 };
+
+/// The style's palette from the low to the high end of the colour range: fixed lists, eight
+/// samples of a colour function, or the one colour of a single-colour style.
+QList<CodableColor> surfaceStyleColors(Plot3DSurfaceStyle style);
 
 } // namespace korvane::model

@@ -172,8 +172,9 @@ TEST_F(MatplotlibFigureDispatchTest, ScenesRefuseWhatTheExportCannotDraw)
         unsupported("Older 3D fits are no longer rendered. Select their exported surface function as the scene Z "
                     "source."));
 
+    // The scene itself now reaches the 3D builder, which asks for its sources.
     appState.plot3DFitCards.set({});
-    EXPECT_EQ(exportError(scenes), unsupported("3D figures are not exported yet."));
+    EXPECT_EQ(exportError(scenes), missingData("Assign the 3D scene X and Y sources before exporting."));
 
     appState.plot3DCards.edit([](QList<model::Plot3DCard> &cards) {
         cards[0].animatedSurface = model::Plot3DAnimatedSurfaceConfiguration {};

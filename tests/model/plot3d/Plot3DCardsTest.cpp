@@ -93,6 +93,33 @@ TEST(Plot3DCards, MissingKeysTakeTheNewCardsValues)
     EXPECT_TRUE(scene.isVisible);
     EXPECT_EQ(scene.pointColorData, namedColor(NamedColor::orange));
     EXPECT_EQ(scene.pointOpacity, 1.0);
+    // Four keys read differently from a new card's values when missing.
+    EXPECT_EQ(Plot3DCard().xyAspectMode, Plot3DXYAspectMode::equal);
+    EXPECT_EQ(scene.xyAspectMode, Plot3DXYAspectMode::stretch);
+    EXPECT_TRUE(Plot3DCard().pointUsesAllPoints);
+    EXPECT_FALSE(scene.pointUsesAllPoints);
+    EXPECT_EQ(scene.plotBackgroundColorData, (CodableColor {0.118, 0.118, 0.118, 1.0}));
+    EXPECT_EQ(scene.surfaceFixedColorData, namedColor(NamedColor::teal));
+    EXPECT_EQ(scene.pointProjectionColorData, namedColor(NamedColor::cyan));
+    EXPECT_EQ(scene.surfaceStyle, Plot3DSurfaceStyle::viridis);
+    EXPECT_EQ(scene.pointSymbol, Plot3DPointSymbol::sphere);
+    EXPECT_EQ(scene.pointProjectionSymbol, Plot3DPointSymbol::cube);
+    EXPECT_EQ(scene.colorbarOrientation, Plot3DColorbarOrientation::vertical);
+    EXPECT_EQ(scene.projectionMode, Plot3DProjectionMode::perspective);
+    EXPECT_EQ(scene.pointColorRangeMode, AnimatedFieldColorRangeMode::global);
+    EXPECT_EQ((std::array {scene.cameraAzimuth, scene.cameraInclination, scene.cameraZoom, scene.heightScale,
+                  scene.scatterHeightScale, scene.axisLabelFontSize, scene.axisTickLabelFontSize,
+                  scene.surfaceMeshOpacity, scene.contourOpacity, scene.colorbarFontSize, scene.pointSymbolSize,
+                  scene.pointProjectionSymbolSize, scene.pointProjectionOpacity, scene.pointStemOpacity}),
+        (std::array {45.0, 35.0, 0.8, 1.0, 1.0, 11.0, 13.0, 0.18, 0.55, 11.0, 13.5, 13.5, 0.4, 0.45}));
+    EXPECT_EQ((std::array {scene.binsX, scene.binsY, scene.xTickCount, scene.yTickCount, scene.zTickCount,
+                  scene.contourCount, scene.colorbarTickCount, scene.pointMaxPoints}),
+        (std::array<qint64, 8> {60, 60, 5, 5, 5, 8, 5, 100000}));
+    EXPECT_TRUE(scene.autoSurfaceResolution && scene.axisTickLabelsVisible && scene.axisTicksVisible
+        && scene.axisGridVisible && scene.colorbarVisible);
+    EXPECT_FALSE(scene.axisLabelsVisible || scene.surfaceMeshVisible || scene.contourVisible
+        || scene.contourProjectedVisible || scene.pointProjectionVisible || scene.pointStemVisible
+        || scene.pointUsesScalarColor || scene.pointManualColorMinimum);
     EXPECT_FALSE(scene.xVariableId || scene.zFunctionId || scene.clipZMax || scene.animatedSurface
         || scene.pointColorVariableId);
 
@@ -101,6 +128,12 @@ TEST(Plot3DCards, MissingKeysTakeTheNewCardsValues)
     EXPECT_EQ(scatter.colorData, namedColor(NamedColor::orange));
     EXPECT_EQ(scatter.projectionColorData, namedColor(NamedColor::cyan));
     EXPECT_TRUE(scatter.isVisible);
+    EXPECT_EQ((std::array {scatter.opacity, scatter.symbolSize, scatter.projectionSymbolSize, scatter.projectionOpacity,
+                  scatter.stemOpacity}),
+        (std::array {1.0, 13.5, 13.5, 0.4, 0.45}));
+    EXPECT_EQ(scatter.maxPoints, 100000);
+    EXPECT_EQ(scatter.projectionSymbol, Plot3DPointSymbol::cube);
+    EXPECT_EQ(scatter.scalarColorStyle, Plot3DSurfaceStyle::viridis);
     EXPECT_FALSE(scatter.animatedSource || scatter.sourcePlot3DCardId || scatter.usesScalarColor
         || scatter.isAnimatedParticleCard);
 
@@ -109,6 +142,29 @@ TEST(Plot3DCards, MissingKeysTakeTheNewCardsValues)
     EXPECT_EQ(line.lineColorData, (CodableColor {1.0, 1.0, 1.0, 1.0}));
     EXPECT_EQ(line.markerColorData, (CodableColor {1.0, 1.0, 1.0, 1.0}));
     EXPECT_EQ(line.lineColorMode, Plot3DLineColorMode::solid);
+    EXPECT_EQ((std::array {line.lineWidth, line.lineOpacity, line.markerSize}), (std::array {1.5, 1.0, 7.5}));
+    EXPECT_EQ(line.maxPoints, 10000);
+    EXPECT_EQ(line.markerDensity, Plot3DLineMarkerDensity::automatic);
+    EXPECT_EQ(line.lineGradientStyle, Plot3DSurfaceStyle::viridis);
+    EXPECT_FALSE(line.showMarkers);
+
+    // Point budgets are held to their ranges when read, not when set.
+    struct BudgetCase
+    {
+        const char *stored;
+        qint64 scene;
+        qint64 scatter;
+        qint64 line;
+    };
+    for (const BudgetCase &c : {BudgetCase {"0", 1, 1, 200}, BudgetCase {"5000000000", 2147483647, 2147483647, 500000},
+             BudgetCase {"300", 300, 300, 300}}) {
+        const QByteArray budget = c.stored;
+        EXPECT_EQ(
+            fromJson<Plot3DCard>(json((R"({"pointMaxPoints":)" + budget + "}").constData())).pointMaxPoints, c.scene);
+        EXPECT_EQ(
+            fromJson<Plot3DScatterCard>(json((R"({"maxPoints":)" + budget + "}").constData())).maxPoints, c.scatter);
+        EXPECT_EQ(fromJson<Plot3DLineCard>(json((R"({"maxPoints":)" + budget + "}").constData())).maxPoints, c.line);
+    }
 
     // A present key of the wrong type, or a text that is not a stored text, fails the card.
     EXPECT_TRUE(failsToRead<Plot3DCard>(json(R"({"sceneContentKind":"Surface"})")));
@@ -127,8 +183,18 @@ TEST(Plot3DCards, CardsRoundTripWithTheirAnimationSettings)
     scene.animatedSurface = Plot3DAnimatedSurfaceConfiguration {};
     scene.pointColorVariableId = testId(4);
     EXPECT_EQ(keysOf(toJson(scene)),
-        words("id title xVariableId yVariableId zFunctionId clipZMin showSurface sceneContentKind animatedSurface "
-              "isVisible pointColorData pointOpacity pointColorVariableId"));
+        words("id title xVariableId yVariableId zFunctionId xAxisLabel yAxisLabel zAxisLabel autoSurfaceResolution "
+              "binsX binsY heightScale xyAspectMode cameraAzimuth cameraInclination cameraZoom projectionMode "
+              "clipZMin showSurface sceneContentKind animatedSurface isVisible plotBackgroundColorData "
+              "axisColorMode axisColorData axisLabelsVisible axisLabelFontSize axisTickLabelsVisible "
+              "axisTicksVisible axisGridVisible xTickCount yTickCount zTickCount axisTickLabelFontSize "
+              "surfaceStyle surfaceFixedColorData surfaceMeshVisible surfaceMeshOpacity contourVisible "
+              "contourProjectedVisible contourCount contourOpacity colorbarVisible colorbarTickCount "
+              "colorbarLabel colorbarOrientation colorbarFontSize colorbarColorMode colorbarColorData "
+              "scatterHeightScale pointColorData pointOpacity pointSymbol pointSymbolSize pointMaxPoints "
+              "pointUsesAllPoints pointProjectionVisible pointProjectionColorData pointProjectionSymbol "
+              "pointProjectionSymbolSize pointProjectionOpacity pointStemVisible pointStemOpacity "
+              "pointUsesScalarColor pointColorVariableId pointScalarColorStyle pointColorRangeMode"));
     EXPECT_EQ(throughText(scene), scene);
 
     Plot3DScatterCard particles(scene.id, QStringLiteral("Particles"));
@@ -136,9 +202,10 @@ TEST(Plot3DCards, CardsRoundTripWithTheirAnimationSettings)
     particles.isAnimatedParticleCard = true;
     particles.colorVariableId = testId(5);
     EXPECT_EQ(keysOf(toJson(particles)),
-        words("id sourcePlot3DCardId title isVisible colorData projectionColorData animatedSource usesScalarColor "
-              "colorVariableId "
-              "isAnimatedParticleCard"));
+        words("id sourcePlot3DCardId title isVisible colorData opacity symbol symbolSize maxPoints usesAllPoints "
+              "projectionVisible projectionColorData projectionSymbol projectionSymbolSize projectionOpacity "
+              "stemVisible stemOpacity scalarColorStyle colorRangeMode animatedSource usesScalarColor "
+              "colorVariableId isAnimatedParticleCard"));
     EXPECT_EQ(throughText(particles), particles);
 
     Plot3DLineCard trajectory(scene.id);
@@ -186,6 +253,15 @@ TEST(Plot3DCards, StoredTextsOfTheEnumerations)
             "Orange|Graphite"));
     EXPECT_EQ(texts(allPlot3DColorModes), QStringLiteral("Auto|Custom"));
     EXPECT_EQ(texts(allPlot3DLineColorModes), QStringLiteral("Solid|Index|Variable"));
+    EXPECT_EQ(
+        texts(std::array {Plot3DXYAspectMode::stretch, Plot3DXYAspectMode::equal}), QStringLiteral("stretch|equal"));
+    EXPECT_EQ(texts(std::array {Plot3DProjectionMode::perspective, Plot3DProjectionMode::orthographic}),
+        QStringLiteral("Perspective|Orthographic"));
+    EXPECT_EQ(texts(std::array {Plot3DColorbarOrientation::vertical, Plot3DColorbarOrientation::horizontal}),
+        QStringLiteral("Vertical|Horizontal"));
+    EXPECT_EQ(texts(std::array {Plot3DLineMarkerDensity::automatic, Plot3DLineMarkerDensity::sparse,
+                  Plot3DLineMarkerDensity::medium, Plot3DLineMarkerDensity::dense}),
+        QStringLiteral("Auto|Sparse|Medium|Dense"));
     EXPECT_EQ(
         texts(std::array {Plot3DSceneContentKind::legacy, Plot3DSceneContentKind::surface,
             Plot3DSceneContentKind::scatter, Plot3DSceneContentKind::line, Plot3DSceneContentKind::animatedParticles}),

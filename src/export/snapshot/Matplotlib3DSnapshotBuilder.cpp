@@ -1,0 +1,456 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+// A 3D scene as a static3D payload: its own points and its scatter and trajectory layers,
+// sampled and clipped as the 3D view draws them, with the axis ranges, camera and axes.
+#include "export/package/MatplotlibFigureFileName.h"
+#include "export/snapshot/MatplotlibExportSupport.h"
+#include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
+#include "model/plot3d/Plot3DColorDomainResolver.h"
+#include "model/plot3d/Plot3DLineData.h"
+#include "model/plot3d/Plot3DScatterSampling.h"
+#include "model/plot3d/Plot3DStaticScatterColorResolver.h"
+#include "state/core/AppState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace korvane::exporting {
+
+namespace {
+
+using MatplotlibExportSupport::colorText;
+using model::Plot3DCard;
+using model::Variable;
+
+constexpr qint64 static3DPointCap = 2147483647;
+
+std::optional<Variable> static3DVariable(const std::optional<QUuid> &id, const QList<Variable> &variables)
+{
+    if (!id)
+        return std::nullopt;
+    const auto found = std::find_if(
+        variables.cbegin(), variables.cend(), [&](const Variable &variable) { return variable.id == *id; });
+    return found == variables.cend() ? std::nullopt : std::optional(*found);
+}
+
+QString static3DMarker(model::Plot3DPointSymbol symbol)
+{
+    switch (symbol) {
+    case model::Plot3DPointSymbol::sphere:
+        return QStringLiteral("o");
+    case model::Plot3DPointSymbol::cylinder:
+        return QStringLiteral("P");
+    case model::Plot3DPointSymbol::cone:
+        return QStringLiteral("^");
+    case model::Plot3DPointSymbol::cube:
+        return QStringLiteral("s");
+    }
+    return QStringLiteral("o");
+}
+
+/// Whether a point lies within the scene's set clip bounds; a NaN coordinate fails every
+/// comparison that is made.
+bool static3DInsideClip(const Plot3DCard &scene, double x, double y, double z)
+{
+    const auto within = [](double value, const std::optional<double> &lower, const std::optional<double> &upper) {
+        return (!lower || value >= *lower) && (!upper || value <= *upper);
+    };
+    return within(x, scene.clipXMin, scene.clipXMax) && within(y, scene.clipYMin, scene.clipYMax)
+        && within(z, scene.clipZMin, scene.clipZMax);
+}
+
+/// What a point layer draws, from the scene's own point settings or from a scatter card.
+struct Static3DPointLayer
+{
+    QString label;
+    Variable x;
+    Variable y;
+    Variable z;
+    std::optional<Variable> colorSource;
+    bool usesScalarColor = false;
+    model::Plot3DSurfaceStyle scalarColorStyle = model::Plot3DSurfaceStyle::viridis;
+    model::AnimatedFieldColorRangeMode colorRangeMode = model::AnimatedFieldColorRangeMode::global;
+    std::optional<double> manualMinimum;
+    std::optional<double> manualMaximum;
+    model::CodableColor color;
+    double opacity = 1.0;
+    model::Plot3DPointSymbol symbol = model::Plot3DPointSymbol::sphere;
+    double size = 0.0;
+    qint64 budget = 1;
+    bool projectionVisible = false;
+    model::CodableColor projectionColor;
+    double projectionOpacity = 0.0;
+    model::Plot3DPointSymbol projectionSymbol = model::Plot3DPointSymbol::cube;
+    double projectionSize = 0.0;
+    bool stemVisible = false;
+    double stemOpacity = 0.0;
+};
+
+/// The layer of @p layer's sampled points; none when no point survives. Without a surface
+/// heights are drawn as they are, so the scaled height is the identity and nothing is lifted.
+std::optional<Matplotlib3DScatterSnapshot> static3DScatter(const Static3DPointLayer &layer, const Plot3DCard &scene)
+{
+    const QList<double> &xs = layer.x.data();
+    const QList<double> &ys = layer.y.data();
+    const QList<double> &zs = layer.z.data();
+    const QList<qsizetype> indices = model::Plot3DScatterSampling::sampledIndices(
+        xs, ys, zs, layer.budget, static3DPointCap, [](double z) { return z; },
+        [&](double x, double y, double z) { return static3DInsideClip(scene, x, y, z); });
+    if (indices.isEmpty())
+        return std::nullopt;
+
+    Matplotlib3DScatterSnapshot scatter;
+    scatter.label = layer.label;
+    QList<double> colorValues;
+    for (const qsizetype i : indices) {
+        scatter.x.append(xs[i]);
+        scatter.y.append(ys[i]);
+        scatter.z.append(zs[i]);
+        if (layer.usesScalarColor) {
+            const bool fromSource = layer.colorSource && i < layer.colorSource->data().size();
+            colorValues.append(fromSource ? layer.colorSource->data()[i] : zs[i]);
+        }
+    }
+    if (layer.usesScalarColor) {
+        const auto range = model::Plot3DColorDomainResolver::resolve(layer.colorRangeMode, layer.manualMinimum,
+            layer.manualMaximum, model::Plot3DColorDomainResolver::finiteRange(colorValues, true), colorValues);
+        if (range) {
+            scatter.colorValues = colorValues;
+            scatter.paletteHex = MatplotlibFigureSnapshotBuilder::paletteHex(layer.scalarColorStyle);
+            scatter.colorRange = MatplotlibClosedRange {range->lower, range->upper};
+        }
+    }
+    scatter.colorHex = colorText(layer.color);
+    scatter.opacity = layer.opacity;
+    scatter.marker = static3DMarker(layer.symbol);
+    scatter.size = layer.size;
+    scatter.showsProjection = layer.projectionVisible;
+    scatter.projectionColorHex = colorText(layer.projectionColor);
+    scatter.projectionOpacity = layer.projectionOpacity;
+    scatter.projectionMarker = static3DMarker(layer.projectionSymbol);
+    scatter.projectionSize = layer.projectionSize;
+    scatter.showsStems = layer.stemVisible;
+    scatter.stemOpacity = layer.stemOpacity;
+    scatter.colorbarTickCount = 5;
+    scatter.colorbarFontSize = 11.0;
+    scatter.colorbarTextColorHex = QStringLiteral("#FFFFFF");
+    return scatter;
+}
+
+/// Gives @p scatter the scene's one colour bar when it is still free, shown and the layer is
+/// coloured by value.
+void claimStatic3DColorbar(Matplotlib3DScatterSnapshot &scatter, const std::optional<Variable> &colorSource,
+    const Plot3DCard &scene, bool &claimed)
+{
+    if (claimed || !scene.colorbarVisible || !scatter.colorRange)
+        return;
+    const QString label = scene.colorbarLabel.trimmed();
+    scatter.showsColorbar = true;
+    scatter.colorbarLabel
+        = label.isEmpty() ? model::Plot3DStaticScatterColorResolver::defaultColorbarLabel(colorSource, scene) : label;
+    scatter.colorbarTickCount = int(std::clamp<qint64>(scene.colorbarTickCount, 2, 9));
+    scatter.colorbarHorizontal = scene.colorbarOrientation == model::Plot3DColorbarOrientation::horizontal;
+    scatter.colorbarFontSize = scene.colorbarFontSize;
+    scatter.colorbarTextColorHex = colorText(scene.resolvedColorbarColor());
+    claimed = true;
+}
+
+Static3DPointLayer scenePointLayer(
+    const Plot3DCard &scene, const Variable &x, const Variable &y, const Variable &z, const QList<Variable> &variables)
+{
+    Static3DPointLayer layer;
+    layer.label = scene.title;
+    layer.x = x;
+    layer.y = y;
+    layer.z = z;
+    if (scene.pointUsesScalarColor)
+        layer.colorSource = static3DVariable(scene.pointColorVariableId, variables);
+    layer.usesScalarColor = scene.pointUsesScalarColor;
+    layer.scalarColorStyle = scene.pointScalarColorStyle;
+    layer.colorRangeMode = scene.pointColorRangeMode;
+    layer.manualMinimum = scene.pointManualColorMinimum;
+    layer.manualMaximum = scene.pointManualColorMaximum;
+    layer.color = scene.pointColorData;
+    layer.opacity = scene.pointOpacity;
+    layer.symbol = scene.pointSymbol;
+    layer.size = scene.pointSymbolSize;
+    layer.budget
+        = scene.pointUsesAllPoints ? static3DPointCap : std::clamp<qint64>(scene.pointMaxPoints, 1, static3DPointCap);
+    layer.projectionVisible = scene.pointProjectionVisible;
+    layer.projectionColor = scene.pointProjectionColorData;
+    layer.projectionOpacity = scene.pointProjectionOpacity;
+    layer.projectionSymbol = scene.pointProjectionSymbol;
+    layer.projectionSize = scene.pointProjectionSymbolSize;
+    layer.stemVisible = scene.pointStemVisible;
+    layer.stemOpacity = scene.pointStemOpacity;
+    return layer;
+}
+
+Static3DPointLayer scatterCardLayer(const model::Plot3DScatterCard &card, const QList<Variable> &variables)
+{
+    const auto x = static3DVariable(card.xVariableId, variables);
+    const auto y = static3DVariable(card.yVariableId, variables);
+    const auto z = static3DVariable(card.zVariableId, variables);
+    if (!x || !y || !z) {
+        throw MatplotlibFigureExportError::missingData(
+            QStringLiteral("Assign all sources for the visible 3D scatter layer ") + card.title + QLatin1Char('.'));
+    }
+    Static3DPointLayer layer;
+    layer.label = card.title;
+    layer.x = *x;
+    layer.y = *y;
+    layer.z = *z;
+    // A missing colour variable is no error: heights then colour the points.
+    if (card.usesScalarColor)
+        layer.colorSource = static3DVariable(card.colorVariableId, variables);
+    layer.usesScalarColor = card.usesScalarColor;
+    layer.scalarColorStyle = card.scalarColorStyle;
+    layer.colorRangeMode = card.colorRangeMode;
+    layer.manualMinimum = card.manualColorMinimum;
+    layer.manualMaximum = card.manualColorMaximum;
+    layer.color = card.colorData;
+    layer.opacity = card.opacity;
+    layer.symbol = card.symbol;
+    layer.size = card.symbolSize;
+    layer.budget = card.effectiveMaxPoints();
+    layer.projectionVisible = card.projectionVisible;
+    layer.projectionColor = card.projectionColorData;
+    layer.projectionOpacity = card.projectionOpacity;
+    layer.projectionSymbol = card.projectionSymbol;
+    layer.projectionSize = card.projectionSymbolSize;
+    layer.stemVisible = card.stemVisible;
+    layer.stemOpacity = card.stemOpacity;
+    return layer;
+}
+
+/// The trajectory of @p card; none with fewer than two usable points.
+std::optional<Matplotlib3DLineSnapshot> static3DLine(
+    const model::Plot3DLineCard &card, const Plot3DCard &scene, const QList<Variable> &variables)
+{
+    const auto x = static3DVariable(card.xVariableId, variables);
+    const auto y = static3DVariable(card.yVariableId, variables);
+    const auto z = static3DVariable(card.zVariableId, variables);
+    if (!x || !y || !z) {
+        throw MatplotlibFigureExportError::missingData(
+            QStringLiteral("Assign all sources for the visible 3D trajectory layer ") + card.title + QLatin1Char('.'));
+    }
+    std::optional<Variable> colorSource;
+    if (card.lineColorMode == model::Plot3DLineColorMode::variable) {
+        colorSource = static3DVariable(card.lineColorVariableId, variables);
+        if (!colorSource) {
+            throw MatplotlibFigureExportError::missingData(
+                QStringLiteral("Assign the color source for the visible 3D trajectory layer ") + card.title
+                + QLatin1Char('.'));
+        }
+    }
+    const QList<model::Plot3DLinePoint> points = model::Plot3DLineData::points(
+        *x, *y, *z, colorSource, card.maxPoints, [](double height) { return height; }, 0.0,
+        [&](double px, double py, double pz) { return static3DInsideClip(scene, px, py, pz); });
+    if (points.size() < 2)
+        return std::nullopt;
+
+    Matplotlib3DLineSnapshot line;
+    line.label = card.title;
+    QList<double> colorValues;
+    for (const model::Plot3DLinePoint &point : points) {
+        line.x.append(point.x);
+        line.y.append(point.y);
+        line.z.append(point.z);
+        colorValues.append(point.colorValue);
+    }
+    line.colorHex = colorText(card.lineColorData);
+    line.opacity = card.lineOpacity;
+    line.width = card.lineWidth;
+    if (card.lineColorMode != model::Plot3DLineColorMode::solid)
+        line.colorValues = colorValues;
+    line.paletteHex = MatplotlibFigureSnapshotBuilder::paletteHex(card.lineGradientStyle);
+    line.showsMarkers = card.showMarkers;
+    line.marker = static3DMarker(card.markerPointSymbol);
+    line.markerColorHex = colorText(card.markerColorData);
+    line.markerSize = card.markerSize;
+    line.markerIndices = MatplotlibFigureSnapshotBuilder::markerSampleIndices(points.size(), card.markerDensity);
+    return line;
+}
+
+/// The Z source from the scene's surface function. Sampling a function needs the surface
+/// function evaluator, which this build does not have yet, so a usable function is refused.
+[[noreturn]] void refuseStatic3DSurfaceFunction(
+    const Plot3DCard &scene, const Variable &x, const Variable &y, const state::AppState &appState)
+{
+    using Kind = model::DerivedFunction::Kind;
+    const QList<model::DerivedFunction> functions = appState.derivedFunctions();
+    const auto function = std::find_if(functions.cbegin(), functions.cend(), [&](const model::DerivedFunction &f) {
+        return f.id == *scene.zFunctionId
+            && (f.kind == Kind::gaussianSurface2D || f.kind == Kind::gaussianMixtureSurface2D
+                || f.kind == Kind::customSurface2D);
+    });
+    if (function == functions.cend() || function->isStale || x.data().isEmpty() || y.data().isEmpty())
+        MatplotlibExportSupport::failMissingData("The selected 3D surface function is unavailable or stale.");
+    throw MatplotlibFigureExportError::unsupportedFigure(
+        QStringLiteral("3D surface functions are not exported yet. Select a Z variable to export the scene."));
+}
+
+int static3DTickCount(qint64 count)
+{
+    return int(std::clamp<qint64>(count, 2, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStatic3D(const model::Figure &figure,
+    const Plot3DCard &scene, const QList<model::Plot3DScatterCard> &scatterCards,
+    const QList<model::Plot3DLineCard> &lineCards, const state::AppState &appState)
+{
+    if (scene.animatedSurface) {
+        throw MatplotlibFigureExportError::unsupportedFigure(
+            QStringLiteral("Animated 3D Surface is not supported by Matplotlib export. Export the current frame or a "
+                           "GIF/MP4 instead."));
+    }
+    const QList<Variable> variables = appState.variables();
+    const auto x = static3DVariable(scene.xVariableId, variables);
+    const auto y = static3DVariable(scene.yVariableId, variables);
+    if (!x || !y)
+        MatplotlibExportSupport::failMissingData("Assign the 3D scene X and Y sources before exporting.");
+    if (scene.zFunctionId)
+        refuseStatic3DSurfaceFunction(scene, *x, *y, appState);
+    const auto z = static3DVariable(scene.zVariableId, variables);
+    if (!z)
+        MatplotlibExportSupport::failMissingData("Assign the 3D scene Z source before exporting.");
+    // The surface needs the 3D view's surface resampling, which this build does not have yet.
+    if (scene.showSurface) {
+        throw MatplotlibFigureExportError::unsupportedFigure(QStringLiteral(
+            "3D surfaces are not exported yet. Hide the surface to export the scene's points and trajectories."));
+    }
+
+    MatplotlibStatic3DSnapshot snapshot;
+    bool colorbarClaimed = false;
+    if (scene.pointOpacity > 0) {
+        const Static3DPointLayer layer = scenePointLayer(scene, *x, *y, *z, variables);
+        if (auto scatter = static3DScatter(layer, scene)) {
+            claimStatic3DColorbar(*scatter, layer.colorSource, scene, colorbarClaimed);
+            snapshot.scatters.append(*scatter);
+        }
+    }
+    for (const model::Plot3DScatterCard &card : scatterCards) {
+        if (card.isAnimatedParticleCard) {
+            throw MatplotlibFigureExportError::unsupportedFigure(
+                QStringLiteral("Animated Particles cannot be mixed with static 3D content."));
+        }
+        const Static3DPointLayer layer = scatterCardLayer(card, variables);
+        if (auto scatter = static3DScatter(layer, scene)) {
+            claimStatic3DColorbar(*scatter, layer.colorSource, scene, colorbarClaimed);
+            snapshot.scatters.append(*scatter);
+        }
+    }
+    for (const model::Plot3DLineCard &card : lineCards) {
+        if (auto line = static3DLine(card, scene, variables))
+            snapshot.lines.append(*line);
+    }
+    if (snapshot.scatters.isEmpty() && snapshot.lines.isEmpty())
+        throw MatplotlibFigureExportError::noVisiblePlot();
+
+    QList<double> xs, ys, zs;
+    for (const Matplotlib3DScatterSnapshot &scatter : std::as_const(snapshot.scatters)) {
+        xs += scatter.x;
+        ys += scatter.y;
+        zs += scatter.z;
+    }
+    for (const Matplotlib3DLineSnapshot &line : std::as_const(snapshot.lines)) {
+        xs += line.x;
+        ys += line.y;
+        zs += line.z;
+    }
+    snapshot.xRange = clippedDomain(xs, scene.clipXMin, scene.clipXMax);
+    snapshot.yRange = clippedDomain(ys, scene.clipYMin, scene.clipYMax);
+    snapshot.zRange = clippedDomain(zs, scene.clipZMin, scene.clipZMax);
+
+    snapshot.title = scene.title;
+    snapshot.xLabel = scene.xAxisLabel;
+    snapshot.yLabel = scene.yAxisLabel;
+    snapshot.zLabel = scene.zAxisLabel;
+    snapshot.cameraElevation = scene.cameraInclination;
+    snapshot.cameraAzimuth = scene.cameraAzimuth;
+    snapshot.cameraZoom = scene.cameraZoom;
+    snapshot.zAspectScale = scene.scatterHeightScale;
+    snapshot.xyAspectMode = scene.xyAspectMode;
+    snapshot.usesOrthographicProjection = scene.projectionMode == model::Plot3DProjectionMode::orthographic;
+    snapshot.backgroundHex = colorText(scene.plotBackgroundColorData);
+    snapshot.axisColorHex = colorText(scene.resolvedAxisColor());
+    snapshot.showsAxisLabels = scene.axisLabelsVisible;
+    snapshot.showsTickLabels = scene.axisTickLabelsVisible;
+    snapshot.showsTicks = scene.axisTicksVisible;
+    snapshot.showsGrid = scene.axisGridVisible;
+    snapshot.axisLabelFontSize = scene.axisLabelFontSize;
+    snapshot.axisTickLabelFontSize = scene.axisTickLabelFontSize;
+    snapshot.xTickCount = static3DTickCount(scene.xTickCount);
+    snapshot.yTickCount = static3DTickCount(scene.yTickCount);
+    snapshot.zTickCount = static3DTickCount(scene.zTickCount);
+    snapshot.annotations
+        = annotations(QStringLiteral("plot3D:") + figure.id.toString(QUuid::WithoutBraces).toUpper(), appState);
+    return {MatplotlibFigureFileName::sanitizedStem(figure.name), snapshot};
+}
+
+MatplotlibClosedRange MatplotlibFigureSnapshotBuilder::clippedDomain(
+    const QList<double> &values, std::optional<double> lower, std::optional<double> upper)
+{
+    const auto finite = model::Plot3DColorDomainResolver::finiteRange(values, false);
+    const double lo = finite ? finite->lower : -1.0;
+    const double hi = finite ? finite->upper : 1.0;
+    const double pad = std::max(0.05 * std::abs(lo), 0.5);
+    const double autoLower = lo != hi ? lo : lo - pad;
+    const double autoUpper = lo != hi ? hi : hi + pad;
+    // A clip bound that would invert the range is ignored.
+    const double chosenLower = lower && std::isfinite(*lower) && *lower < autoUpper ? *lower : autoLower;
+    const double chosenUpper = upper && std::isfinite(*upper) && *upper > chosenLower ? *upper : autoUpper;
+    return {chosenLower, chosenUpper};
+}
+
+QStringList MatplotlibFigureSnapshotBuilder::paletteHex(model::Plot3DSurfaceStyle style)
+{
+    const auto channel = [](double component) {
+        // Single precision, then rounded to the nearest step with halves away from zero.
+        const long step = std::lround(float(component) * 255.0f);
+        return QStringLiteral("%1").arg(step, 2, 16, QLatin1Char('0')).toUpper();
+    };
+    QStringList texts;
+    for (const model::CodableColor &color : model::surfaceStyleColors(style))
+        texts.append(QLatin1Char('#') + channel(color.r) + channel(color.g) + channel(color.b));
+    if (texts.size() == 1)
+        texts.append(texts.first());
+    return texts;
+}
+
+QList<qint64> MatplotlibFigureSnapshotBuilder::markerSampleIndices(
+    qint64 pointCount, model::Plot3DLineMarkerDensity density)
+{
+    using Density = model::Plot3DLineMarkerDensity;
+    const qint64 n = pointCount;
+    if (n < 1)
+        return {};
+    qint64 target = 1;
+    switch (density) {
+    case Density::automatic:
+        target = n <= 19 ? 1 : (n >= 10000 ? 500 : n / 20);
+        break;
+    case Density::sparse:
+        target = std::min<qint64>(n, 250);
+        break;
+    case Density::medium:
+        target = std::min<qint64>(n, 600);
+        break;
+    case Density::dense:
+        target = std::min<qint64>(n, 1200);
+        break;
+    }
+    const qint64 stride = std::max<qint64>(qint64(std::ceil(double(n) / double(target))), 1);
+    QList<qint64> indices;
+    for (qint64 i = 0; i < n; i += stride)
+        indices.append(i);
+    if (indices.last() != n - 1)
+        indices.append(n - 1);
+    return indices;
+}
+
+} // namespace korvane::exporting

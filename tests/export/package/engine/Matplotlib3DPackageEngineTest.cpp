@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+// 3D scenes written as packages with the real engine, then drawn under Debian's matplotlib.
+#include "export/package/Matplotlib3DPackageTestSupport.h"
+#include "export/package/MatplotlibPackageTestSupport.h"
+#include "export/snapshot/MatplotlibSnapshotTestSupport.h"
+#include "python/PythonTestSupport.h"
+
+namespace korvane::test {
+namespace {
+
+class Matplotlib3DPackageEngineTest : public MatplotlibSnapshotTest
+{
+protected:
+    /// Writes @p snapshot as "scene" and saves its drawing; the script's output when it fails.
+    std::optional<QString> drawn(const exporting::MatplotlibFigureExportSnapshot &snapshot)
+    {
+        python::PythonEngine &engine = sharedPythonEngine();
+        if (!engine.isInitialized() || !folder.isValid())
+            return QStringLiteral("no engine or folder");
+        const auto written = writePackage(snapshot, QStringLiteral("scene"), folder.path(), &engine);
+        if (!written.isSuccess())
+            return written.failure().description;
+        const PackageScriptRun run = runPackageScript(
+            folder.path(), {written.value().script, QStringLiteral("--save"), QStringLiteral("out.png")});
+        if (run.exitCode != 0)
+            return run.output;
+        if (QFileInfo(folder.filePath(QStringLiteral("out.png"))).size() <= 1000)
+            return QStringLiteral("no drawing was saved");
+        return std::nullopt;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(Matplotlib3DPackageEngineTest, ASceneOfTheStateDraws)
+{
+    const QUuid sceneFigure = figures.addFigure(QStringLiteral("Orbit"), {}).id;
+    appState.analysisWorkspaceModes.edit(
+        [&](auto &modes) { modes.insert(sceneFigure, model::AnalysisWorkspaceMode::plot3D); });
+    const QUuid x = addVariable("x", {0, 1, 2, 3, 4, 5});
+    const QUuid y = addVariable("y", {0, 1, 0, -1, 0, 1});
+    const QUuid z = addVariable("z", {0, 0.5, 1, 1.5, 2, 2.5});
+    model::Plot3DCard scene(x, y, z);
+    scene.showSurface = false;
+    scene.pointUsesScalarColor = true;
+    scene.pointStemVisible = true;
+    scene.pointProjectionVisible = true;
+    scene.axisLabelsVisible = true;
+    model::Plot3DLineCard line(scene.id, QStringLiteral("path"));
+    line.xVariableId = x;
+    line.yVariableId = y;
+    line.zVariableId = z;
+    line.lineColorMode = model::Plot3DLineColorMode::index;
+    line.showMarkers = true;
+    appState.plot3DCards.set({scene});
+    appState.plot3DLineCards.set({line});
+    appState.addCardToFigure(sceneFigure, {model::FigureCardKind::plot3d, scene.id});
+    appState.attachFigureLayer({model::AnalysisCardKind::plot3DLine, line.id}, sceneFigure);
+
+    const auto snapshot = exportFigure(sceneFigure);
+    ASSERT_TRUE(snapshot.isSuccess()) << snapshot.failure().description.toStdString();
+    const auto &payload = std::get<exporting::MatplotlibStatic3DSnapshot>(snapshot.value().payload);
+    EXPECT_EQ(payload.scatters.size(), 1);
+    EXPECT_EQ(payload.lines.size(), 1);
+    const auto failure = drawn(snapshot.value());
+    EXPECT_FALSE(failure) << failure->toStdString();
+}
+
+TEST_F(Matplotlib3DPackageEngineTest, EveryLayerKindDraws)
+{
+    exporting::MatplotlibStatic3DSnapshot scene = static3DScene();
+    scene.surface = static3DSurface();
+    auto mapped = static3DScatter("mapped");
+    mapped.colorValues = QList<double> {1, 2};
+    mapped.paletteHex = QStringList {QStringLiteral("#FF0000")};
+    mapped.colorRange = exporting::MatplotlibClosedRange {1, 2};
+    mapped.showsProjection = true;
+    mapped.showsStems = true;
+    auto gradient = static3DLine("gradient \"); open('pwned', 'w'); (\"");
+    gradient.colorValues = QList<double> {0, 1, 2};
+    gradient.showsMarkers = true;
+    scene.scatters = {static3DScatter(), mapped};
+    scene.lines = {static3DLine(), gradient};
+    scene.usesOrthographicProjection = true;
+    scene.xyAspectMode = model::Plot3DXYAspectMode::equal;
+    scene.showsTickLabels = false;
+    exporting::MatplotlibAnnotationSnapshot note;
+    note.type = model::PlotAnnotationType::textLabel;
+    note.label = QStringLiteral("peak");
+    note.x1 = 0.2;
+    note.y1 = 0.1;
+    note.colorHex = QStringLiteral("#AA3300");
+    note.opacity = 1;
+    note.fontSize = 10;
+    scene.annotations = {note};
+
+    const auto failure = drawn({QStringLiteral("scene"), scene});
+    EXPECT_FALSE(failure) << failure->toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("pwned"))));
+}
+
+} // namespace
+} // namespace korvane::test
