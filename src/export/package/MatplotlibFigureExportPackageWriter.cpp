@@ -107,6 +107,8 @@ MatplotlibExportFailure engineFailure(const python::PythonCallError &error)
 /// The script of the payload's kind (one the writer takes: see unsupportedPayloadDetail).
 QString scriptText(const MatplotlibFigurePayload &payload, const QString &dataFileName)
 {
+    if (const auto *heatMap = std::get_if<MatplotlibStaticHeatMapSnapshot>(&payload))
+        return MatplotlibFigureScriptBuilder::staticHeatMap(*heatMap, dataFileName);
     return MatplotlibFigureScriptBuilder::staticXY(std::get<MatplotlibStaticXYSnapshot>(payload), dataFileName);
 }
 
@@ -271,7 +273,7 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
 
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload)
 {
-    static const char *const kinds[] = {nullptr, "Heat maps", "3D figures", "Correlation figures", "Charts boards",
+    static const char *const kinds[] = {nullptr, nullptr, "3D figures", "Correlation figures", "Charts boards",
         "Animated line figures", "Animated field figures", "Animated particle figures"};
     const char *kind = kinds[payload.index()];
     return kind ? QLatin1String(kind) + QStringLiteral(" are not supported yet.") : QString();

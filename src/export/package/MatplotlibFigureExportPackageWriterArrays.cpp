@@ -50,6 +50,8 @@ MatplotlibExportOutcome<MatplotlibArchiveArrays> MatplotlibFigureExportPackageWr
 {
     if (const auto *xy = std::get_if<MatplotlibStaticXYSnapshot>(&snapshot.payload))
         return staticXYArrays(*xy);
+    if (const auto *heatMap = std::get_if<MatplotlibStaticHeatMapSnapshot>(&snapshot.payload))
+        return staticHeatMapArrays(*heatMap);
     return MatplotlibFigureExportError::unsupportedFigure(unsupportedPayloadDetail(snapshot.payload));
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "export/snapshot/MatplotlibStaticHeatMapSnapshot.h"
 #include "export/snapshot/MatplotlibStaticXYSnapshot.h"
 
 #include <QtCore/QList>
@@ -63,6 +64,9 @@ QString lineMarkerEdge(const QString &colorHex, const QString &marker);
 
 /// The script of a static XY figure whose arrays are in the archive @p dataFileName.
 QString staticXY(const MatplotlibStaticXYSnapshot &snapshot, const QString &dataFileName);
+/// The script of a static heat map whose cells, overlays and fit surfaces are in the archive
+/// @p dataFileName.
+QString staticHeatMap(const MatplotlibStaticHeatMapSnapshot &snapshot, const QString &dataFileName);
 
 } // namespace MatplotlibFigureScriptBuilder
 

@@ -237,7 +237,8 @@ MatplotlibFigureExportSnapshot buildFigureNow(const QUuid &id, const state::AppS
     if (mode != modes.cend()) {
         switch (*mode) {
         case model::AnalysisWorkspaceMode::heatMap:
-            throw notExportedYet("Heat-map figures");
+            // Answered by buildHeatMapWorkspace, which awaits the grid preparation.
+            break;
         case model::AnalysisWorkspaceMode::correlations:
             throw notExportedYet("Correlation figures");
         case model::AnalysisWorkspaceMode::charts:
@@ -274,6 +275,12 @@ MatplotlibFigureExportSnapshot buildFigureNow(const QUuid &id, const state::AppS
 void MatplotlibFigureSnapshotBuilder::buildFigure(const QUuid &id, state::AppState &appState, qint64, qint64,
     QObject *context, MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done)
 {
+    if (appState.figure().figure(id)
+        && appState.analysisWorkspaceModes().value(id, model::AnalysisWorkspaceMode::xy)
+            == model::AnalysisWorkspaceMode::heatMap) {
+        buildHeatMapWorkspace(id, appState, context, std::move(done));
+        return;
+    }
     std::optional<MatplotlibExportOutcome<MatplotlibFigureExportSnapshot>> outcome;
     try {
         outcome.emplace(buildFigureNow(id, appState));

@@ -58,6 +58,12 @@ struct MatplotlibFigureSnapshotBuilder
         const QList<model::XYPlotCard> &cards, const QList<model::Variable> &variables,
         const state::AppState &appState);
 
+    /// The displayed static heat map of the heat-map workspace @p id, after its grid was
+    /// prepared (the state's `heatMapGridPreparation`) and its fit layers built; the outcome is
+    /// queued to @p context.
+    static void buildHeatMapWorkspace(const QUuid &id, state::AppState &appState, QObject *context,
+        MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done);
+
     /// The visible annotations stored under a workspace key ("figure:", "heatMap:" or "plot3D:"
     /// and an upper-case UUID), in stored order.
     static QList<MatplotlibAnnotationSnapshot> annotations(const QString &key, const state::AppState &appState);
