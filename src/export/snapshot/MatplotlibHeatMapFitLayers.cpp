@@ -327,7 +327,9 @@ Stage arranged(const QList<Candidate> &candidates, const std::optional<QList<mod
     for (qsizetype j = 0; j < n; ++j) {
         const Candidate &candidate = *ordered[j];
         MatplotlibHeatMapFitLayerSnapshot layer = candidate.layer;
-        layer.showsColorbar = top >= 0
+        // A layer without its surface has nothing to show a colour bar for (and the archive
+        // refuses such a bar).
+        layer.showsColorbar = top >= 0 && layer.showsSurface
             && (j == top ? candidate.showColorbar : candidate.pinColorbar && candidate.showColorbar);
         if (ordersLayers) {
             layer.surfaceZOrder = 1 + 0.5 * double(j + 1) / double(n + 1);
