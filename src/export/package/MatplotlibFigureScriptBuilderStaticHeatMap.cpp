@@ -57,8 +57,7 @@ QString heatMapFigureSize(const MatplotlibStaticHeatMapSnapshot &snapshot)
         + QStringLiteral("figure_height = 6.0 + ") + (horizontal ? QStringLiteral("0.8") : QStringLiteral("0.0"))
         + QStringLiteral("\nplot_width = 6.0 * data_aspect\n") + QStringLiteral("figure_width = plot_width + ")
         + pythonNumber(double(colorbars)) + QStringLiteral("\n")
-        + QStringLiteral(
-            "fig, ax = plt.subplots(figsize=(figure_width, figure_height), constrained_layout=True)\n");
+        + QStringLiteral("fig, ax = plt.subplots(figsize=(figure_width, figure_height), constrained_layout=True)\n");
 }
 
 QString heatMapCells(const MatplotlibStaticHeatMapSnapshot &snapshot)
@@ -107,8 +106,8 @@ QString heatMapCells(const MatplotlibStaticHeatMapSnapshot &snapshot)
     return text;
 }
 
-QString heatMapFitLayer(const MatplotlibHeatMapFitLayerSnapshot &layer, qsizetype i,
-    const MatplotlibStaticHeatMapSnapshot &snapshot)
+QString heatMapFitLayer(
+    const MatplotlibHeatMapFitLayerSnapshot &layer, qsizetype i, const MatplotlibStaticHeatMapSnapshot &snapshot)
 {
     const QString n = QString::number(i);
     const QString grid = heatMapData("fit_x_", i) + QStringLiteral(", ") + heatMapData("fit_y_", i)
@@ -158,8 +157,8 @@ QString heatMapOverlay(const MatplotlibHeatMapOverlaySnapshot &overlay, qsizetyp
     const QString y = heatMapData("overlay_y_", k);
     QString text;
     if (overlay.showsLine && heatMapSmooth(overlay)) {
-        text += QStringLiteral("overlay_path_") + n + QStringLiteral(" = catmull_rom_path(") + x
-            + QStringLiteral(", ") + y + QStringLiteral(")\n");
+        text += QStringLiteral("overlay_path_") + n + QStringLiteral(" = catmull_rom_path(") + x + QStringLiteral(", ")
+            + y + QStringLiteral(")\n");
         text += QStringLiteral("ax.add_patch(PathPatch(overlay_path_") + n + QStringLiteral(", fill=False, color=")
             + pythonString(overlay.lineColorHex) + QStringLiteral(", ")
             + patchStrokeArguments(overlay.lineStyle, overlay.lineWidth) + QStringLiteral(", label=")
@@ -184,8 +183,8 @@ QString heatMapOverlay(const MatplotlibHeatMapOverlaySnapshot &overlay, qsizetyp
 
 QString heatMapOverlayLegend(const MatplotlibStaticHeatMapSnapshot &snapshot)
 {
-    const bool labelled = std::any_of(snapshot.overlays.cbegin(), snapshot.overlays.cend(),
-        [](const MatplotlibHeatMapOverlaySnapshot &overlay) {
+    const bool labelled = std::any_of(
+        snapshot.overlays.cbegin(), snapshot.overlays.cend(), [](const MatplotlibHeatMapOverlaySnapshot &overlay) {
             return !overlay.label.isEmpty() && (overlay.showsLine || overlay.showsMarkers);
         });
     if (!labelled)
@@ -230,8 +229,8 @@ QString heatMapAxes(const MatplotlibStaticHeatMapSnapshot &snapshot)
     if (snapshot.backgroundHex)
         text += QStringLiteral("ax.set_facecolor(") + pythonString(*snapshot.backgroundHex) + QStringLiteral(")\n");
     text += QStringLiteral("for spine in ax.spines.values():\n");
-    text += QStringLiteral("    spine.set_visible(") + (snapshot.showsBorder ? QStringLiteral("True") : QStringLiteral("False"))
-        + QStringLiteral(")\n");
+    text += QStringLiteral("    spine.set_visible(")
+        + (snapshot.showsBorder ? QStringLiteral("True") : QStringLiteral("False")) + QStringLiteral(")\n");
     text += QStringLiteral("    spine.set_color(") + pythonString(snapshot.borderColorHex) + QStringLiteral(")\n");
     text += QStringLiteral("    spine.set_linewidth(") + heatMapStroke(snapshot.borderWidth) + QStringLiteral(")\n");
     return text;

@@ -139,7 +139,8 @@ Candidate heatMapGaussianCandidate(const model::HeatMapFitCard &fit, const model
     const auto mixtures = appState.heatMapGaussianMixtureFitResults();
     if (const auto found = gaussians.constFind(fit.id); found != gaussians.cend()) {
         if (!heatMapResultBelongs(found->fitCardId, found->sourceHeatMapCardId, fit, heatMap))
-            MatplotlibExportSupport::failMissingData("Run the Gaussian Heat Map fit again before exporting this figure.");
+            MatplotlibExportSupport::failMissingData(
+                "Run the Gaussian Heat Map fit again before exporting this figure.");
         z = gaussianGrid(*found, xAxis, yAxis);
         centers = {{found->x0, found->y0}};
         offset = found->offset;
@@ -163,8 +164,8 @@ Candidate heatMapGaussianCandidate(const model::HeatMapFitCard &fit, const model
         throw MatplotlibFigureExportError::unsupportedFigure(QString::fromUtf8(heatMapGaussianRunDetail));
     }
     const MatplotlibClosedRange range = finiteFitRange(z, QStringLiteral("Gaussian Heat Map fit"));
-    MatplotlibHeatMapFitLayerSnapshot layer = heatMapLayerOf(
-        fit, fit.overlayColorData, kind, std::move(xAxis), std::move(yAxis), std::move(z), range);
+    MatplotlibHeatMapFitLayerSnapshot layer
+        = heatMapLayerOf(fit, fit.overlayColorData, kind, std::move(xAxis), std::move(yAxis), std::move(z), range);
     layer.colorbarLabel = resolvedSharedColorbarTitle(heatMap.legendTitle, resolvedFitColorbarTitle(fit));
     layer.contourLevels
         = fitContourLevels(fit.contourMode, fit.contourLevelsText, fit.contourSigmaMax, offset, peakScale, peakSum);
@@ -287,8 +288,8 @@ void build(const model::HeatMapWorkspace &workspace, const model::HeatMapCard &c
     run->done = std::move(done);
     try {
         for (const model::HeatMapFitCard &fit : appState.resolvedHeatMapFitCards(workspace.id)) {
-            if (workspace.fitCardIds.contains(fit.id) && fit.isVisible && fit.showOverlay
-                && heatMapShowsSomething(fit) && heatMapFit(fit, card))
+            if (workspace.fitCardIds.contains(fit.id) && fit.isVisible && fit.showOverlay && heatMapShowsSomething(fit)
+                && heatMapFit(fit, card))
                 run->candidates.append(heatMapGaussianCandidate(fit, card, extents, appState));
         }
     } catch (const MatplotlibFigureExportError &error) {
@@ -310,8 +311,8 @@ Stage arranged(const QList<Candidate> &candidates, const std::optional<QList<mod
         refs.append(candidate.ref);
     QList<const Candidate *> ordered;
     for (const model::AnalysisCardRef &ref : model::HeatMapFitPaintOrder::backToFront(refs, parentOrder)) {
-        const auto found = std::find_if(candidates.cbegin(), candidates.cend(),
-            [&](const Candidate &candidate) { return candidate.ref == ref; });
+        const auto found = std::find_if(
+            candidates.cbegin(), candidates.cend(), [&](const Candidate &candidate) { return candidate.ref == ref; });
         if (found != candidates.cend())
             ordered.append(&*found);
     }
@@ -354,8 +355,8 @@ QList<double> fitGridAxis(double min, double max, qint64 count)
 
 namespace {
 
-double heatMapGaussianAt(double x, double y, double amplitude, double x0, double y0, double sigmaX, double sigmaY,
-    double theta)
+double heatMapGaussianAt(
+    double x, double y, double amplitude, double x0, double y0, double sigmaX, double sigmaY, double theta)
 {
     const double sx = std::max(sigmaX, 1e-12);
     const double sy = std::max(sigmaY, 1e-12);
@@ -434,7 +435,7 @@ QString resolvedCustomColorbarTitle(const model::HeatMapCustomFitCard &card)
 {
     return resolvedSharedColorbarTitle(card.colorbarTitle,
         card.fitDomain == model::HeatMapFitDomain::density ? QStringLiteral("Custom density fit")
-                                                            : QStringLiteral("Custom surface fit"));
+                                                           : QStringLiteral("Custom surface fit"));
 }
 
 QList<double> parsedContourLevels(const QString &text)
@@ -452,8 +453,8 @@ QList<double> parsedContourLevels(const QString &text)
     return levels;
 }
 
-QList<double> fitContourLevels(HeatMapFitContourMode mode, const QString &text, qint64 sigmaMax, double offset,
-    double peakScale, double peakSum)
+QList<double> fitContourLevels(
+    HeatMapFitContourMode mode, const QString &text, qint64 sigmaMax, double offset, double peakScale, double peakSum)
 {
     const auto scaled = [&](double factor) { return offset + peakScale * factor; };
     switch (mode) {
@@ -491,7 +492,8 @@ bool heatMapFit(const model::HeatMapFitCardCommon &fit, const model::HeatMapCard
 {
     if (heatMap.ownedByAnalysisCardId == fit.id)
         return true;
-    if (const std::optional<QUuid> named = fit.overlayHeatMapCardId ? fit.overlayHeatMapCardId : fit.sourceHeatMapCardId)
+    if (const std::optional<QUuid> named
+        = fit.overlayHeatMapCardId ? fit.overlayHeatMapCardId : fit.sourceHeatMapCardId)
         return *named == heatMap.id;
     return !heatMap.zFunctionId && heatMap.zVariableId && fit.zVariableId && heatMap.xVariableId == fit.xVariableId
         && heatMap.yVariableId == fit.yVariableId && heatMap.zVariableId == fit.zVariableId;

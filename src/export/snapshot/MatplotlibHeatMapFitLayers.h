@@ -84,8 +84,8 @@ QString resolvedCustomColorbarTitle(const model::HeatMapCustomFitCard &card);
 /// breaks (not tabs), in text order.
 QList<double> parsedContourLevels(const QString &text);
 /// The contour levels of a Gaussian or mixture layer, ascending.
-QList<double> fitContourLevels(model::HeatMapFitContourMode mode, const QString &text, qint64 sigmaMax,
-    double offset, double peakScale, double peakSum);
+QList<double> fitContourLevels(model::HeatMapFitContourMode mode, const QString &text, qint64 sigmaMax, double offset,
+    double peakScale, double peakSum);
 /// The contour levels of a custom layer over its colour range, ascending.
 QList<double> customFitContourLevels(
     model::HeatMapFitContourMode mode, const QString &text, qint64 sigmaMax, double zMin, double zMax);

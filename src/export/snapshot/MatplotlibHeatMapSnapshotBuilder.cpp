@@ -87,10 +87,10 @@ QList<MatplotlibHeatMapCellSnapshot> heatMapCells(const model::HeatMapData &grid
     cells.reserve(grid.cells.size());
     bool anyFinite = false;
     for (const model::HeatMapData::DataPoint &cell : grid.cells) {
-        cells.append({grid.xMin + xSpan * cell.x, grid.yMin + ySpan * cell.y, xSpan * cell.xSize, ySpan * cell.ySize,
-            cell.value,
-            cell.shape == model::HeatMapData::DataPoint::Shape::hexagon ? MatplotlibHeatMapCellShape::hexagon
-                                                                         : MatplotlibHeatMapCellShape::rectangle});
+        cells.append(
+            {grid.xMin + xSpan * cell.x, grid.yMin + ySpan * cell.y, xSpan * cell.xSize, ySpan * cell.ySize, cell.value,
+                cell.shape == model::HeatMapData::DataPoint::Shape::hexagon ? MatplotlibHeatMapCellShape::hexagon
+                                                                            : MatplotlibHeatMapCellShape::rectangle});
         anyFinite = anyFinite || std::isfinite(cell.value);
     }
     if (!anyFinite)
@@ -183,8 +183,8 @@ model::HeatMapCard heatMapCardToExport(const model::HeatMapWorkspace &workspace,
     if (!card)
         throw MatplotlibFigureExportError::noVisiblePlot();
     if (!(card->smoothingRadius <= 0.01)) {
-        throw MatplotlibFigureExportError::unsupportedFigure(QStringLiteral(
-            "Smoothed Heat Maps are not supported yet. Set smoothing to zero before exporting."));
+        throw MatplotlibFigureExportError::unsupportedFigure(
+            QStringLiteral("Smoothed Heat Maps are not supported yet. Set smoothing to zero before exporting."));
     }
     if (card->purpose == model::HeatMapCardPurpose::spectrogram
         && (!card->hasRun || !appState.spectrogramResults().contains(card->id)))
@@ -208,8 +208,8 @@ void MatplotlibFigureSnapshotBuilder::buildHeatMapWorkspace(const QUuid &id, sta
         }
     };
     const QList<model::HeatMapWorkspace> workspaces = appState.heatMapWorkspaces();
-    const auto workspace = std::find_if(workspaces.cbegin(), workspaces.cend(),
-        [&](const model::HeatMapWorkspace &each) { return each.id == id; });
+    const auto workspace = std::find_if(
+        workspaces.cbegin(), workspaces.cend(), [&](const model::HeatMapWorkspace &each) { return each.id == id; });
     if (workspace == workspaces.cend()) {
         deliver(MatplotlibFigureExportError::figureNotFound());
         return;

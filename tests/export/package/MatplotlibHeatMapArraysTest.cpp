@@ -52,17 +52,31 @@ TEST(MatplotlibHeatMapArraysTest, InconsistentPayloadsAreRefusedWithTheirMessage
         const char *detail;
     } cases[] = {
         {"no cells", [](auto &m) { m.cells.clear(); }, cells},
-        {"no finite value", [&](auto &m) { for (auto &c : m.cells) c.value = INFINITY; }, cells},
+        {"no finite value",
+            [&](auto &m) {
+                for (auto &c : m.cells)
+                    c.value = INFINITY;
+            },
+            cells},
         {"NaN centre", [&](auto &m) { m.cells[0].y = nan; }, cells},
         {"zero width", [](auto &m) { m.cells[1].width = 0; }, cells},
         {"infinite height", [](auto &m) { m.cells[1].height = INFINITY; }, cells},
-        {"empty overlay", [](auto &m) { m.overlays[0].x.clear(); m.overlays[0].y.clear(); }, overlays},
+        {"empty overlay",
+            [](auto &m) {
+                m.overlays[0].x.clear();
+                m.overlays[0].y.clear();
+            },
+            overlays},
         {"overlay of two lengths", [](auto &m) { m.overlays[0].y.removeLast(); }, overlays},
         {"empty x axis", [](auto &m) { m.fitLayers[0].xAxis.clear(); }, layers},
         {"NaN on the y axis", [&](auto &m) { m.fitLayers[0].yAxis[1] = nan; }, layers},
         {"z of another size", [](auto &m) { m.fitLayers[0].z.removeLast(); }, layers},
         {"no finite z", [&](auto &m) { m.fitLayers[0].z.fill(nan); }, layers},
-        {"empty colour range", [](auto &m) { m.fitLayers[0].colorRange = {2, 2}; }, layers},
+        {"empty colour range",
+            [](auto &m) {
+                m.fitLayers[0].colorRange = {2, 2};
+            },
+            layers},
         {"infinite colour bound", [](auto &m) { m.fitLayers[0].colorRange.upper = INFINITY; }, layers},
         {"NaN centre of a fit", [&](auto &m) { m.fitLayers[0].centers[0].x = nan; }, layers},
         {"colour bar without surface", [](auto &m) { m.fitLayers[0].showsSurface = false; }, layers},

@@ -19,31 +19,28 @@ QStringList heatMapLines(const MatplotlibStaticHeatMapSnapshot &map)
 /// The lines from the one starting with @p first up to the one before @p end.
 QStringList heatMapBlock(const QStringList &lines, const char *first, const char *end)
 {
-    const auto begin = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
-        return line.startsWith(QString::fromUtf8(first));
-    });
-    const auto stop = std::find_if(begin, lines.cend(), [&](const QString &line) {
-        return line.startsWith(QString::fromUtf8(end));
-    });
+    const auto begin = std::find_if(
+        lines.cbegin(), lines.cend(), [&](const QString &line) { return line.startsWith(QString::fromUtf8(first)); });
+    const auto stop = std::find_if(
+        begin, lines.cend(), [&](const QString &line) { return line.startsWith(QString::fromUtf8(end)); });
     return QStringList(begin, stop);
 }
 
 TEST(MatplotlibStaticHeatMapScriptTest, DrawsCellsFitLayersOverlaysAndTheFrame)
 {
     const QString script = staticHeatMap(heatMapOfFourCells(), QStringLiteral("Field_data.npz"));
-    EXPECT_TRUE(script.startsWith(exporting::MatplotlibFigureScriptBuilder::scriptOpening(
-        QStringLiteral("Field_data.npz"))));
+    EXPECT_TRUE(
+        script.startsWith(exporting::MatplotlibFigureScriptBuilder::scriptOpening(QStringLiteral("Field_data.npz"))));
     EXPECT_TRUE(script.endsWith(exporting::MatplotlibFigureScriptBuilder::staticClosing()));
     const QStringList lines = script.split(QLatin1Char('\n'));
     EXPECT_EQ(heatMapBlock(lines, "from matplotlib.collections", "def format_colorbar_value"),
-        (QStringList {"from matplotlib.collections import PatchCollection",
-            "from matplotlib.colors import Normalize",
+        (QStringList {"from matplotlib.collections import PatchCollection", "from matplotlib.colors import Normalize",
             "from matplotlib.patches import Rectangle, Polygon, PathPatch", "from matplotlib.path import Path",
             "from matplotlib.ticker import MaxNLocator", ""}));
     EXPECT_EQ(heatMapBlock(lines, "x_span", "patches = []"),
         (QStringList {"x_span = abs(10.0 - 0.0)", "y_span = abs(2.0 - 0.0)",
-            "data_aspect = np.clip(x_span / max(y_span, np.finfo(float).eps), 0.75, 1.6)",
-            "figure_height = 6.0 + 0.0", "plot_width = 6.0 * data_aspect", "figure_width = plot_width + 2.0",
+            "data_aspect = np.clip(x_span / max(y_span, np.finfo(float).eps), 0.75, 1.6)", "figure_height = 6.0 + 0.0",
+            "plot_width = 6.0 * data_aspect", "figure_width = plot_width + 2.0",
             "fig, ax = plt.subplots(figsize=(figure_width, figure_height), constrained_layout=True)"}));
     EXPECT_EQ(heatMapBlock(lines, "norm = ", "ax.set_title"),
         (QStringList {
@@ -80,8 +77,8 @@ TEST(MatplotlibStaticHeatMapScriptTest, DrawsCellsFitLayersOverlaysAndTheFrame)
         }));
     EXPECT_EQ(heatMapBlock(lines, "ax.set_title", "korvane_axis_titles"),
         (QStringList {"ax.set_title(\"Field\")", "ax.set_xlabel(\"x\", fontsize=14.0, color=\"#000000\")",
-            "ax.set_ylabel(\"y\", fontsize=14.0, color=\"#000000\")", "ax.set_xlim(0.0, 10.0)",
-            "ax.set_ylim(0.0, 2.0)", "ax.grid(False)", "ax.xaxis.set_major_locator(MaxNLocator(5))",
+            "ax.set_ylabel(\"y\", fontsize=14.0, color=\"#000000\")", "ax.set_xlim(0.0, 10.0)", "ax.set_ylim(0.0, 2.0)",
+            "ax.grid(False)", "ax.xaxis.set_major_locator(MaxNLocator(5))",
             "ax.yaxis.set_major_locator(MaxNLocator(5))", "ax.tick_params(colors=\"#000000\")",
             "ax.set_facecolor(\"#EEEEEE\")", "for spine in ax.spines.values():", "    spine.set_visible(True)",
             "    spine.set_color(\"#000000\")", "    spine.set_linewidth(0.5)"}));

@@ -61,8 +61,8 @@ TEST(MatplotlibHeatMapFitLayersTest, GaussianContourLevelsFollowTheirMode)
 TEST(MatplotlibHeatMapFitLayersTest, CustomContourLevelsSpanTheColourRange)
 {
     expectLevels(customFitContourLevels(Mode::sigma, {}, 2, 10, 20), heatMapExpLevels(10, 10, 2), "sigma");
-    expectLevels(customFitContourLevels(Mode::fraction, QStringLiteral("0.75,0.25"), 3, 10, 20), {12.5, 17.5},
-        "fractions");
+    expectLevels(
+        customFitContourLevels(Mode::fraction, QStringLiteral("0.75,0.25"), 3, 10, 20), {12.5, 17.5}, "fractions");
     expectLevels(customFitContourLevels(Mode::fraction, {}, 3, 0, 1).mid(0, 2), {0.1, 0.2}, "default fractions");
     expectLevels(customFitContourLevels(Mode::value, {}, 3, 0, 1), {}, "no default values");
     expectLevels(customFitContourLevels(Mode::value, QStringLiteral("4,2,4"), 3, 0, 1), {2, 4}, "values");
@@ -192,8 +192,8 @@ TEST(MatplotlibHeatMapFitLayersTest, TheTopSurfaceTakesTheColourBarAndAStoredOrd
         made.pinColorbar = pinned;
         return made;
     };
-    const QList<Candidate> layers {candidate(true, true, true), candidate(false, true, true),
-        candidate(true, false, false)};
+    const QList<Candidate> layers {
+        candidate(true, true, true), candidate(false, true, true), candidate(true, false, false)};
 
     const Stage unordered = arranged(layers, std::nullopt);
     ASSERT_EQ(unordered.layers.size(), 3);

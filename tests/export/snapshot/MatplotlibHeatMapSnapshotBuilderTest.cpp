@@ -36,13 +36,13 @@ protected:
 
     void installGrid()
     {
-        appState.heatMapGridPreparation = [this](const model::HeatMapCard &card, const QList<model::Variable> &,
-                                              const QList<model::DerivedFunction> &,
-                                              std::function<void(model::HeatMapData)> done) {
-            prepared.append(card);
-            QMetaObject::invokeMethod(
-                &context, [done, grid = grid] { done(grid); }, Qt::QueuedConnection);
-        };
+        appState.heatMapGridPreparation
+            = [this](const model::HeatMapCard &card, const QList<model::Variable> &,
+                  const QList<model::DerivedFunction> &, std::function<void(model::HeatMapData)> done) {
+                  prepared.append(card);
+                  QMetaObject::invokeMethod(
+                      &context, [done, grid = grid] { done(grid); }, Qt::QueuedConnection);
+              };
     }
 
     static model::HeatMapData::DataPoint heatMapCell(double x, double y, double value)
@@ -62,7 +62,8 @@ protected:
         appState.heatMapFitCards.edit([&](auto &list) { list.append(fits); });
         appState.heatMapCustomFitCards.edit([&](auto &list) { list.append(custom); });
         const QUuid id = figures.addFigure(QStringLiteral("Maps"), {}).id;
-        appState.analysisWorkspaceModes.edit([&](auto &modes) { modes.insert(id, model::AnalysisWorkspaceMode::heatMap); });
+        appState.analysisWorkspaceModes.edit(
+            [&](auto &modes) { modes.insert(id, model::AnalysisWorkspaceMode::heatMap); });
         appState.ensureHeatMapWorkspace(id);
         editWorkspace(id, [&](model::HeatMapWorkspace &workspace) {
             workspace.plotRefs.append({model::HeatMapPlotRef::Kind::staticHeatMap, map.id});
@@ -119,8 +120,8 @@ protected:
     }
 
     model::HeatMapData grid;
-    model::HeatMapCard map {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        model::HeatMapCardPurpose::scalarField};
+    model::HeatMapCard map {
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt, model::HeatMapCardPurpose::scalarField};
     QList<model::HeatMapCard> prepared;
 };
 
@@ -139,34 +140,48 @@ TEST_F(MatplotlibHeatMapBuilderTest, RefusalsEndTheExportWithTheirError)
         std::function<void(const QUuid &)> change;
         MatplotlibFigureExportError error;
     } cases[] = {
-        {"no plot", [this](const QUuid &id) {
-             editWorkspace(id, [](model::HeatMapWorkspace &w) { w.plotRefs.clear(); w.activePlotRef.reset(); });
-         }, MatplotlibFigureExportError::noVisiblePlot()},
+        {"no plot",
+            [this](const QUuid &id) {
+                editWorkspace(id, [](model::HeatMapWorkspace &w) {
+                    w.plotRefs.clear();
+                    w.activePlotRef.reset();
+                });
+            },
+            MatplotlibFigureExportError::noVisiblePlot()},
         {"smoothed", [this](const QUuid &) { editMap([](model::HeatMapCard &c) { c.smoothingRadius = 0.02; }); },
             heatMapUnsupported("Smoothed Heat Maps are not supported yet. Set smoothing to zero before exporting.")},
-        {"smoothing not a number", [this](const QUuid &) {
-             editMap([](model::HeatMapCard &c) { c.smoothingRadius = std::nan(""); });
-         }, heatMapUnsupported("Smoothed Heat Maps are not supported yet. Set smoothing to zero before exporting.")},
-        {"spectrogram without result", [this](const QUuid &) {
-             editMap([](model::HeatMapCard &c) { c.purpose = model::HeatMapCardPurpose::spectrogram; });
-         }, MatplotlibFigureExportError::noVisiblePlot()},
-        {"spectrogram not run", [this](const QUuid &) {
-             editMap([](model::HeatMapCard &c) { c.purpose = model::HeatMapCardPurpose::spectrogram; c.hasRun = false; });
-             appState.spectrogramResults.edit([&](auto &r) { r.insert(map.id, model::SpectrogramResult()); });
-         }, MatplotlibFigureExportError::noVisiblePlot()},
+        {"smoothing not a number",
+            [this](const QUuid &) { editMap([](model::HeatMapCard &c) { c.smoothingRadius = std::nan(""); }); },
+            heatMapUnsupported("Smoothed Heat Maps are not supported yet. Set smoothing to zero before exporting.")},
+        {"spectrogram without result",
+            [this](const QUuid &) {
+                editMap([](model::HeatMapCard &c) { c.purpose = model::HeatMapCardPurpose::spectrogram; });
+            },
+            MatplotlibFigureExportError::noVisiblePlot()},
+        {"spectrogram not run",
+            [this](const QUuid &) {
+                editMap([](model::HeatMapCard &c) {
+                    c.purpose = model::HeatMapCardPurpose::spectrogram;
+                    c.hasRun = false;
+                });
+                appState.spectrogramResults.edit([&](auto &r) { r.insert(map.id, model::SpectrogramResult()); });
+            },
+            MatplotlibFigureExportError::noVisiblePlot()},
         {"no grid preparation", [this](const QUuid &) { appState.heatMapGridPreparation = nullptr; },
             MatplotlibFigureExportError::missingData(QStringLiteral("The heat-map grid cannot be prepared."))},
         {"no finite cell", [this](const QUuid &) { grid.cells.first().value = INFINITY; },
             MatplotlibFigureExportError::noVisiblePlot()},
         {"no cells", [this](const QUuid &) { grid.cells.clear(); }, MatplotlibFigureExportError::noVisiblePlot()},
-        {"animated field", [this](const QUuid &id) {
-             model::AnimatedFieldCard field;
-             appState.animatedFieldCards.set({field});
-             editWorkspace(id, [&](model::HeatMapWorkspace &w) {
-                 w.plotRefs = {{model::HeatMapPlotRef::Kind::animatedField, field.id}};
-                 w.activePlotRef = w.plotRefs.first();
-             });
-         }, heatMapUnsupported("Animated field plots are not exported yet.")},
+        {"animated field",
+            [this](const QUuid &id) {
+                model::AnimatedFieldCard field;
+                appState.animatedFieldCards.set({field});
+                editWorkspace(id, [&](model::HeatMapWorkspace &w) {
+                    w.plotRefs = {{model::HeatMapPlotRef::Kind::animatedField, field.id}};
+                    w.activePlotRef = w.plotRefs.first();
+                });
+            },
+            heatMapUnsupported("Animated field plots are not exported yet.")},
     };
     for (const auto &c : cases) {
         const QUuid id = addMaps();
@@ -293,17 +308,21 @@ TEST_F(MatplotlibHeatMapBuilderTest, FitLayersWithoutAMatchingResultEndTheExport
         {"result of another heat map", [this](const auto &fit) { storeGaussian(fit, QUuid::createUuid()); },
             MatplotlibFigureExportError::missingData(
                 QStringLiteral("Run the Gaussian Heat Map fit again before exporting this figure."))},
-        {"mixture without components", [this](const auto &fit) {
-             model::HeatMapGaussianMixture2DFitResult mixture;
-             mixture.fitCardId = fit.id;
-             mixture.sourceHeatMapCardId = map.id;
-             appState.heatMapGaussianMixtureFitResults.edit([&](auto &r) { r.insert(fit.id, mixture); });
-         }, MatplotlibFigureExportError::missingData(
+        {"mixture without components",
+            [this](const auto &fit) {
+                model::HeatMapGaussianMixture2DFitResult mixture;
+                mixture.fitCardId = fit.id;
+                mixture.sourceHeatMapCardId = map.id;
+                appState.heatMapGaussianMixtureFitResults.edit([&](auto &r) { r.insert(fit.id, mixture); });
+            },
+            MatplotlibFigureExportError::missingData(
                 QStringLiteral("Run the Gaussian-mixture Heat Map fit again before exporting this figure."))},
-        {"flat surface", [this](const auto &fit) {
-             storeGaussian(fit, map.id);
-             appState.heatMapGaussianFitResults.edit([&](auto &r) { r[fit.id].amplitude = 0; });
-         }, MatplotlibFigureExportError::missingData(QStringLiteral("The Gaussian Heat Map fit produced no finite "
+        {"flat surface",
+            [this](const auto &fit) {
+                storeGaussian(fit, map.id);
+                appState.heatMapGaussianFitResults.edit([&](auto &r) { r[fit.id].amplitude = 0; });
+            },
+            MatplotlibFigureExportError::missingData(QStringLiteral("The Gaussian Heat Map fit produced no finite "
                                                                     "varying surface. Run the fit again before "
                                                                     "exporting."))},
     };
@@ -331,7 +350,8 @@ TEST_F(MatplotlibHeatMapBuilderTest, CustomFitsNeedAResultAndTheEngine)
     result.sourceHeatMapCardId = QUuid::createUuid();
     appState.heatMapCustomResults.edit([&](auto &results) { results.insert(custom.id, result); });
     EXPECT_EQ(exportError(id),
-        MatplotlibFigureExportError::missingData(QStringLiteral("Run the custom Heat Map fit again before exporting this figure.")));
+        MatplotlibFigureExportError::missingData(
+            QStringLiteral("Run the custom Heat Map fit again before exporting this figure.")));
 
     // This state has no engine to evaluate the surface.
     appState.heatMapCustomResults.edit([&](auto &results) { results[custom.id].sourceHeatMapCardId = map.id; });
