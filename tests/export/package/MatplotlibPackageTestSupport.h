@@ -12,6 +12,8 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,25 @@ inline exporting::MatplotlibStaticHeatMapSnapshot heatMapOfFourCells()
     map.xLabelFontSize = map.yLabelFontSize = 14;
     map.colorbarFontSize = 12;
     return map;
+}
+
+/// Runs @p script with @p arguments under Debian's Python with matplotlib (Agg) in @p folder;
+/// its output when it fails.
+inline std::optional<QString> runMatplotlibScript(
+    const QString &folder, const QString &script, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("/usr/bin/python3"), QStringList {script} + arguments);
+    if (!process.waitForFinished(180000))
+        return QStringLiteral("the script did not finish");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromUtf8(process.readAll());
+    return std::nullopt;
 }
 
 /// Runs the event loop until @p condition holds; false after @p milliseconds.

@@ -3,16 +3,13 @@
 // A heat-map workspace of the application state, with an overlay, a Gaussian fit and a custom
 // fit evaluated by the real engine, exported to a package whose script is run as its user runs it.
 #include "export/package/MatplotlibPackageTestSupport.h"
-#include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
+#include "export/snapshot/MatplotlibSnapshotTestSupport.h"
 #include "model/results/HeatMapChart.h"
 #include "model/results/HeatMapCustomFitResult.h"
 #include "python/AnalysisTestSupport.h"
 #include "python/PythonTestSupport.h"
-#include "state/core/AppStateTestSupport.h"
 
 #include <QtCore/QMetaObject>
-#include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
 #include <QtCore/QScopeGuard>
 
 #include <cmath>
@@ -25,25 +22,12 @@ class MatplotlibHeatMapEngineTest : public ::testing::Test
 protected:
     QUuid addVariable(const char *name, QList<double> data)
     {
-        model::Variable made = variable(name);
-        made.id = QUuid::createUuid();
-        made.setData(std::move(data));
-        appState.variables.edit([&](QList<model::Variable> &list) { list.append(made); });
-        return made.id;
+        return test::addVariable(appState, name, std::move(data));
     }
-
-    /// Runs the script under Debian's Python with matplotlib, saving the figure to @p output.
+    /// Runs the script saving its figure to @p output.
     static void expectRuns(const QString &folder, const QString &script, const QString &output)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral("/usr/bin/python3"), {script, QStringLiteral("--save"), output});
-        ASSERT_TRUE(process.waitForFinished(180000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+        EXPECT_EQ(runMatplotlibScript(folder, script, {QStringLiteral("--save"), output}), std::nullopt);
         EXPECT_GT(QFileInfo(QDir(folder).filePath(output)).size(), 1000);
     }
 
