@@ -273,6 +273,11 @@ TEST_F(MatplotlibHeatMapBuilderTest, AGaussianSurfaceHidesTheHeatMapAndItsColour
     model::HeatMapFitCard notShown = gaussianFit();
     notShown.showSurface = notShown.showContours = notShown.showCenter = false;
     storeGaussian(fit, map.id);
+    // With both results the Gaussian one is drawn.
+    model::HeatMapGaussianMixture2DFitResult mixture;
+    mixture.fitCardId = fit.id;
+    mixture.sourceHeatMapCardId = map.id;
+    appState.heatMapGaussianMixtureFitResults.edit([&](auto &results) { results.insert(fit.id, mixture); });
     const QUuid id = addMaps({fit, notShown});
 
     const MatplotlibStaticHeatMapSnapshot snapshot = exported(id);
