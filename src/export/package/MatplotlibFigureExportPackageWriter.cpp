@@ -113,6 +113,8 @@ QString scriptText(const MatplotlibFigurePayload &payload, const QString &dataFi
         return MatplotlibFigureScriptBuilder::animatedLine(*line, dataFileName);
     if (const auto *field = std::get_if<MatplotlibAnimatedFieldSnapshot>(&payload))
         return MatplotlibFigureScriptBuilder::animatedField(*field, dataFileName);
+    if (const auto *heatMap = std::get_if<MatplotlibStaticHeatMapSnapshot>(&payload))
+        return MatplotlibFigureScriptBuilder::staticHeatMap(*heatMap, dataFileName);
     return MatplotlibFigureScriptBuilder::staticXY(std::get<MatplotlibStaticXYSnapshot>(payload), dataFileName);
 }
 
@@ -277,7 +279,7 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
 
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload)
 {
-    static const char *const kinds[] = {nullptr, "Heat maps", nullptr, "Correlation figures", "Charts boards",
+    static const char *const kinds[] = {nullptr, nullptr, nullptr, "Correlation figures", "Charts boards",
         nullptr, nullptr, "Animated particle figures"};
     const char *kind = kinds[payload.index()];
     return kind ? QLatin1String(kind) + QStringLiteral(" are not supported yet.") : QString();

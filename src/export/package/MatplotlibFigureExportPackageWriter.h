@@ -71,6 +71,10 @@ struct MatplotlibFigureExportPackageWriter
     static MatplotlibExportOutcome<MatplotlibArchiveArrays> arrays(const MatplotlibFigureExportSnapshot &snapshot);
 };
 
+/// The archive arrays of a heat map: cells, overlays and fit layers; fails with
+/// inconsistentData.
+MatplotlibExportOutcome<MatplotlibArchiveArrays> staticHeatMapArrays(const MatplotlibStaticHeatMapSnapshot &snapshot);
+
 /// Why a package of this payload's kind cannot be written yet; empty for the kinds it can.
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload);
 

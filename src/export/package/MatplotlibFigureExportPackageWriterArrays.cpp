@@ -56,6 +56,8 @@ MatplotlibExportOutcome<MatplotlibArchiveArrays> MatplotlibFigureExportPackageWr
         return animatedLineArrays(*line);
     if (const auto *field = std::get_if<MatplotlibAnimatedFieldSnapshot>(&snapshot.payload))
         return animatedFieldArrays(*field);
+    if (const auto *heatMap = std::get_if<MatplotlibStaticHeatMapSnapshot>(&snapshot.payload))
+        return staticHeatMapArrays(*heatMap);
     return MatplotlibFigureExportError::unsupportedFigure(unsupportedPayloadDetail(snapshot.payload));
 }
 

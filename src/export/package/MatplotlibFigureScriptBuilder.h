@@ -5,6 +5,7 @@
 #include "export/snapshot/MatplotlibAnimatedFieldSnapshot.h"
 #include "export/snapshot/MatplotlibAnimatedLineSnapshot.h"
 #include "export/snapshot/MatplotlibStatic3DSnapshot.h"
+#include "export/snapshot/MatplotlibStaticHeatMapSnapshot.h"
 #include "export/snapshot/MatplotlibStaticXYSnapshot.h"
 
 #include <QtCore/QList>
@@ -66,6 +67,9 @@ QString lineMarkerEdge(const QString &colorHex, const QString &marker);
 
 /// The script of a static XY figure whose arrays are in the archive @p dataFileName.
 QString staticXY(const MatplotlibStaticXYSnapshot &snapshot, const QString &dataFileName);
+/// The script of a static heat map whose cells, overlays and fit surfaces are in the archive
+/// @p dataFileName.
+QString staticHeatMap(const MatplotlibStaticHeatMapSnapshot &snapshot, const QString &dataFileName);
 
 /// The script of a static 3D scene whose arrays are in the archive @p dataFileName.
 QString static3D(const MatplotlibStatic3DSnapshot &snapshot, const QString &dataFileName);

@@ -240,7 +240,8 @@ MatplotlibFigureExportSnapshot buildFigureNow(
     if (mode != modes.cend()) {
         switch (*mode) {
         case model::AnalysisWorkspaceMode::heatMap:
-            throw notExportedYet("Heat-map figures");
+            // Answered by buildHeatMapWorkspace, which awaits the grid preparation.
+            break;
         case model::AnalysisWorkspaceMode::correlations:
             throw notExportedYet("Correlation figures");
         case model::AnalysisWorkspaceMode::charts:
@@ -279,6 +280,12 @@ void MatplotlibFigureSnapshotBuilder::buildFigure(const QUuid &id, state::AppSta
     qint64 animationByteBudget, qint64 maximumParticleDrawnBytes, QObject *context,
     MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done)
 {
+    if (appState.figure().figure(id)
+        && appState.analysisWorkspaceModes().value(id, model::AnalysisWorkspaceMode::xy)
+            == model::AnalysisWorkspaceMode::heatMap) {
+        buildHeatMapWorkspace(id, appState, context, std::move(done));
+        return;
+    }
     std::optional<MatplotlibExportOutcome<MatplotlibFigureExportSnapshot>> outcome;
     try {
         outcome.emplace(buildFigureNow(id, appState, animationByteBudget, maximumParticleDrawnBytes));

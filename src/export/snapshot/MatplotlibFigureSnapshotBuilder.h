@@ -80,6 +80,11 @@ struct MatplotlibFigureSnapshotBuilder
     static QStringList paletteHex(model::Plot3DSurfaceStyle style);
     /// The ascending indices of the trajectory points that carry a marker at @p density.
     static QList<qint64> markerSampleIndices(qint64 pointCount, model::Plot3DLineMarkerDensity density);
+    /// The displayed static heat map of the heat-map workspace @p id, after its grid was
+    /// prepared (the state's `heatMapGridPreparation`) and its fit layers built; the outcome is
+    /// queued to @p context.
+    static void buildHeatMapWorkspace(const QUuid &id, state::AppState &appState, QObject *context,
+        MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done);
 
     /// The visible annotations stored under a workspace key ("figure:", "heatMap:" or "plot3D:"
     /// and an upper-case UUID), in stored order.

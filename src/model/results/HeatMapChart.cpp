@@ -175,8 +175,21 @@ HeatMapData generateGridData(
     grid.cells.reserve(cells.size());
     double zLower = largestDouble, zUpper = -largestDouble;
     for (const HeatMapBinnedCell &cell : cells) {
-        grid.cells.append({xSpan == 0.0 ? 0.5 : (cell.xCenter - grid.xMin) / xSpan,
-            ySpan == 0.0 ? 0.5 : (cell.yCenter - grid.yMin) / ySpan, cell.value});
+        HeatMapData::DataPoint point;
+        point.x = xSpan == 0.0 ? 0.5 : (cell.xCenter - grid.xMin) / xSpan;
+        point.y = ySpan == 0.0 ? 0.5 : (cell.yCenter - grid.yMin) / ySpan;
+        point.value = cell.value;
+        double width = 0.0, height = 0.0;
+        if (const auto *hexagon = std::get_if<HeatMapBinnedCell::Hexagon>(&cell.shape)) {
+            width = height = hexagon->radius;
+            point.shape = HeatMapData::DataPoint::Shape::hexagon;
+        } else if (const auto *rectangle = std::get_if<HeatMapBinnedCell::Rectangle>(&cell.shape)) {
+            width = rectangle->width;
+            height = rectangle->height;
+        }
+        point.xSize = xSpan == 0.0 ? 0.0 : width / xSpan;
+        point.ySize = ySpan == 0.0 ? 0.0 : height / ySpan;
+        grid.cells.append(point);
         if (std::isfinite(cell.value)) {
             zLower = std::min(zLower, cell.value);
             zUpper = std::max(zUpper, cell.value);
@@ -189,7 +202,51 @@ HeatMapData generateGridData(
         grid.zMin = zLower;
         grid.zMax = zUpper;
     }
+    grid.overlaySeries = buildOverlaySeries(card, variables, grid.xMin, grid.xMax, grid.yMin, grid.yMax);
     return grid;
+}
+
+QList<HeatMapData::OverlaySeriesData> buildOverlaySeries(
+    const HeatMapCard &card, const QList<Variable> &variables, double xMin, double xMax, double yMin, double yMax)
+{
+    QList<HeatMapData::OverlaySeriesData> result;
+    if (variables.isEmpty())
+        return result;
+    const auto fraction = [](double value, double lower, double upper) {
+        return upper - lower == 0.0 ? 0.5 : (value - lower) / (upper - lower);
+    };
+    for (const HeatMapOverlaySeries &series : card.overlaySeries) {
+        if (!series.isVisible)
+            continue;
+        const Variable *xVariable = variableWithId(variables, series.xVariableId);
+        const Variable *yVariable = variableWithId(variables, series.yVariableId);
+        if (!xVariable || !yVariable)
+            continue;
+        const QList<double> &x = xVariable->data();
+        const QList<double> &y = yVariable->data();
+        HeatMapData::OverlaySeriesData drawn;
+        for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i) {
+            if (std::isnan(x[i]) || std::isnan(y[i]))
+                continue;
+            drawn.points.append({fraction(x[i], xMin, xMax), fraction(y[i], yMin, yMax)});
+        }
+        if (drawn.points.isEmpty())
+            continue;
+        drawn.id = series.id;
+        drawn.color = series.colorData;
+        drawn.symbolType = series.symbolType;
+        drawn.symbolSize = series.symbolSize;
+        drawn.showSymbols = series.showSymbols;
+        drawn.showLine = series.showLine;
+        drawn.lineColor = series.lineColorData();
+        drawn.lineWidth = series.lineWidth;
+        drawn.interpolate = series.interpolate;
+        drawn.label = series.label;
+        drawn.labelColor = series.labelColorData;
+        drawn.lineStyle = series.lineStyle;
+        result.append(drawn);
+    }
+    return result;
 }
 
 } // namespace korvane::model::HeatMapChart

@@ -13,7 +13,7 @@
 
 /// The heat-map chart's grid as the state needs it without drawing: a card's points binned
 /// into cells with their values and ranges. Pure; callable on any thread. The chart's colour
-/// image, overlay series and spectrogram grids are the drawing layer's.
+/// image and spectrogram grids are the drawing layer's.
 namespace korvane::model::HeatMapChart {
 
 /// The card's grid over @p variables: joint densities (count, probability or density) per
@@ -23,6 +23,11 @@ namespace korvane::model::HeatMapChart {
 /// scalar field without z values or a spectrogram card gives the empty grid.
 HeatMapData generateGridData(const HeatMapCard &card, const QList<Variable> &variables,
     const std::optional<QList<double>> &preparedZValues = std::nullopt);
+
+/// The card's visible overlay series over @p variables, their points (pairs without a NaN) as
+/// fractions of the ranges (0.5 across a zero span); series without points are left out.
+QList<HeatMapData::OverlaySeriesData> buildOverlaySeries(
+    const HeatMapCard &card, const QList<Variable> &variables, double xMin, double xMax, double yMin, double yMax);
 
 /// (@p lower, @p upper) widened outward to a multiple of a round step (1, 2, 5 or 10 times a
 /// power of ten, about a fifth of the span); unchanged when not finite or not increasing.

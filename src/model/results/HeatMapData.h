@@ -2,20 +2,56 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/style/CodableColor.h"
+#include "model/style/LineStyle.h"
+
 #include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
 
 namespace korvane::model {
 
-/// The prepared grid of one heat map: its cells and the data and value extents they span.
-/// This holds what the colour bars read so far; the heat-map chart's grid preparation extends it.
+/// The prepared grid of one heat map: its cells, its visible overlay series and the data and
+/// value extents they span.
 struct HeatMapData
 {
-    /// One cell: its centre as fractions 0...1 of the x and y ranges, and its value.
+    /// One cell: its centre as fractions 0...1 of the x and y ranges, its value and its size
+    /// (width and height of a rectangle, the radius of a hexagon) as fractions of the ranges.
     struct DataPoint
     {
+        enum class Shape { rectangle, hexagon };
+
         double x = 0.0;
         double y = 0.0;
         double value = 0.0;
+        double xSize = 0.0;
+        double ySize = 0.0;
+        Shape shape = Shape::rectangle;
+    };
+
+    /// One overlay series ready to draw, its points as fractions of the x and y ranges.
+    struct OverlaySeriesData
+    {
+        struct Point
+        {
+            double x = 0.0;
+            double y = 0.0;
+        };
+
+        QUuid id;
+        QList<Point> points;
+        CodableColor color;
+        PlotSymbolType symbolType = PlotSymbolType::circle;
+        double symbolSize = 0.0;
+        bool showSymbols = false;
+        bool showLine = false;
+        CodableColor lineColor;
+        double lineWidth = 0.0;
+        bool interpolate = false;
+        bool isVisible = true;
+        QString label;
+        CodableColor labelColor;
+        LineStyle lineStyle = LineStyle::solid;
     };
 
     QList<DataPoint> cells;
@@ -25,6 +61,8 @@ struct HeatMapData
     double yMax = 1.0;
     double zMin = 0.0;
     double zMax = 1.0;
+    /// The card's visible overlay series.
+    QList<OverlaySeriesData> overlaySeries;
 };
 
 } // namespace korvane::model

@@ -77,7 +77,7 @@ TEST_F(MatplotlibPackageWriterTest, RefusesStemsWithoutLetterOrDigitOrWithSepara
 TEST_F(MatplotlibPackageWriterTest, RefusesKindsWithoutScriptBeforeTouchingTheFolder)
 {
     const auto outcome
-        = write(QStringLiteral("fig"), {QStringLiteral("fig"), exporting::MatplotlibStaticHeatMapSnapshot {}});
+        = write(QStringLiteral("fig"), {QStringLiteral("fig"), exporting::MatplotlibAnimatedParticleSnapshot {}});
     ASSERT_FALSE(outcome.isSuccess());
     ASSERT_TRUE(outcome.failure().exportError);
     EXPECT_EQ(outcome.failure().exportError->kind(), MatplotlibFigureExportError::Kind::unsupportedFigure);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 namespace korvane::test {
@@ -59,6 +60,89 @@ inline exporting::MatplotlibFigureExportSnapshot xyFigure(QList<exporting::Matpl
     xy.tickWidth = 1;
     xy.minorTickWidth = 0.5;
     return {QStringLiteral("Run_2"), xy};
+}
+
+/// A heat map "Field" of four cells (one hexagon, one without a value) over 0...10 by 0...2,
+/// with a smooth labelled overlay and one Gaussian fit layer with surface, colour bar,
+/// contours and a centre.
+inline exporting::MatplotlibStaticHeatMapSnapshot heatMapOfFourCells()
+{
+    using namespace exporting;
+    MatplotlibStaticHeatMapSnapshot map;
+    map.title = QStringLiteral("Field");
+    map.xLabel = QStringLiteral("x");
+    map.yLabel = QStringLiteral("y");
+    map.colorbarLabel = QStringLiteral("z");
+    map.colorMap = QStringLiteral("viridis");
+    map.cells = {{2.5, 0.5, 5, 1, 1, MatplotlibHeatMapCellShape::rectangle},
+        {7.5, 0.5, 5, 1, 2, MatplotlibHeatMapCellShape::rectangle},
+        {2.5, 1.5, 2.5, 0.5, 3, MatplotlibHeatMapCellShape::hexagon},
+        {7.5, 1.5, 5, 1, std::numeric_limits<double>::quiet_NaN(), MatplotlibHeatMapCellShape::rectangle}};
+    MatplotlibHeatMapOverlaySnapshot overlay;
+    overlay.label = QStringLiteral("track");
+    overlay.x = {1, 5, 9};
+    overlay.y = {0.5, 1.5, 0.5};
+    overlay.colorHex = overlay.lineColorHex = QStringLiteral("#FF0000");
+    overlay.labelColorHex = QStringLiteral("#00FF00");
+    overlay.lineWidth = 1.5;
+    overlay.lineStyle = QStringLiteral("korvane-dotted");
+    overlay.markerStyle = QStringLiteral("D");
+    overlay.markerSize = 6;
+    overlay.showsLine = overlay.showsMarkers = overlay.interpolatesLine = true;
+    map.overlays = {overlay};
+    MatplotlibHeatMapFitLayerSnapshot layer;
+    layer.xAxis = {0, 5, 10};
+    layer.yAxis = {0, 2};
+    layer.z = {0, 1, 0, 0.5, 2, 0.5};
+    layer.colorMap = QStringLiteral("turbo");
+    layer.colorRange = {0, 2};
+    layer.showsSurface = layer.showsColorbar = layer.showsContours = layer.showsContourLabels = true;
+    layer.colorbarLabel = QStringLiteral("Gaussian fit");
+    layer.contourLevels = {0.5, 1.5};
+    layer.contourColorHex = layer.centerColorHex = QStringLiteral("#FF00FF");
+    layer.contourLineWidth = 1.5;
+    layer.contourLineStyle = QStringLiteral("-");
+    layer.centers = {{5, 1}};
+    layer.centerSize = 36;
+    layer.surfaceZOrder = 1;
+    layer.contourZOrder = 3;
+    layer.centerZOrder = 4;
+    map.fitLayers = {layer};
+    map.xRange = {0, 10};
+    map.yRange = {0, 2};
+    map.colorRange = {1, 3};
+    map.showsHeatMap = map.showsColorbar = map.showsContours = map.showsContourLabels = true;
+    map.contourCount = 5;
+    map.contourColorHex = map.contourLabelColorHex = QStringLiteral("#FFFFFF");
+    map.contourLineWidth = 1.5;
+    map.backgroundHex = QStringLiteral("#EEEEEE");
+    map.showsBorder = map.showsTicks = true;
+    map.borderColorHex = map.tickColorHex = map.xLabelColorHex = map.yLabelColorHex = QStringLiteral("#000000");
+    map.colorbarTextColorHex = QStringLiteral("#000000");
+    map.borderWidth = 0.75;
+    map.xTickCount = map.yTickCount = 5;
+    map.xLabelFontSize = map.yLabelFontSize = 14;
+    map.colorbarFontSize = 12;
+    return map;
+}
+
+/// Runs @p script with @p arguments under Debian's Python with matplotlib (Agg) in @p folder;
+/// its output when it fails.
+inline std::optional<QString> runMatplotlibScript(
+    const QString &folder, const QString &script, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("/usr/bin/python3"), QStringList {script} + arguments);
+    if (!process.waitForFinished(180000))
+        return QStringLiteral("the script did not finish");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromUtf8(process.readAll());
+    return std::nullopt;
 }
 
 /// Runs the event loop until @p condition holds; false after @p milliseconds.

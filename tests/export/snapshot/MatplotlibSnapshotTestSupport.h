@@ -13,17 +13,23 @@
 
 namespace korvane::test {
 
+/// A variable named @p name holding @p data, added to @p appState.
+inline QUuid addVariable(state::AppState &appState, const char *name, QList<double> data)
+{
+    model::Variable made = variable(name);
+    made.id = QUuid::createUuid();
+    made.setData(std::move(data));
+    appState.variables.edit([&](QList<model::Variable> &list) { list.append(made); });
+    return made.id;
+}
+
 class MatplotlibSnapshotTest : public AppStateTest
 {
 protected:
     /// A variable named @p name holding @p data, added to the state.
     QUuid addVariable(const char *name, QList<double> data)
     {
-        model::Variable made = variable(name);
-        made.id = QUuid::createUuid();
-        made.setData(std::move(data));
-        appState.variables.edit([&](QList<model::Variable> &list) { list.append(made); });
-        return made.id;
+        return test::addVariable(appState, name, std::move(data));
     }
 
     /// An XY card plotting @p y against @p x, added to the state and to the active figure.

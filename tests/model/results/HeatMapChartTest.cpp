@@ -138,3 +138,61 @@ TEST(HeatMapChartTest, MissingInputsGiveTheEmptyGrid)
     card.xVariableId = flat.id;
     EXPECT_TRUE(HeatMapChart::generateGridData(card, {flat, y}, QList<double> {3.0, 4.0}).cells.isEmpty());
 }
+
+TEST(HeatMapChartTest, CellsCarryTheirSizeAndShapeAsFractionsOfTheRanges)
+{
+    const Variable x = series({1.0, 3.0, 15.0});
+    const Variable y = series({0.2, 1.0, 4.0});
+    HeatMapCard card = jointCard(x, y, JointDensityValueMode::count);
+    const HeatMapData rectangles = HeatMapChart::generateGridData(card, {x, y});
+    ASSERT_FALSE(rectangles.cells.isEmpty());
+    // Bins 2 wide over 20 and 0.5 high over 5.
+    EXPECT_DOUBLE_EQ(rectangles.cells.first().xSize, 0.1);
+    EXPECT_DOUBLE_EQ(rectangles.cells.first().ySize, 0.1);
+    EXPECT_EQ(rectangles.cells.first().shape, HeatMapData::DataPoint::Shape::rectangle);
+
+    card.binShape = HeatMapBinShape::hexagonal;
+    const HeatMapData hexagons = HeatMapChart::generateGridData(card, {x, y});
+    ASSERT_FALSE(hexagons.cells.isEmpty());
+    for (const HeatMapData::DataPoint &cell : hexagons.cells) {
+        EXPECT_EQ(cell.shape, HeatMapData::DataPoint::Shape::hexagon);
+        // One radius, as fractions of a range four times wider than high.
+        EXPECT_GT(cell.xSize, 0.0);
+        EXPECT_DOUBLE_EQ(cell.ySize, cell.xSize * 4.0);
+    }
+}
+
+TEST(HeatMapChartTest, VisibleOverlaysComeWithTheirPointsAsFractionsWithoutNaNPairs)
+{
+    const Variable x = series({0.0, 10.0, 20.0});
+    const Variable y = series({0.0, 2.5, 5.0});
+    const Variable overlayX = series({5.0, std::nan(""), 10.0, 15.0});
+    const Variable overlayY = series({1.0, 2.0, std::nan("")});
+    HeatMapCard card = jointCard(x, y, JointDensityValueMode::count);
+    HeatMapOverlaySeries shown;
+    shown.xVariableId = overlayX.id;
+    shown.yVariableId = overlayY.id;
+    shown.label = QStringLiteral("Path");
+    shown.showLine = true;
+    shown.lineStyle = LineStyle::dotted;
+    HeatMapOverlaySeries hidden = shown;
+    hidden.id = QUuid::createUuid();
+    hidden.isVisible = false;
+    HeatMapOverlaySeries unknown = shown;
+    unknown.id = QUuid::createUuid();
+    unknown.xVariableId = QUuid::createUuid();
+    card.overlaySeries = {hidden, shown, unknown};
+
+    const HeatMapData grid = HeatMapChart::generateGridData(card, {x, y, overlayX, overlayY});
+    ASSERT_EQ(grid.overlaySeries.size(), 1);
+    const HeatMapData::OverlaySeriesData &drawn = grid.overlaySeries.first();
+    EXPECT_EQ(drawn.id, shown.id);
+    EXPECT_EQ(drawn.label, QStringLiteral("Path"));
+    EXPECT_TRUE(drawn.showLine);
+    EXPECT_EQ(drawn.lineStyle, LineStyle::dotted);
+    EXPECT_TRUE(drawn.isVisible);
+    ASSERT_EQ(drawn.points.size(), 1);
+    EXPECT_DOUBLE_EQ(drawn.points.first().x, 0.25);
+    EXPECT_DOUBLE_EQ(drawn.points.first().y, 0.2);
+    EXPECT_TRUE(HeatMapChart::buildOverlaySeries(card, {}, 0, 1, 0, 1).isEmpty());
+}

@@ -31,7 +31,7 @@ struct Scene
     {
         card.xVariableId = QUuid::createUuid();
         card.legendTitle = QString();
-        grid = {{{0.5, 0.5, 3}}, 0, 10, 0, 10, 2, 8};
+        grid = {{{0.5, 0.5, 3, 0, 0, {}}}, 0, 10, 0, 10, 2, 8, {}};
     }
 
     // A visible Gaussian fit with a surface and a result peaking at 5 over an offset of 1.

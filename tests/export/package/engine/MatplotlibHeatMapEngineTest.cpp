@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+// A heat-map workspace of the application state, with an overlay, a Gaussian fit and a custom
+// fit evaluated by the real engine, exported to a package whose script is run as its user runs it.
+#include "export/package/MatplotlibPackageTestSupport.h"
+#include "export/snapshot/MatplotlibSnapshotTestSupport.h"
+#include "model/results/HeatMapChart.h"
+#include "model/results/HeatMapCustomFitResult.h"
+#include "python/AnalysisTestSupport.h"
+#include "python/PythonTestSupport.h"
+
+#include <QtCore/QMetaObject>
+#include <QtCore/QScopeGuard>
+
+#include <cmath>
+
+namespace korvane::test {
+namespace {
+
+class MatplotlibHeatMapEngineTest : public ::testing::Test
+{
+protected:
+    QUuid addVariable(const char *name, QList<double> data)
+    {
+        return test::addVariable(appState, name, std::move(data));
+    }
+    /// Runs the script saving its figure to @p output.
+    static void expectRuns(const QString &folder, const QString &script, const QString &output)
+    {
+        EXPECT_EQ(runMatplotlibScript(folder, script, {QStringLiteral("--save"), output}), std::nullopt);
+        EXPECT_GT(QFileInfo(QDir(folder).filePath(output)).size(), 1000);
+    }
+
+    python::PythonEngine &engine = sharedPythonEngine();
+    StateHarness harness;
+    state::AppState &appState = harness.make(&engine);
+    QObject context;
+};
+
+TEST_F(MatplotlibHeatMapEngineTest, AHeatMapWorkspaceBecomesARunnablePackage)
+{
+    ASSERT_TRUE(engine.isInitialized());
+    // The custom surface is evaluated by the application's own analysis module.
+    useRealMathLogic(engine);
+    const auto restore = qScopeGuard([this] { resetFakeModule(engine); });
+    QList<double> xs, ys, zs;
+    for (int i = 0; i < 30; ++i) {
+        for (int j = 0; j < 30; ++j) {
+            xs.append(i * 0.1);
+            ys.append(j * 0.1);
+            zs.append(std::exp(-((i - 15) * (i - 15) + (j - 12) * (j - 12)) / 50.0));
+        }
+    }
+    const QUuid x = addVariable("x", xs);
+    const QUuid y = addVariable("y", ys);
+    const QUuid z = addVariable("z", zs);
+    const QUuid trackX = addVariable("track x", {0.2, 1.0, 2.5});
+    const QUuid trackY = addVariable("track y", {0.5, 2.0, 1.0});
+
+    model::HeatMapCard map(x, y, z, std::nullopt, model::HeatMapCardPurpose::scalarField);
+    map.autoBinResolution = false;
+    map.binsX = map.binsY = 12;
+    map.showGridContours = true;
+    model::HeatMapOverlaySeries track;
+    track.xVariableId = trackX;
+    track.yVariableId = trackY;
+    track.label = QStringLiteral("track");
+    track.showLine = track.interpolate = true;
+    map.overlaySeries = {track};
+    model::HeatMapFitCard gaussian;
+    gaussian.sourceHeatMapCardId = map.id;
+    gaussian.contourGridResolution = 64;
+    gaussian.showColorbar = false;
+    model::HeatMapGaussian2DFitResult gaussianResult;
+    gaussianResult.fitCardId = gaussian.id;
+    gaussianResult.sourceHeatMapCardId = map.id;
+    gaussianResult.amplitude = 1;
+    gaussianResult.x0 = 1.5;
+    gaussianResult.y0 = 1.2;
+    gaussianResult.sigmaX = gaussianResult.sigmaY = 0.5;
+    model::HeatMapCustomFitCard custom;
+    custom.sourceHeatMapCardId = map.id;
+    custom.contourGridResolution = 64;
+    custom.showSurface = false;
+    model::HeatMapCustomFitResult customResult;
+    customResult.fitCardId = custom.id;
+    customResult.sourceHeatMapCardId = map.id;
+    customResult.formula = QStringLiteral("amp*exp(-((x-x0)**2+(y-y0)**2)/2)");
+    customResult.paramNames = {QStringLiteral("amp"), QStringLiteral("x0"), QStringLiteral("y0")};
+    customResult.paramValues = {1, 1.5, 1.2};
+
+    appState.heatMapCards.set({map});
+    appState.heatMapFitCards.set({gaussian});
+    appState.heatMapCustomFitCards.set({custom});
+    appState.heatMapGaussianFitResults.edit([&](auto &results) { results.insert(gaussian.id, gaussianResult); });
+    appState.heatMapCustomResults.edit([&](auto &results) { results.insert(custom.id, customResult); });
+    const QUuid id = harness.figures.addFigure(QStringLiteral("Peak map"), {}).id;
+    appState.analysisWorkspaceModes.edit([&](auto &modes) { modes.insert(id, model::AnalysisWorkspaceMode::heatMap); });
+    appState.ensureHeatMapWorkspace(id);
+    appState.heatMapWorkspaces.edit([&](QList<model::HeatMapWorkspace> &list) {
+        model::HeatMapWorkspace &workspace = list.last();
+        ASSERT_EQ(workspace.id, id);
+        workspace.plotRefs = {{model::HeatMapPlotRef::Kind::staticHeatMap, map.id}};
+        workspace.fitCardIds = {gaussian.id};
+        workspace.customFitCardIds = {custom.id};
+    });
+    appState.normalizeFigureLayers(id);
+    // The chart's grid generation, delivered later on the main thread as the chart does.
+    appState.heatMapGridPreparation = [this](const model::HeatMapCard &card, const QList<model::Variable> &variables,
+                                          const QList<model::DerivedFunction> &, auto done) {
+        QMetaObject::invokeMethod(
+            &context, [=] { done(model::HeatMapChart::generateGridData(card, variables)); }, Qt::QueuedConnection);
+    };
+
+    std::optional<exporting::MatplotlibExportOutcome<exporting::MatplotlibFigureExportSnapshot>> snapshot;
+    exporting::MatplotlibFigureSnapshotBuilder::buildFigure(
+        id, appState, 1, 1, &context, [&](auto outcome) { snapshot.emplace(std::move(outcome)); });
+    ASSERT_TRUE(spinUntil([&] { return snapshot.has_value(); }));
+    ASSERT_TRUE(snapshot->isSuccess()) << snapshot->failure().description.toStdString();
+    EXPECT_EQ(snapshot->value().suggestedStem, QStringLiteral("Peak_map"));
+    const auto &payload = std::get<exporting::MatplotlibStaticHeatMapSnapshot>(snapshot->value().payload);
+    ASSERT_EQ(payload.fitLayers.size(), 2);
+    EXPECT_EQ(payload.fitLayers[1].kind, exporting::MatplotlibHeatMapFitKind::custom);
+    EXPECT_EQ(payload.fitLayers[1].z.size(), 64 * 64);
+    EXPECT_EQ(payload.fitLayers[1].centers, (QList<exporting::MatplotlibHeatMapPointSnapshot> {{1.5, 1.2}}));
+    EXPECT_FALSE(payload.showsHeatMap);
+    ASSERT_EQ(payload.overlays.size(), 1);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto written = writePackage(snapshot->value(), snapshot->value().suggestedStem, folder.path(), &engine);
+    ASSERT_TRUE(written.isSuccess()) << written.failure().description.toStdString();
+
+    expectRuns(folder.path(), QStringLiteral("Peak_map.py"), QStringLiteral("out.png"));
+}
+
+TEST_F(MatplotlibHeatMapEngineTest, AHandMadeHeatMapWithEveryElementRuns)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    exporting::MatplotlibStaticHeatMapSnapshot map = heatMapOfFourCells();
+    map.colorbarHorizontal = true;
+    map.contourLevels = {1.5, 2.5};
+    const auto written = writePackage({QStringLiteral("Field"), map}, QStringLiteral("Field"), folder.path(), &engine);
+    ASSERT_TRUE(written.isSuccess()) << written.failure().description.toStdString();
+    expectRuns(folder.path(), QStringLiteral("Field.py"), QStringLiteral("out.pdf"));
+}
+
+} // namespace
+} // namespace korvane::test
