@@ -107,6 +107,10 @@ MatplotlibExportFailure engineFailure(const python::PythonCallError &error)
 /// The script of the payload's kind (one the writer takes: see unsupportedPayloadDetail).
 QString scriptText(const MatplotlibFigurePayload &payload, const QString &dataFileName)
 {
+    if (const auto *correlation = std::get_if<MatplotlibStaticCorrelationSnapshot>(&payload))
+        return MatplotlibFigureScriptBuilder::staticCorrelation(*correlation, dataFileName);
+    if (const auto *charts = std::get_if<MatplotlibStaticChartsSnapshot>(&payload))
+        return MatplotlibFigureScriptBuilder::staticCharts(*charts, dataFileName);
     return MatplotlibFigureScriptBuilder::staticXY(std::get<MatplotlibStaticXYSnapshot>(payload), dataFileName);
 }
 
@@ -271,8 +275,8 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
 
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload)
 {
-    static const char *const kinds[] = {nullptr, "Heat maps", "3D figures", "Correlation figures", "Charts boards",
-        "Animated line figures", "Animated field figures", "Animated particle figures"};
+    static const char *const kinds[] = {nullptr, "Heat maps", "3D figures", nullptr, nullptr, "Animated line figures",
+        "Animated field figures", "Animated particle figures"};
     const char *kind = kinds[payload.index()];
     return kind ? QLatin1String(kind) + QStringLiteral(" are not supported yet.") : QString();
 }

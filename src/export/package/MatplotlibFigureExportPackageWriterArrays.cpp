@@ -50,6 +50,10 @@ MatplotlibExportOutcome<MatplotlibArchiveArrays> MatplotlibFigureExportPackageWr
 {
     if (const auto *xy = std::get_if<MatplotlibStaticXYSnapshot>(&snapshot.payload))
         return staticXYArrays(*xy);
+    if (const auto *correlation = std::get_if<MatplotlibStaticCorrelationSnapshot>(&snapshot.payload))
+        return correlationArrays(*correlation);
+    if (const auto *charts = std::get_if<MatplotlibStaticChartsSnapshot>(&snapshot.payload))
+        return chartsArrays(*charts);
     return MatplotlibFigureExportError::unsupportedFigure(unsupportedPayloadDetail(snapshot.payload));
 }
 

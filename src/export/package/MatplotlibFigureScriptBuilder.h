@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "export/snapshot/MatplotlibStaticChartsSnapshot.h"
+#include "export/snapshot/MatplotlibStaticCorrelationSnapshot.h"
 #include "export/snapshot/MatplotlibStaticXYSnapshot.h"
 
 #include <QtCore/QList>
@@ -63,6 +65,15 @@ QString lineMarkerEdge(const QString &colorHex, const QString &marker);
 
 /// The script of a static XY figure whose arrays are in the archive @p dataFileName.
 QString staticXY(const MatplotlibStaticXYSnapshot &snapshot, const QString &dataFileName);
+
+/// The script of a correlogram or correlation network.
+QString staticCorrelation(const MatplotlibStaticCorrelationSnapshot &snapshot, const QString &dataFileName);
+/// The script of a charts board: one axes per panel where the panel stands on the board.
+QString staticCharts(const MatplotlibStaticChartsSnapshot &snapshot, const QString &dataFileName);
+/// The lines that draw one distribution chart into the axes `ax` of panel @p panelIndex.
+QString distributionScript(const MatplotlibDistributionChartSnapshot &chart, qsizetype panelIndex);
+/// The literal of the matplotlib weight: 'normal', 'semibold' or 'bold'.
+QString fontWeight(model::DistributionTextWeight weight);
 
 } // namespace MatplotlibFigureScriptBuilder
 

@@ -12,6 +12,8 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,25 @@ inline void writeFileBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+/// Runs @p script with @p arguments in @p directory under Debian's Python and matplotlib's
+/// file backend; the output when it fails.
+inline std::optional<QString> runPackageScript(
+    const QString &script, const QStringList &arguments, const QString &directory)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(directory);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("/usr/bin/python3"), QStringList {script} + arguments);
+    if (!process.waitForFinished(180000))
+        return QStringLiteral("the script did not finish");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromUtf8(process.readAll());
+    return std::nullopt;
 }
 
 } // namespace korvane::test
