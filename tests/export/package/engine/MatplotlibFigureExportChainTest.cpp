@@ -39,7 +39,8 @@ TEST_F(MatplotlibFigureExportChainTest, AnXYFigureBecomesARunnablePackage)
     ASSERT_TRUE(folder.isValid());
     const auto written = writePackage(snapshot.value(), QStringLiteral("Results"), folder.path(), &engine);
     ASSERT_TRUE(written.isSuccess()) << written.failure().description.toStdString();
-    EXPECT_EQ(folderEntries(folder.path()), (QStringList {QStringLiteral("Results.py"), QStringLiteral("Results_data.npz")}));
+    EXPECT_EQ(
+        folderEntries(folder.path()), (QStringList {QStringLiteral("Results.py"), QStringLiteral("Results_data.npz")}));
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
