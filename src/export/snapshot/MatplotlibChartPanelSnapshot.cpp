@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 #include "export/snapshot/MatplotlibChartPanelSnapshot.h"
+#include "export/snapshot/MatplotlibStaticChartsSnapshot.h"
 
 #include "model/results/NumericEquality.h"
 
@@ -25,6 +26,12 @@ auto chartsFieldsOf(const MatplotlibCategoricalChartSnapshot &chart)
 bool operator==(const MatplotlibCategoricalChartSnapshot &a, const MatplotlibCategoricalChartSnapshot &b)
 {
     return model::numericallyEqualFields(chartsFieldsOf(a), chartsFieldsOf(b));
+}
+
+bool operator==(const MatplotlibStaticChartsSnapshot &a, const MatplotlibStaticChartsSnapshot &b)
+{
+    // Panel by panel: a shared list must not make a NaN equal to itself.
+    return model::numericallyEqualFields(std::tie(a.panels), std::tie(b.panels));
 }
 
 } // namespace korvane::exporting

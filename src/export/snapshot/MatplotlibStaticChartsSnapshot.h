@@ -14,7 +14,7 @@ struct MatplotlibStaticChartsSnapshot
     /// Sorted by stacking value, then title.
     QList<MatplotlibChartPanelSnapshot> panels;
 
-    friend bool operator==(const MatplotlibStaticChartsSnapshot &, const MatplotlibStaticChartsSnapshot &) = default;
+    friend bool operator==(const MatplotlibStaticChartsSnapshot &, const MatplotlibStaticChartsSnapshot &);
 };
 
 } // namespace korvane::exporting

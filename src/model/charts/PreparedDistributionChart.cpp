@@ -33,6 +33,12 @@ auto preparedFieldsOf(const PreparedDistributionSubgroup &subgroup)
     return std::tie(splitID, splitLabel, values, summary, bandwidth, density, points, maximumHalfWidth);
 }
 
+auto preparedFieldsOf(const PreparedDistributionGroup &group)
+{
+    const auto &[id, label, subgroups] = group;
+    return std::tie(id, label, subgroups);
+}
+
 auto preparedFieldsOf(const PreparedDistributionChart &chart)
 {
     const auto &[groups, splitLevels, warnings, validationMessage, sourceCount, finiteCount, totalPointCount,
@@ -60,6 +66,11 @@ bool operator==(const DistributionDisplayedPoint &a, const DistributionDisplayed
 }
 
 bool operator==(const PreparedDistributionSubgroup &a, const PreparedDistributionSubgroup &b)
+{
+    return numericallyEqualFields(preparedFieldsOf(a), preparedFieldsOf(b));
+}
+
+bool operator==(const PreparedDistributionGroup &a, const PreparedDistributionGroup &b)
 {
     return numericallyEqualFields(preparedFieldsOf(a), preparedFieldsOf(b));
 }

@@ -69,7 +69,7 @@ struct PreparedDistributionGroup
     QString label;
     QList<PreparedDistributionSubgroup> subgroups;
 
-    friend bool operator==(const PreparedDistributionGroup &, const PreparedDistributionGroup &) = default;
+    friend bool operator==(const PreparedDistributionGroup &, const PreparedDistributionGroup &);
 };
 
 struct PreparedDistributionSplitLevel
