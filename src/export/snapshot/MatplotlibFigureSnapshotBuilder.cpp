@@ -239,7 +239,7 @@ MatplotlibFigureExportSnapshot buildFigureNow(const QUuid &id, const state::AppS
         case model::AnalysisWorkspaceMode::heatMap:
             throw notExportedYet("Heat-map figures");
         case model::AnalysisWorkspaceMode::correlations:
-            throw notExportedYet("Correlation figures");
+            return MatplotlibFigureSnapshotBuilder::buildCorrelationWorkspace(*figure, appState);
         case model::AnalysisWorkspaceMode::charts:
             throw notExportedYet("Chart boards");
         case model::AnalysisWorkspaceMode::xy:

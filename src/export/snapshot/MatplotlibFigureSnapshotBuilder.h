@@ -58,6 +58,11 @@ struct MatplotlibFigureSnapshotBuilder
         const QList<model::XYPlotCard> &cards, const QList<model::Variable> &variables,
         const state::AppState &appState);
 
+    /// The one visible correlation card of the figure as a staticCorrelation payload. Throws a
+    /// MatplotlibFigureExportError.
+    static MatplotlibFigureExportSnapshot buildCorrelationWorkspace(
+        const model::Figure &figure, const state::AppState &appState);
+
     /// The visible annotations stored under a workspace key ("figure:", "heatMap:" or "plot3D:"
     /// and an upper-case UUID), in stored order.
     static QList<MatplotlibAnnotationSnapshot> annotations(const QString &key, const state::AppState &appState);

@@ -121,7 +121,6 @@ TEST_F(MatplotlibFigureDispatchTest, WorkspaceModesWithoutABuilderYetSayWhichFam
 {
     const std::pair<model::AnalysisWorkspaceMode, const char *> cases[] = {
         {model::AnalysisWorkspaceMode::heatMap, "Heat-map figures are not exported yet."},
-        {model::AnalysisWorkspaceMode::correlations, "Correlation figures are not exported yet."},
         {model::AnalysisWorkspaceMode::charts, "Chart boards are not exported yet."},
     };
     for (const auto &[mode, detail] : cases)
