@@ -52,60 +52,54 @@ QString chartsValueText(double value)
     return model::formatNumber(value, 'g', 4);
 }
 
+/// One text per pair of label and value, as many as the shorter list.
+template <typename SliceText>
+QStringList chartsSliceTexts(const MatplotlibCategoricalChartSnapshot &chart, SliceText sliceText)
+{
+    QStringList texts;
+    const qsizetype count = std::min(chart.labels.size(), chart.values.size());
+    for (qsizetype i = 0; i < count; ++i)
+        texts.append(sliceText(chart.labels[i], chart.values[i]));
+    return texts;
+}
+
 QStringList pieLabels(const MatplotlibCategoricalChartSnapshot &chart)
 {
     using Mode = model::PieSliceLabelMode;
-    QStringList texts;
-    const qsizetype count = std::min(chart.labels.size(), chart.values.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString &name = chart.labels[i];
-        const double value = chart.values[i];
+    return chartsSliceTexts(chart, [&](const QString &name, double value) {
         switch (chart.sliceLabelMode) {
-        case Mode::none:
-            texts.append(QString());
-            break;
         case Mode::category:
-            texts.append(name);
-            break;
+            return name;
         case Mode::value:
-            texts.append(chartsValueText(value));
-            break;
+            return chartsValueText(value);
         case Mode::percentage:
-            texts.append(chartsPercentText(value, chart.total));
-            break;
+            return chartsPercentText(value, chart.total);
         case Mode::categoryPercentage:
-            texts.append(name + QLatin1Char('\n') + chartsPercentText(value, chart.total));
+            return name + QLatin1Char('\n') + chartsPercentText(value, chart.total);
+        case Mode::none:
             break;
         }
-    }
-    return texts;
+        return QString();
+    });
 }
 
 QStringList pieLegendLabels(const MatplotlibCategoricalChartSnapshot &chart)
 {
     using Mode = model::PieLegendLabelMode;
-    QStringList texts;
-    const qsizetype count = std::min(chart.labels.size(), chart.values.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString &name = chart.labels[i];
-        const double value = chart.values[i];
+    return chartsSliceTexts(chart, [&](const QString &name, double value) {
         switch (chart.legendLabelMode) {
-        case Mode::category:
-            texts.append(name);
-            break;
         case Mode::categoryValue:
-            texts.append(name + QLatin1Char('\n') + chartsValueText(value));
-            break;
+            return name + QLatin1Char('\n') + chartsValueText(value);
         case Mode::categoryPercentage:
-            texts.append(name + QLatin1Char('\n') + chartsPercentText(value, chart.total));
-            break;
+            return name + QLatin1Char('\n') + chartsPercentText(value, chart.total);
         case Mode::categoryValuePercentage:
-            texts.append(name + QLatin1Char('\n') + chartsValueText(value) + QString::fromUtf8(" \u00B7 ")
-                + chartsPercentText(value, chart.total));
+            return name + QLatin1Char('\n') + chartsValueText(value) + QString::fromUtf8(" \u00B7 ")
+                + chartsPercentText(value, chart.total);
+        case Mode::category:
             break;
         }
-    }
-    return texts;
+        return name;
+    });
 }
 
 QString chartsValuesLine(qsizetype p)

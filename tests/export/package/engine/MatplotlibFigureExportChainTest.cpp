@@ -6,9 +6,6 @@
 #include "export/snapshot/MatplotlibSnapshotTestSupport.h"
 #include "python/PythonTestSupport.h"
 
-#include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
-
 namespace korvane::test {
 namespace {
 
@@ -42,16 +39,9 @@ TEST_F(MatplotlibFigureExportChainTest, AnXYFigureBecomesARunnablePackage)
     EXPECT_EQ(
         folderEntries(folder.path()), (QStringList {QStringLiteral("Results.py"), QStringLiteral("Results_data.npz")}));
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder.path());
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("Results.py"), QStringLiteral("--save"), QStringLiteral("out.png")});
-    ASSERT_TRUE(process.waitForFinished(180000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+    const auto failure = runPackageScript(
+        QStringLiteral("Results.py"), {QStringLiteral("--save"), QStringLiteral("out.png")}, folder.path());
+    ASSERT_FALSE(failure) << failure->toStdString();
     EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("out.png"))).size(), 1000);
 }
 

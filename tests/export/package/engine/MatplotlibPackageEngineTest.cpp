@@ -5,9 +5,6 @@
 #include "export/package/MatplotlibPackageTestSupport.h"
 #include "python/PythonTestSupport.h"
 
-#include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
-
 namespace korvane::test {
 namespace {
 
@@ -27,18 +24,7 @@ protected:
     /// Runs the script with @p arguments in the package's folder; its output when it fails.
     std::optional<QString> runScript(const QString &script, const QStringList &arguments)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder.path());
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral("/usr/bin/python3"), QStringList {script} + arguments);
-        if (!process.waitForFinished(180000))
-            return QStringLiteral("the script did not finish");
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            return QString::fromUtf8(process.readAll());
-        return std::nullopt;
+        return runPackageScript(script, arguments, folder.path());
     }
 
     python::PythonEngine &engine = sharedPythonEngine();
