@@ -115,6 +115,10 @@ QString scriptText(const MatplotlibFigurePayload &payload, const QString &dataFi
         return MatplotlibFigureScriptBuilder::animatedField(*field, dataFileName);
     if (const auto *heatMap = std::get_if<MatplotlibStaticHeatMapSnapshot>(&payload))
         return MatplotlibFigureScriptBuilder::staticHeatMap(*heatMap, dataFileName);
+    if (const auto *correlation = std::get_if<MatplotlibStaticCorrelationSnapshot>(&payload))
+        return MatplotlibFigureScriptBuilder::staticCorrelation(*correlation, dataFileName);
+    if (const auto *charts = std::get_if<MatplotlibStaticChartsSnapshot>(&payload))
+        return MatplotlibFigureScriptBuilder::staticCharts(*charts, dataFileName);
     return MatplotlibFigureScriptBuilder::staticXY(std::get<MatplotlibStaticXYSnapshot>(payload), dataFileName);
 }
 
@@ -279,8 +283,8 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
 
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload)
 {
-    static const char *const kinds[] = {nullptr, nullptr, nullptr, "Correlation figures", "Charts boards",
-        nullptr, nullptr, "Animated particle figures"};
+    static const char *const kinds[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        "Animated particle figures"};
     const char *kind = kinds[payload.index()];
     return kind ? QLatin1String(kind) + QStringLiteral(" are not supported yet.") : QString();
 }

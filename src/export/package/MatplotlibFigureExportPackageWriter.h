@@ -69,6 +69,12 @@ struct MatplotlibFigureExportPackageWriter
     /// The arrays of the package's data archive, named as the script reads them; fails with
     /// inconsistentData or noVisiblePlot when the snapshot's numbers do not fit together.
     static MatplotlibExportOutcome<MatplotlibArchiveArrays> arrays(const MatplotlibFigureExportSnapshot &snapshot);
+
+    /// The arrays of one family, as `arrays` gives them.
+    static MatplotlibExportOutcome<MatplotlibArchiveArrays> correlationArrays(
+        const MatplotlibStaticCorrelationSnapshot &snapshot);
+    static MatplotlibExportOutcome<MatplotlibArchiveArrays> chartsArrays(
+        const MatplotlibStaticChartsSnapshot &snapshot);
 };
 
 /// The archive arrays of a heat map: cells, overlays and fit layers; fails with

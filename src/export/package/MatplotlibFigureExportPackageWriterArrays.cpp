@@ -58,6 +58,10 @@ MatplotlibExportOutcome<MatplotlibArchiveArrays> MatplotlibFigureExportPackageWr
         return animatedFieldArrays(*field);
     if (const auto *heatMap = std::get_if<MatplotlibStaticHeatMapSnapshot>(&snapshot.payload))
         return staticHeatMapArrays(*heatMap);
+    if (const auto *correlation = std::get_if<MatplotlibStaticCorrelationSnapshot>(&snapshot.payload))
+        return correlationArrays(*correlation);
+    if (const auto *charts = std::get_if<MatplotlibStaticChartsSnapshot>(&snapshot.payload))
+        return chartsArrays(*charts);
     return MatplotlibFigureExportError::unsupportedFigure(unsupportedPayloadDetail(snapshot.payload));
 }
 

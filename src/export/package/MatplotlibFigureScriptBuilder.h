@@ -5,6 +5,8 @@
 #include "export/snapshot/MatplotlibAnimatedFieldSnapshot.h"
 #include "export/snapshot/MatplotlibAnimatedLineSnapshot.h"
 #include "export/snapshot/MatplotlibStatic3DSnapshot.h"
+#include "export/snapshot/MatplotlibStaticChartsSnapshot.h"
+#include "export/snapshot/MatplotlibStaticCorrelationSnapshot.h"
 #include "export/snapshot/MatplotlibStaticHeatMapSnapshot.h"
 #include "export/snapshot/MatplotlibStaticXYSnapshot.h"
 
@@ -81,6 +83,15 @@ QString static3D(const MatplotlibStatic3DSnapshot &snapshot, const QString &data
 QString timeAnnotation(const MatplotlibTimeAnnotationSnapshot &annotation, bool isThreeDimensional);
 QString animatedLine(const MatplotlibAnimatedLineSnapshot &snapshot, const QString &dataFileName);
 QString animatedField(const MatplotlibAnimatedFieldSnapshot &snapshot, const QString &dataFileName);
+
+/// The script of a correlogram or correlation network.
+QString staticCorrelation(const MatplotlibStaticCorrelationSnapshot &snapshot, const QString &dataFileName);
+/// The script of a charts board: one axes per panel where the panel stands on the board.
+QString staticCharts(const MatplotlibStaticChartsSnapshot &snapshot, const QString &dataFileName);
+/// The lines that draw one distribution chart into the axes `ax` of panel @p panelIndex.
+QString distributionScript(const MatplotlibDistributionChartSnapshot &chart, qsizetype panelIndex);
+/// The literal of the matplotlib weight: 'normal', 'semibold' or 'bold'.
+QString fontWeight(model::DistributionTextWeight weight);
 
 } // namespace MatplotlibFigureScriptBuilder
 

@@ -19,6 +19,18 @@ QString colorText(const CodableColor &color)
     return hex.isEmpty() ? QStringLiteral("#007AFF") : hex;
 }
 
+QString opaqueHex(const CodableColor &color, const CodableColor &background)
+{
+    const auto over = [&](double channel, double backgroundChannel) {
+        const double base = backgroundChannel * background.a + (1.0 - background.a);
+        return channel * color.a + (1.0 - color.a) * base;
+    };
+    const CodableColor flat {
+        over(color.r, background.r), over(color.g, background.g), over(color.b, background.b), 1.0};
+    const QString hex = flat.toHex();
+    return hex.isEmpty() ? QStringLiteral("#000000") : hex;
+}
+
 QString lineStyleText(LineStyle style)
 {
     switch (style) {

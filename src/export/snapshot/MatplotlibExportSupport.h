@@ -32,6 +32,9 @@ namespace MatplotlibExportSupport {
 
 /// "#RRGGBB" of the colour's red, green and blue; alpha never reaches the text.
 QString colorText(const model::CodableColor &color);
+/// "#RRGGBB" of @p color laid over @p background, itself flattened over white: a translucent
+/// colour comes out as the blend it shows; "#000000" when no text results.
+QString opaqueHex(const model::CodableColor &color, const model::CodableColor &background);
 /// "-", "korvane-fine-dotted" or "korvane-dotted".
 QString lineStyleText(model::LineStyle style);
 /// The matplotlib marker code: "o", "s", "D", "^", "+" or "x".

@@ -243,7 +243,7 @@ MatplotlibFigureExportSnapshot buildFigureNow(
             // Answered by buildHeatMapWorkspace, which awaits the grid preparation.
             break;
         case model::AnalysisWorkspaceMode::correlations:
-            throw notExportedYet("Correlation figures");
+            return MatplotlibFigureSnapshotBuilder::buildCorrelationWorkspace(*figure, appState);
         case model::AnalysisWorkspaceMode::charts:
             throw notExportedYet("Chart boards");
         case model::AnalysisWorkspaceMode::xy:

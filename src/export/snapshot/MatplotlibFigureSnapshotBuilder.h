@@ -85,6 +85,10 @@ struct MatplotlibFigureSnapshotBuilder
     /// queued to @p context.
     static void buildHeatMapWorkspace(const QUuid &id, state::AppState &appState, QObject *context,
         MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done);
+    /// The one visible correlation card of the figure as a staticCorrelation payload. Throws a
+    /// MatplotlibFigureExportError.
+    static MatplotlibFigureExportSnapshot buildCorrelationWorkspace(
+        const model::Figure &figure, const state::AppState &appState);
 
     /// The visible annotations stored under a workspace key ("figure:", "heatMap:" or "plot3D:"
     /// and an upper-case UUID), in stored order.

@@ -9,6 +9,7 @@
 #include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
 #include "export/snapshot/MatplotlibHeatMapFitLayers.h"
 #include "model/animation/AnimationError.h"
+#include "model/figure/FigureState.h"
 #include "model/heatmap/HeatMapColorScheme.h"
 #include "model/text/NumberText.h"
 #include "state/core/AppState.h"

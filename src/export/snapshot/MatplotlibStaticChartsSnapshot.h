@@ -2,12 +2,19 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "export/snapshot/MatplotlibChartPanelSnapshot.h"
+
+#include <QtCore/QList>
+
 namespace korvane::exporting {
 
 /// The matplotlib payload of a board of categorical and distribution chart panels.
 struct MatplotlibStaticChartsSnapshot
 {
-    friend bool operator==(const MatplotlibStaticChartsSnapshot &, const MatplotlibStaticChartsSnapshot &) = default;
+    /// Sorted by stacking value, then title.
+    QList<MatplotlibChartPanelSnapshot> panels;
+
+    friend bool operator==(const MatplotlibStaticChartsSnapshot &, const MatplotlibStaticChartsSnapshot &);
 };
 
 } // namespace korvane::exporting

@@ -165,6 +165,16 @@ struct DistributionChartCard
     /// is below the maximum and their span is finite.
     std::optional<DistributionValueDomain> resolvedCustomValueDomain() const;
 
+    /// The derived colours of the drawing; the title colour they start from is
+    /// `titleTextColorData`, else the paper foreground.
+    CodableColor violinMedianColor() const;
+    CodableColor ridgelineMarkerColor(const CodableColor &hue) const;
+    CodableColor numericTickColor() const;
+    CodableColor horizontalAxisTitleColor() const;
+    CodableColor verticalAxisTitleColor() const;
+    CodableColor referenceLineColor() const;
+    CodableColor legendColor() const;
+
     friend bool operator==(const DistributionChartCard &, const DistributionChartCard &) = default;
 };
 

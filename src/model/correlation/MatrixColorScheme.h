@@ -22,4 +22,16 @@ template <> struct StoredEnum<MatrixColorScheme>
     };
 };
 
+/// A colour of a scheme: sRGB red, green and blue in 0...1, without alpha.
+struct MatrixColorComponents
+{
+    double r = 0.0;
+    double g = 0.0;
+    double b = 0.0;
+};
+
+/// The colour of @p correlation (clamped to -1...1; not finite counts as 0) in @p scheme, for
+/// the light or @p dark appearance.
+MatrixColorComponents colorComponents(MatrixColorScheme scheme, double correlation, bool dark);
+
 } // namespace korvane::model

@@ -126,25 +126,6 @@ inline exporting::MatplotlibStaticHeatMapSnapshot heatMapOfFourCells()
     return map;
 }
 
-/// Runs @p script with @p arguments under Debian's Python with matplotlib (Agg) in @p folder;
-/// its output when it fails.
-inline std::optional<QString> runMatplotlibScript(
-    const QString &folder, const QString &script, const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("/usr/bin/python3"), QStringList {script} + arguments);
-    if (!process.waitForFinished(180000))
-        return QStringLiteral("the script did not finish");
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString::fromUtf8(process.readAll());
-    return std::nullopt;
-}
-
 /// Runs the event loop until @p condition holds; false after @p milliseconds.
 template <typename Condition> bool spinUntil(Condition condition, int milliseconds = 30000)
 {
@@ -197,6 +178,13 @@ inline PackageScriptRun runPackageScript(const QString &directory, const QString
     process.start(QStringLiteral("/usr/bin/python3"), arguments);
     const bool finished = process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit;
     return {finished ? process.exitCode() : -1, QString::fromUtf8(process.readAll())};
+}
+
+/// The output of the run of runPackageScript when it failed; none when it exited with 0.
+inline std::optional<QString> packageScriptFailure(const QString &directory, const QStringList &arguments)
+{
+    const PackageScriptRun run = runPackageScript(directory, arguments);
+    return run.exitCode == 0 ? std::nullopt : std::optional(run.output);
 }
 
 /// The names in @p directory, hidden ones included, sorted.

@@ -120,7 +120,6 @@ TEST_F(MatplotlibFigureDispatchTest, EntriesCountOnlyWithAVisibleOutput)
 TEST_F(MatplotlibFigureDispatchTest, WorkspaceModesWithoutABuilderYetSayWhichFamily)
 {
     const std::pair<model::AnalysisWorkspaceMode, const char *> cases[] = {
-        {model::AnalysisWorkspaceMode::correlations, "Correlation figures are not exported yet."},
         {model::AnalysisWorkspaceMode::charts, "Chart boards are not exported yet."},
     };
     for (const auto &[mode, detail] : cases)

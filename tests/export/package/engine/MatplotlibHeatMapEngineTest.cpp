@@ -27,7 +27,7 @@ protected:
     /// Runs the script saving its figure to @p output.
     static void expectRuns(const QString &folder, const QString &script, const QString &output)
     {
-        EXPECT_EQ(runMatplotlibScript(folder, script, {QStringLiteral("--save"), output}), std::nullopt);
+        EXPECT_EQ(packageScriptFailure(folder, {script, QStringLiteral("--save"), output}), std::nullopt);
         EXPECT_GT(QFileInfo(QDir(folder).filePath(output)).size(), 1000);
     }
 

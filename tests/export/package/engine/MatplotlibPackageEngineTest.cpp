@@ -24,7 +24,7 @@ protected:
     /// Runs the script with @p arguments in the package's folder; its output when it fails.
     std::optional<QString> runScript(const QString &script, const QStringList &arguments)
     {
-        return runMatplotlibScript(folder.path(), script, arguments);
+        return packageScriptFailure(folder.path(), QStringList {script} + arguments);
     }
 
     python::PythonEngine &engine = sharedPythonEngine();
