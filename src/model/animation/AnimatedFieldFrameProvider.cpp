@@ -52,27 +52,28 @@ bool fieldHasFiniteValue(const QList<double> &values)
     return std::any_of(values.cbegin(), values.cend(), [](double value) { return std::isfinite(value); });
 }
 
-/// The values of frame @p f in X-fastest order; @p valueAt maps a cell (a, b) of the sorted
-/// axes to the index of its value in the frame as stored.
+/// The frames of a wide source over ascending axes: each frame's values in X-fastest order,
+/// where @p valueAt maps a cell (a, b) of the sorted axes to the index of its value as stored.
 template <typename ValueIndex>
-QList<double> fieldReordered(
-    const AnimatedFieldRawFrame &frame, qsizetype f, qint64 cellCount, qsizetype nx, qsizetype ny, ValueIndex valueAt)
+QList<ResolvedAnimatedFieldFrame> fieldWideFrames(const QList<AnimatedFieldRawFrame> &rawFrames,
+    const QList<double> &xAxis, const QList<double> &yAxis, qint64 cellCount, ValueIndex valueAt)
 {
-    if (frame.values.size() != cellCount)
-        throw FieldError::unequalSeriesLengths(f, cellCount, frame.values.size());
-    QList<double> z;
-    z.reserve(cellCount);
-    for (qsizetype b = 0; b < ny; ++b) {
-        for (qsizetype a = 0; a < nx; ++a)
-            z.append(frame.values[valueAt(a, b)]);
+    Provider::validateTimes(rawFrames);
+    QList<ResolvedAnimatedFieldFrame> frames;
+    frames.reserve(rawFrames.size());
+    for (qsizetype f = 0; f < rawFrames.size(); ++f) {
+        const AnimatedFieldRawFrame &raw = rawFrames[f];
+        if (raw.values.size() != cellCount)
+            throw FieldError::unequalSeriesLengths(f, cellCount, raw.values.size());
+        QList<double> z;
+        z.reserve(cellCount);
+        for (qsizetype b = 0; b < yAxis.size(); ++b) {
+            for (qsizetype a = 0; a < xAxis.size(); ++a)
+                z.append(raw.values[valueAt(a, b)]);
+        }
+        frames.append({raw.id, f, raw.time, raw.label, xAxis, yAxis, std::move(z)});
     }
-    return z;
-}
-
-ResolvedAnimatedFieldFrame fieldResolvedFrame(const AnimatedFieldRawFrame &raw, qsizetype index,
-    const QList<double> &xAxis, const QList<double> &yAxis, QList<double> z)
-{
-    return {raw.id, index, raw.time, raw.label, xAxis, yAxis, std::move(z)};
+    return frames;
 }
 
 struct FieldWideResolver
@@ -80,50 +81,28 @@ struct FieldWideResolver
     QList<ResolvedAnimatedFieldFrame> operator()(const AnimatedFieldRawSource::Coordinates &source) const
     {
         const Provider::CoordinateGrid grid = Provider::coordinateGrid(source.x, source.y);
-        Provider::validateTimes(source.frames);
         const qsizetype nx = grid.xAxis.size();
-        QList<ResolvedAnimatedFieldFrame> frames;
-        for (qsizetype f = 0; f < source.frames.size(); ++f) {
-            const AnimatedFieldRawFrame &raw = source.frames[f];
-            frames.append(fieldResolvedFrame(raw, f, grid.xAxis, grid.yAxis,
-                fieldReordered(raw, f, grid.canonicalRows.size(), nx, grid.yAxis.size(),
-                    [&](qsizetype a, qsizetype b) { return grid.canonicalRows[b * nx + a]; })));
-        }
-        return frames;
+        return fieldWideFrames(source.frames, grid.xAxis, grid.yAxis, grid.canonicalRows.size(),
+            [&](qsizetype a, qsizetype b) { return grid.canonicalRows[b * nx + a]; });
     }
 
     QList<ResolvedAnimatedFieldFrame> operator()(const AnimatedFieldRawSource::Axes &source) const
     {
         const Provider::AxisGrid grid = Provider::axisGrid(source.x, source.y);
-        Provider::validateTimes(source.frames);
         const qsizetype nx = grid.xAxis.size();
         const qsizetype ny = grid.yAxis.size();
-        QList<ResolvedAnimatedFieldFrame> frames;
-        for (qsizetype f = 0; f < source.frames.size(); ++f) {
-            const AnimatedFieldRawFrame &raw = source.frames[f];
-            frames.append(fieldResolvedFrame(raw, f, grid.xAxis, grid.yAxis,
-                fieldReordered(raw, f, grid.cellCount, nx, ny, [&](qsizetype a, qsizetype b) {
-                    return storageIndex(
-                        source.order, grid.sortedXOriginalIndices[a], grid.sortedYOriginalIndices[b], nx, ny);
-                })));
-        }
-        return frames;
+        return fieldWideFrames(source.frames, grid.xAxis, grid.yAxis, grid.cellCount, [&](qsizetype a, qsizetype b) {
+            return storageIndex(source.order, grid.sortedXOriginalIndices[a], grid.sortedYOriginalIndices[b], nx, ny);
+        });
     }
 
     QList<ResolvedAnimatedFieldFrame> operator()(const AnimatedFieldRawSource::Implicit &source) const
     {
         const Provider::ImplicitAxes axes = Provider::implicitAxes(source.grid);
-        Provider::validateTimes(source.frames);
         const qsizetype nx = axes.x.size();
         const qsizetype ny = axes.y.size();
-        QList<ResolvedAnimatedFieldFrame> frames;
-        for (qsizetype f = 0; f < source.frames.size(); ++f) {
-            const AnimatedFieldRawFrame &raw = source.frames[f];
-            frames.append(fieldResolvedFrame(raw, f, axes.x, axes.y,
-                fieldReordered(raw, f, axes.cellCount, nx, ny,
-                    [&](qsizetype a, qsizetype b) { return storageIndex(source.order, a, b, nx, ny); })));
-        }
-        return frames;
+        return fieldWideFrames(source.frames, axes.x, axes.y, axes.cellCount,
+            [&](qsizetype a, qsizetype b) { return storageIndex(source.order, a, b, nx, ny); });
     }
 
     QList<ResolvedAnimatedFieldFrame> operator()(const AnimatedFieldRawSource::Long &source) const

@@ -20,24 +20,6 @@ namespace {
 
 constexpr double fieldNaN = std::numeric_limits<double>::quiet_NaN();
 
-Variable fieldVariable(int id, const char *name, QList<double> data)
-{
-    Variable made;
-    made.id = testId(id);
-    made.name = QString::fromUtf8(name);
-    made.setData(std::move(data));
-    return made;
-}
-
-DataColumn fieldColumn(int id, const char *name, QList<double> values)
-{
-    DataColumn made;
-    made.id = testId(id);
-    made.name = QString::fromUtf8(name);
-    made.setValues(std::move(values));
-    return made;
-}
-
 /// The description of what @p call throws, or "no error".
 QString fieldFailure(const std::function<void()> &call)
 {
@@ -58,10 +40,10 @@ VariableFieldFrameReference fieldFrame(int id, double time, int zVariable)
 std::unique_ptr<AnimatedFieldFrameProviding> coordinateProvider(
     QList<double> x, QList<double> y, const QList<QList<double>> &frameValues, const QList<double> &times)
 {
-    QList<Variable> variables {fieldVariable(1, "x", std::move(x)), fieldVariable(2, "y", std::move(y))};
+    QList<Variable> variables {animationVariable(1, "x", std::move(x)), animationVariable(2, "y", std::move(y))};
     FieldSource::VariableWideCoordinates source {testId(1), testId(2), {}};
     for (qsizetype f = 0; f < frameValues.size(); ++f) {
-        variables.append(fieldVariable(int(10 + f), "z", frameValues[f]));
+        variables.append(animationVariable(int(10 + f), "z", frameValues[f]));
         source.frames.append(fieldFrame(int(100 + f), times[f], int(10 + f)));
     }
     return AnimatedFieldFrameProviderFactory::make(source, variables, {});
@@ -160,7 +142,7 @@ TEST(AnimatedFieldFrameProviderTest, BadCoordinateGridsAreRefusedWhenTheProvider
     };
     for (const auto &c : cases) {
         // The frame names a missing variable: the grid is judged first.
-        const QList<Variable> variables {fieldVariable(1, "x", c.x), fieldVariable(2, "y", c.y)};
+        const QList<Variable> variables {animationVariable(1, "x", c.x), animationVariable(2, "y", c.y)};
         const FieldSource source
             = FieldSource::VariableWideCoordinates {testId(1), testId(2), {fieldFrame(100, 0, 99)}};
         EXPECT_EQ(fieldFailure([&] { AnimatedFieldFrameProviderFactory::make(source, variables, {}); }),
@@ -172,8 +154,9 @@ TEST(AnimatedFieldFrameProviderTest, BadCoordinateGridsAreRefusedWhenTheProvider
 TEST(AnimatedFieldFrameProviderTest, AxisVectorsAreSortedAndTheValuesReadInTheirStorageOrder)
 {
     // Stored value at (stored x index a, stored y index b) is 10·x + y of that node.
-    const QList<Variable> axes {fieldVariable(1, "x", {2, 0, 1}), fieldVariable(2, "y", {5, 4}),
-        fieldVariable(10, "xFastest", {25, 5, 15, 24, 4, 14}), fieldVariable(11, "yFastest", {25, 24, 5, 4, 15, 14})};
+    const QList<Variable> axes {animationVariable(1, "x", {2, 0, 1}), animationVariable(2, "y", {5, 4}),
+        animationVariable(10, "xFastest", {25, 5, 15, 24, 4, 14}),
+        animationVariable(11, "yFastest", {25, 24, 5, 4, 15, 14})};
     for (const auto &[order, zVariable] : {std::pair(AnimatedFieldGridStorageOrder::xFastest, 10),
              std::pair(AnimatedFieldGridStorageOrder::yFastest, 11)}) {
         const FieldSource source
@@ -183,7 +166,7 @@ TEST(AnimatedFieldFrameProviderTest, AxisVectorsAreSortedAndTheValuesReadInTheir
         EXPECT_EQ(frame.yAxis, (QList<double> {4, 5}));
         EXPECT_EQ(frame.zXFastest, (QList<double> {4, 14, 24, 5, 15, 25}));
     }
-    const QList<Variable> repeated {fieldVariable(1, "x", {0, 1, 0}), fieldVariable(2, "y", {0, 1})};
+    const QList<Variable> repeated {animationVariable(1, "x", {0, 1, 0}), animationVariable(2, "y", {0, 1})};
     const FieldSource source = FieldSource::VariableWideAxes {
         testId(1), testId(2), AnimatedFieldGridStorageOrder::xFastest, {fieldFrame(100, 0, 10)}};
     EXPECT_EQ(fieldFailure([&] { AnimatedFieldFrameProviderFactory::make(source, repeated, {}); }),
@@ -214,7 +197,7 @@ TEST(AnimatedFieldFrameProviderTest, ImplicitGridsAreLimitedAndNeedIncreasingFin
     }
     EXPECT_EQ(Provider::linearAxis(5, 0, 1), (QList<double> {0, 0.25, 0.5, 0.75, 1}));
 
-    const QList<Variable> values {fieldVariable(10, "z", {1, 2, 3, 4, 5, 6})};
+    const QList<Variable> values {animationVariable(10, "z", {1, 2, 3, 4, 5, 6})};
     const FieldSource yFastest = FieldSource::VariableWideImplicit {
         {3, 2, 0, 2, 10, 20}, AnimatedFieldGridStorageOrder::yFastest, {fieldFrame(100, 0, 10)}};
     const ResolvedAnimatedFieldFrame frame = AnimatedFieldFrameProviderFactory::make(yFastest, values, {})->frame(0);
@@ -317,8 +300,8 @@ TEST(AnimatedFieldFrameProviderTest, LongTablesGroupRowsByTimeOnOneGrid)
     const QList<double> z {10, 11, 12, 13, 3, 2, 1, 0};
     const auto longSource
         = [](const QList<double> &t, const QList<double> &xs, const QList<double> &ys, const QList<double> &zs) {
-              return QList<Variable> {fieldVariable(1, "time", t), fieldVariable(2, "x", xs), fieldVariable(3, "y", ys),
-                  fieldVariable(4, "u", zs)};
+              return QList<Variable> {animationVariable(1, "time", t), animationVariable(2, "x", xs),
+                  animationVariable(3, "y", ys), animationVariable(4, "u", zs)};
           };
     const FieldSource source = FieldSource::VariableLongTable {testId(1), testId(2), testId(3), testId(4)};
     const auto provider = AnimatedFieldFrameProviderFactory::make(source, longSource(time, x, y, z), {});
@@ -367,12 +350,12 @@ TEST(AnimatedFieldFrameProviderTest, TheFactoryFindsItsInputsOrNamesTheMissingOn
 {
     DataFile file;
     file.id = testId(50);
-    file.columns = {fieldColumn(1, "x", {0, 1, 0, 1}), fieldColumn(2, "y", {0, 0, 1, 1})};
-    DataColumn text = fieldColumn(3, "label", {0, 0, 0, 0});
+    file.columns = {animationColumn(1, "x", {0, 1, 0, 1}), animationColumn(2, "y", {0, 0, 1, 1})};
+    DataColumn text = animationColumn(3, "label", {0, 0, 0, 0});
     text.stringValues
         = QStringList {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
     file.columns.append(text);
-    file.mergedColumns = {fieldColumn(4, "merged", {4, 3, 2, 1})};
+    file.mergedColumns = {animationColumn(4, "merged", {4, 3, 2, 1})};
     const QList<DataFile> files {file};
     const auto columns = [&](int zColumn) {
         return FieldSource::LoadedColumnWideCoordinates {
