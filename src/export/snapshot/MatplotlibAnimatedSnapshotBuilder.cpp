@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-// The animated figures: a line with every frame, and the field and particle refusals that
-// stand until their frame providers exist.
+// The animated figures: a line and a field with every frame, and the particle refusal that
+// stands until its frame provider exists.
 #include "export/package/MatplotlibFigureFileName.h"
 #include "export/snapshot/MatplotlibExportSupport.h"
 #include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
+#include "export/snapshot/MatplotlibHeatMapSnapshotBuilder.h"
+#include "model/animation/AnimatedFieldCard.h"
+#include "model/animation/AnimatedFieldFrameProvider.h"
 #include "model/animation/AnimatedLineCard.h"
 #include "model/animation/AnimatedLineFrameProvider.h"
 #include "model/animation/AnimationSourceAvailability.h"
@@ -52,6 +55,19 @@ MatplotlibTimeAnnotationSnapshot animatedLineTimeAnnotation(
     caption.fontSize = stored.fontSize.value_or(ui.tickLabelFontSize);
     caption.color = stored.colorData.value_or(ui.tickLabelColorData);
     return caption;
+}
+
+model::LineStyle animatedFieldContourLineStyle(model::AnimatedFieldContourLineStyle style)
+{
+    switch (style) {
+    case model::AnimatedFieldContourLineStyle::solid:
+        return model::LineStyle::solid;
+    case model::AnimatedFieldContourLineStyle::dashed:
+        return model::LineStyle::dashed;
+    case model::AnimatedFieldContourLineStyle::dotted:
+        return model::LineStyle::dotted;
+    }
+    return model::LineStyle::solid;
 }
 
 } // namespace
@@ -117,10 +133,54 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildAnimatedFie
     if (!card || !card->source)
         throw MatplotlibFigureExportError::noVisiblePlot();
     animatedRefuseUnavailable(card->source);
-    // The field frames come from a provider that resamples and checks the source's grids; it
-    // is not part of this application yet.
-    throw MatplotlibFigureExportError::unsupportedFigure(
-        QStringLiteral("Animated Field frames cannot be read for Matplotlib export yet. Export a GIF or MP4 instead."));
+
+    const auto provider
+        = model::AnimatedFieldFrameProviderFactory::make(*card->source, appState.variables(), appState.loadedFiles());
+    // A preparation that fails reports a count of 0.
+    const qint64 count = provider->frameCount();
+    if (count <= 0)
+        throw MatplotlibFigureExportError::noVisiblePlot();
+
+    MatplotlibAnimatedFieldSnapshot field;
+    field.times.reserve(count);
+    field.zFrames.reserve(count);
+    for (qint64 index = 0; index < count; ++index) {
+        model::ResolvedAnimatedFieldFrame frame = provider->frame(index);
+        if (index == 0) {
+            field.xAxis = frame.xAxis;
+            field.yAxis = frame.yAxis;
+        }
+        field.times.append(frame.time);
+        field.zFrames.append(std::move(frame.zXFastest));
+    }
+    const model::AnimatedFieldVisualConfiguration &visual = card->visual;
+    field.title = card->title;
+    field.subtitle = visual.subtitle;
+    field.xLabel = visual.xAxisLabel;
+    field.yLabel = visual.yAxisLabel;
+    field.colorbarLabel = visual.colorbarLabel;
+    field.colorMap = MatplotlibHeatMapSnapshotBuilder::matplotlibColorMap(visual.colorScheme);
+    field.showsColorbar = visual.showsColorbar;
+    field.showsContours = visual.showsContours;
+    field.contourCount = visual.contourCount;
+    field.colorRangeMode = visual.colorRangeMode;
+    field.manualColorMinimum = visual.manualColorMinimum;
+    field.manualColorMaximum = visual.manualColorMaximum;
+    field.contourLineWidth = visual.contourLineWidth;
+    field.contourLineStyle = MatplotlibExportSupport::lineStyleText(animatedFieldContourLineStyle(
+        visual.advanced ? visual.advanced->contourLineStyle : model::AnimatedFieldContourLineStyle::solid));
+    field.borderWidth = visual.borderWidth;
+    MatplotlibTimeAnnotationSnapshot &caption = field.timeAnnotation;
+    caption.isVisible = visual.showsTime;
+    caption.prefix = visual.timePrefix;
+    caption.precision = visual.timePrecision;
+    caption.fontSize = visual.timeFontSize;
+    caption.color = visual.timeColor.value_or(visual.tickColor);
+    caption.placement
+        = visual.advanced ? visual.advanced->timePlacement : model::AnimatedFieldTimeAnnotationPlacement::topLeading;
+    caption.fontWeight = visual.advanced ? visual.advanced->timeFontWeight : model::AnimatedFieldFontWeight::medium;
+    field.framesPerSecond = card->defaultFPS;
+    return {MatplotlibFigureFileName::sanitizedStem(workspace.name), field};
 }
 
 MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildAnimatedParticles(const model::Figure &,

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/animation/AnimatedLineFrameProvider.h"
 
+#include "model/animation/AnimatedFieldSource.h"
 #include "model/animation/AnimatedLineSourceValidator.h"
 #include "model/animation/AnimationSourceAvailability.h"
 #include "model/coding/Json.h"

@@ -5,6 +5,7 @@
 #include "export/package/MatplotlibFigureFileName.h"
 
 #include "model/animation/AnimatedFieldCard.h"
+#include "model/animation/AnimatedFieldFrameProvider.h"
 #include "model/animation/AnimatedLineCard.h"
 #include "model/animation/AnimatedLineFrameProviderError.h"
 #include "model/coding/Json.h"
@@ -165,27 +166,140 @@ TEST_F(MatplotlibAnimatedSnapshotTest, LineFailures)
     EXPECT_EQ(exportFigure(figureId).failure().description, missing);
 }
 
-TEST_F(MatplotlibAnimatedSnapshotTest, FieldsAreRefusedUntilTheirFramesCanBeRead)
+namespace {
+
+/// A field over variables on a 3 by 2 coordinate grid given in shuffled rows, two frames.
+model::AnimatedFieldCard animatedExportFieldCard(state::AppState &appState)
+{
+    const QUuid x = test::addVariable(appState, "x", {2, 0, 1, 1, 0, 2});
+    const QUuid y = test::addVariable(appState, "y", {1, 0, 1, 0, 1, 0});
+    const QUuid first = test::addVariable(appState, "first", {21, 0, 11, 10, 1, 20});
+    const QUuid second = test::addVariable(appState, "second", {-21, 0, -11, -10, -1, -20});
+    model::AnimatedFieldCard card;
+    card.title = QStringLiteral("Heat");
+    card.source = model::AnimatedFieldSource::VariableWideCoordinates {
+        x, y, {{QUuid::createUuid(), 0.0, first, std::nullopt}, {QUuid::createUuid(), 0.25, second, {}}}};
+    return card;
+}
+
+} // namespace
+
+TEST_F(MatplotlibAnimatedSnapshotTest, FieldExportsEveryFrameWithTheCardsLook)
 {
     model::HeatMapWorkspace workspace;
-    workspace.name = QStringLiteral("Fields");
-    model::AnimatedFieldCard card;
-    const auto fieldFailure
-        = [&] { return failureOf([&] { Builder::buildAnimatedField(workspace, card.id, appState); }); };
-    EXPECT_EQ(fieldFailure(), MatplotlibFigureExportError::noVisiblePlot().errorDescription());
-
+    workspace.name = QStringLiteral("Fields / 1");
+    model::AnimatedFieldCard card = animatedExportFieldCard(appState);
+    model::AnimatedFieldVisualConfiguration &v = card.visual;
+    card.defaultFPS = 8;
+    v.subtitle = QStringLiteral("sub");
+    v.xAxisLabel = QStringLiteral("X");
+    v.yAxisLabel = QStringLiteral("Y");
+    v.colorbarLabel = QStringLiteral("u");
+    v.colorScheme = QStringLiteral("coolWarm");
+    v.showsColorbar = false;
+    v.showsContours = true;
+    v.contourCount = 0;
+    v.colorRangeMode = model::AnimatedFieldColorRangeMode::manual;
+    v.manualColorMinimum = -5;
+    v.manualColorMaximum = 5;
+    v.contourLineWidth = 2.5;
+    v.borderWidth = 3;
+    v.showsTime = false;
+    v.timePrefix = QStringLiteral("time");
+    v.timePrecision = 2;
+    v.timeFontSize = 9;
+    v.tickColor = {0, 1, 0, 1};
     appState.animatedFieldCards.set({card});
-    EXPECT_EQ(fieldFailure(), MatplotlibFigureExportError::noVisiblePlot().errorDescription());
 
-    card.source = model::AnimatedFieldSource::VariableLongTable {};
-    appState.animatedFieldCards.set({card});
-    EXPECT_EQ(fieldFailure(), legacyLong());
+    MatplotlibAnimatedFieldSnapshot expected;
+    expected.title = QStringLiteral("Heat");
+    expected.subtitle = QStringLiteral("sub");
+    expected.xLabel = QStringLiteral("X");
+    expected.yLabel = QStringLiteral("Y");
+    expected.colorbarLabel = QStringLiteral("u");
+    expected.colorMap = QStringLiteral("coolwarm");
+    expected.times = {0.0, 0.25};
+    expected.xAxis = {0, 1, 2};
+    expected.yAxis = {0, 1};
+    expected.zFrames = {{0, 10, 20, 1, 11, 21}, {0, -10, -20, -1, -11, -21}};
+    expected.showsColorbar = false;
+    expected.showsContours = true;
+    expected.contourCount = 0;
+    expected.colorRangeMode = model::AnimatedFieldColorRangeMode::manual;
+    expected.manualColorMinimum = -5;
+    expected.manualColorMaximum = 5;
+    expected.contourLineWidth = 2.5;
+    // Without advanced settings: solid contours, the caption top leading in medium weight,
+    // coloured like the ticks.
+    expected.contourLineStyle = QStringLiteral("-");
+    expected.borderWidth = 3;
+    expected.timeAnnotation = {false, QStringLiteral("time"), 2, 9, {0, 1, 0, 1},
+        model::AnimatedFieldTimeAnnotationPlacement::topLeading, model::AnimatedFieldFontWeight::medium};
+    expected.framesPerSecond = 8;
+    const MatplotlibFigureExportSnapshot exported = Builder::buildAnimatedField(workspace, card.id, appState);
+    EXPECT_EQ(exported.suggestedStem, MatplotlibFigureFileName::sanitizedStem(workspace.name));
+    EXPECT_EQ(std::get<MatplotlibAnimatedFieldSnapshot>(exported.payload), expected);
 
-    card.source = model::AnimatedFieldSource::VariableWideAxes {};
+    v.timeColor = model::CodableColor {1, 0, 0, 1};
+    v.advanced = model::AnimatedFieldAdvancedVisualConfiguration {};
+    v.advanced->contourLineStyle = model::AnimatedFieldContourLineStyle::dashed;
+    v.advanced->timePlacement = model::AnimatedFieldTimeAnnotationPlacement::bottomTrailing;
+    v.advanced->timeFontWeight = model::AnimatedFieldFontWeight::bold;
     appState.animatedFieldCards.set({card});
-    EXPECT_EQ(fieldFailure(),
-        unsupported("Animated Field frames cannot be read for Matplotlib export yet. Export a GIF or MP4 instead.")
-            .errorDescription());
+    const auto advanced
+        = std::get<MatplotlibAnimatedFieldSnapshot>(Builder::buildAnimatedField(workspace, card.id, appState).payload);
+    EXPECT_EQ(advanced.contourLineStyle, QStringLiteral("korvane-fine-dotted"));
+    EXPECT_EQ(advanced.timeAnnotation.color, (model::CodableColor {1, 0, 0, 1}));
+    EXPECT_EQ(advanced.timeAnnotation.placement, model::AnimatedFieldTimeAnnotationPlacement::bottomTrailing);
+    EXPECT_EQ(advanced.timeAnnotation.fontWeight, model::AnimatedFieldFontWeight::bold);
+}
+
+TEST_F(MatplotlibAnimatedSnapshotTest, FieldFailures)
+{
+    model::HeatMapWorkspace workspace;
+    model::AnimatedFieldCard card = animatedExportFieldCard(appState);
+    const auto fieldFailure = [&](const std::function<void(model::AnimatedFieldCard &)> &change) {
+        model::AnimatedFieldCard changed = card;
+        if (change)
+            change(changed);
+        appState.animatedFieldCards.set({changed});
+        return failureOf([&] { Builder::buildAnimatedField(workspace, card.id, appState); });
+    };
+    const QString noVisiblePlot = MatplotlibFigureExportError::noVisiblePlot().errorDescription();
+    const QUuid gone = QUuid::createUuid();
+    const struct
+    {
+        const char *what;
+        std::function<void(model::AnimatedFieldCard &)> change;
+        QString failure;
+    } cases[] = {
+        {"no card", [](model::AnimatedFieldCard &field) { field.id = QUuid::createUuid(); }, noVisiblePlot},
+        {"no source", [](model::AnimatedFieldCard &field) { field.source = std::nullopt; }, noVisiblePlot},
+        {"long table",
+            [](model::AnimatedFieldCard &field) { field.source = model::AnimatedFieldSource::VariableLongTable {}; },
+            legacyLong()},
+        // A preparation that fails counts no frame.
+        {"no frame",
+            [](model::AnimatedFieldCard &field) {
+                field.source = model::AnimatedFieldSource::VariableWideImplicit {
+                    {2, 2, 0, 1, 0, 1}, model::AnimatedFieldGridStorageOrder::xFastest, {}};
+            },
+            noVisiblePlot},
+        {"missing frame variable",
+            [&](model::AnimatedFieldCard &field) {
+                field.source = model::AnimatedFieldSource::VariableWideImplicit {{2, 2, 0, 1, 0, 1},
+                    model::AnimatedFieldGridStorageOrder::xFastest, {{QUuid::createUuid(), 0.0, gone, {}}}};
+            },
+            QStringLiteral("The field variable ") + model::uuidText(gone) + QStringLiteral(" is missing.")},
+        {"frame of masked cells",
+            [&](model::AnimatedFieldCard &field) {
+                auto &wide = std::get<model::AnimatedFieldSource::VariableWideCoordinates>(field.source->payload);
+                wide.frames[1].zVariableId = addVariable("masked", {NAN, NAN, NAN, NAN, NAN, NAN});
+            },
+            QStringLiteral("Frame 2 has no finite field values.")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fieldFailure(c.change), c.failure) << c.what;
 }
 
 TEST_F(MatplotlibAnimatedSnapshotTest, ParticlesRefuseShapesThenStopBeforeReadingFrames)

@@ -172,19 +172,19 @@ TEST_F(MatplotlibHeatMapBuilderTest, RefusalsEndTheExportWithTheirError)
         {"no finite cell", [this](const QUuid &) { grid.cells.first().value = INFINITY; },
             MatplotlibFigureExportError::noVisiblePlot()},
         {"no cells", [this](const QUuid &) { grid.cells.clear(); }, MatplotlibFigureExportError::noVisiblePlot()},
-        // A displayed animated field goes to the animated builder, which cannot read field frames yet.
+        // A displayed animated field goes to the animated builder: one without frames is no plot.
         {"animated field",
             [this](const QUuid &id) {
                 model::AnimatedFieldCard field;
-                field.source = model::AnimatedFieldSource::VariableWideAxes {};
+                field.source = model::AnimatedFieldSource::VariableWideImplicit {
+                    {2, 2, 0, 1, 0, 1}, model::AnimatedFieldGridStorageOrder::xFastest, {}};
                 appState.animatedFieldCards.set({field});
                 editWorkspace(id, [&](model::HeatMapWorkspace &w) {
                     w.plotRefs = {{model::HeatMapPlotRef::Kind::animatedField, field.id}};
                     w.activePlotRef = w.plotRefs.first();
                 });
             },
-            heatMapUnsupported(
-                "Animated Field frames cannot be read for Matplotlib export yet. Export a GIF or MP4 instead.")},
+            MatplotlibFigureExportError::noVisiblePlot()},
     };
     for (const auto &c : cases) {
         const QUuid id = addMaps();

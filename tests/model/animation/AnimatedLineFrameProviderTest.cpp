@@ -15,26 +15,8 @@ using LineError = AnimatedLineFrameProviderError;
 
 namespace {
 
-Variable lineProviderVariable(int id, const char *name, QList<double> data)
-{
-    Variable made;
-    made.id = testId(id);
-    made.name = QString::fromUtf8(name);
-    made.setData(std::move(data));
-    return made;
-}
-
-DataColumn lineProviderColumn(int id, const char *name, QList<double> values)
-{
-    DataColumn made;
-    made.id = testId(id);
-    made.name = QString::fromUtf8(name);
-    made.setValues(std::move(values));
-    return made;
-}
-
-const QList<Variable> lineVariables {lineProviderVariable(1, "x", {0.5, 1.5, 2.5}),
-    lineProviderVariable(2, "early", {1, 2, 3}), lineProviderVariable(3, "late", {4, 5, 6})};
+const QList<Variable> lineVariables {animationVariable(1, "x", {0.5, 1.5, 2.5}),
+    animationVariable(2, "early", {1, 2, 3}), animationVariable(3, "late", {4, 5, 6})};
 
 std::unique_ptr<AnimatedLineFrameProviding> variableProvider(std::optional<int> x)
 {
@@ -78,8 +60,8 @@ TEST(AnimatedLineFrameProviderTest, LoadedColumnsAreFoundAmongMergedColumnsToo)
 {
     DataFile file;
     file.id = testId(50);
-    file.columns = {lineProviderColumn(51, "x", {10, 20}), lineProviderColumn(52, "u", {1, 2})};
-    file.mergedColumns = {lineProviderColumn(53, "merged", {3, 4})};
+    file.columns = {animationColumn(51, "x", {10, 20}), animationColumn(52, "u", {1, 2})};
+    file.mergedColumns = {animationColumn(53, "merged", {3, 4})};
     const LineSource::LoadedFileColumns source {testId(50), testId(51),
         {{testId(900), 1.0, testId(52), std::nullopt}, {testId(901), 2.0, testId(53), std::nullopt}}};
     const auto provider = AnimatedLineFrameProviderFactory::make(source, {}, {file});

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/coding/Json.h"
+#include "model/data/DataColumn.h"
+#include "model/data/Variable.h"
 
 #include "common/ModelTestSupport.h"
 
@@ -29,6 +31,26 @@ template <typename T> QString readFailure(const Json &in)
         return error.reason();
     }
     return {};
+}
+
+/// A variable with the id testId(@p id).
+inline model::Variable animationVariable(int id, const char *name, QList<double> data)
+{
+    model::Variable made;
+    made.id = testId(id);
+    made.name = QString::fromUtf8(name);
+    made.setData(std::move(data));
+    return made;
+}
+
+/// A numeric column with the id testId(@p id).
+inline model::DataColumn animationColumn(int id, const char *name, QList<double> values)
+{
+    model::DataColumn made;
+    made.id = testId(id);
+    made.name = QString::fromUtf8(name);
+    made.setValues(std::move(values));
+    return made;
 }
 
 /// A committed fixture under tests/fixtures/animation/.

@@ -3,7 +3,9 @@
 // Animated packages written through the shared engine and played by matplotlib into a GIF.
 #include "export/package/MatplotlibPackageTestSupport.h"
 #include "export/snapshot/MatplotlibSnapshotTestSupport.h"
+#include "model/animation/AnimatedFieldCard.h"
 #include "model/animation/AnimatedLineCard.h"
+#include "model/heatmap/HeatMapWorkspace.h"
 #include "python/PythonTestSupport.h"
 
 namespace korvane::test {
@@ -71,6 +73,40 @@ TEST_F(MatplotlibAnimatedPackageEngineTest, AnAnimatedFieldPlaysIntoAGif)
     field.timeAnnotation.placement = model::AnimatedFieldTimeAnnotationPlacement::bottomTrailing;
 
     const PackageScriptRun played = writeAndRun({QStringLiteral("Motion"), field}, "out.gif");
+    EXPECT_EQ(played.exitCode, 0) << played.output.toStdString();
+    EXPECT_GT(outputSize("out.gif"), 1000);
+}
+
+TEST_F(MatplotlibAnimatedPackageEngineTest, AnAnimatedFieldOfTheStatePlaysIntoAGif)
+{
+    // A 3 by 2 implicit grid stored y fastest; the third frame has a masked cell.
+    const QUuid first = addVariable("first", {1, 2, 3, 4, 5, 6});
+    const QUuid second = addVariable("second", {6, 5, 4, 3, 2, 1});
+    const QUuid third = addVariable("third", {0, std::numeric_limits<double>::quiet_NaN(), 2, 3, 4, 5});
+    model::AnimatedFieldCard card;
+    card.title = QStringLiteral("Heat");
+    card.visual.showsContours = true;
+    card.source = model::AnimatedFieldSource::VariableWideImplicit {{3, 2, 0.0, 2.0, -1.0, 1.0},
+        model::AnimatedFieldGridStorageOrder::yFastest,
+        {{QUuid::createUuid(), 0.0, first, std::nullopt}, {QUuid::createUuid(), 0.5, second, {}},
+            {QUuid::createUuid(), 1.0, third, {}}}};
+    appState.animatedFieldCards.set({card});
+    const QUuid id = figures.addFigure(QStringLiteral("Field map"), {}).id;
+    appState.analysisWorkspaceModes.edit([&](auto &modes) { modes.insert(id, model::AnalysisWorkspaceMode::heatMap); });
+    appState.ensureHeatMapWorkspace(id);
+    appState.heatMapWorkspaces.edit([&](QList<model::HeatMapWorkspace> &list) {
+        model::HeatMapWorkspace &workspace = list.last();
+        workspace.plotRefs = {{model::HeatMapPlotRef::Kind::animatedField, card.id}};
+        workspace.activePlotRef = workspace.plotRefs.first();
+    });
+    const auto snapshot = exportFigure(id);
+    ASSERT_TRUE(snapshot.isSuccess()) << snapshot.failure().description.toStdString();
+    EXPECT_EQ(snapshot.value().suggestedStem, QStringLiteral("Field_map"));
+    const auto &field = std::get<exporting::MatplotlibAnimatedFieldSnapshot>(snapshot.value().payload);
+    EXPECT_EQ(field.xAxis, (QList<double> {0, 1, 2}));
+    EXPECT_EQ(field.zFrames.first(), (QList<double> {1, 3, 5, 2, 4, 6}));
+
+    const PackageScriptRun played = writeAndRun(snapshot.value(), "out.gif");
     EXPECT_EQ(played.exitCode, 0) << played.output.toStdString();
     EXPECT_GT(outputSize("out.gif"), 1000);
 }
