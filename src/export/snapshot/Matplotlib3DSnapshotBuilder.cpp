@@ -96,6 +96,42 @@ struct Static3DPointLayer
     double stemOpacity = 0.0;
 };
 
+/// Colours @p scatter by @p values when the layer asks for it and a colour range results; with
+/// one frame, per-frame colouring is the global range.
+void colorStatic3DScatter(
+    Matplotlib3DScatterSnapshot &scatter, const Static3DPointLayer &layer, const QList<double> &values)
+{
+    if (!layer.usesScalarColor)
+        return;
+    const auto mode = layer.colorRangeMode == model::AnimatedFieldColorRangeMode::perFrame
+        ? model::AnimatedFieldColorRangeMode::global
+        : layer.colorRangeMode;
+    const auto range = model::Plot3DColorDomainResolver::resolve(mode, layer.manualMinimum, layer.manualMaximum,
+        model::Plot3DColorDomainResolver::finiteRange(values, true), values);
+    if (range) {
+        scatter.colorValues = values;
+        scatter.paletteHex = MatplotlibFigureSnapshotBuilder::paletteHex(layer.scalarColorStyle);
+        scatter.colorRange = MatplotlibClosedRange {range->lower, range->upper};
+    }
+}
+
+/// The layer's marker, projection and stem settings on @p scatter.
+void styleStatic3DScatter(Matplotlib3DScatterSnapshot &scatter, const Static3DPointLayer &layer)
+{
+    scatter.label = layer.label;
+    scatter.colorHex = colorText(layer.color);
+    scatter.opacity = layer.opacity;
+    scatter.marker = static3DMarker(layer.symbol);
+    scatter.size = layer.size;
+    scatter.showsProjection = layer.projectionVisible;
+    scatter.projectionColorHex = colorText(layer.projectionColor);
+    scatter.projectionOpacity = layer.projectionOpacity;
+    scatter.projectionMarker = static3DMarker(layer.projectionSymbol);
+    scatter.projectionSize = layer.projectionSize;
+    scatter.showsStems = layer.stemVisible;
+    scatter.stemOpacity = layer.stemOpacity;
+}
+
 /// The layer of @p layer's sampled points; none when no point survives. Without a surface
 /// heights are drawn as they are, so the scaled height is the identity and nothing is lifted.
 std::optional<Matplotlib3DScatterSnapshot> static3DScatter(const Static3DPointLayer &layer, const Plot3DCard &scene)
@@ -110,7 +146,6 @@ std::optional<Matplotlib3DScatterSnapshot> static3DScatter(const Static3DPointLa
         return std::nullopt;
 
     Matplotlib3DScatterSnapshot scatter;
-    scatter.label = layer.label;
     QList<double> colorValues;
     for (const qsizetype i : indices) {
         scatter.x.append(xs[i]);
@@ -121,26 +156,8 @@ std::optional<Matplotlib3DScatterSnapshot> static3DScatter(const Static3DPointLa
             colorValues.append(fromSource ? layer.colorSource->data()[i] : zs[i]);
         }
     }
-    if (layer.usesScalarColor) {
-        const auto range = model::Plot3DColorDomainResolver::resolve(layer.colorRangeMode, layer.manualMinimum,
-            layer.manualMaximum, model::Plot3DColorDomainResolver::finiteRange(colorValues, true), colorValues);
-        if (range) {
-            scatter.colorValues = colorValues;
-            scatter.paletteHex = MatplotlibFigureSnapshotBuilder::paletteHex(layer.scalarColorStyle);
-            scatter.colorRange = MatplotlibClosedRange {range->lower, range->upper};
-        }
-    }
-    scatter.colorHex = colorText(layer.color);
-    scatter.opacity = layer.opacity;
-    scatter.marker = static3DMarker(layer.symbol);
-    scatter.size = layer.size;
-    scatter.showsProjection = layer.projectionVisible;
-    scatter.projectionColorHex = colorText(layer.projectionColor);
-    scatter.projectionOpacity = layer.projectionOpacity;
-    scatter.projectionMarker = static3DMarker(layer.projectionSymbol);
-    scatter.projectionSize = layer.projectionSize;
-    scatter.showsStems = layer.stemVisible;
-    scatter.stemOpacity = layer.stemOpacity;
+    colorStatic3DScatter(scatter, layer, colorValues);
+    styleStatic3DScatter(scatter, layer);
     scatter.colorbarTickCount = 5;
     scatter.colorbarFontSize = 11.0;
     scatter.colorbarTextColorHex = QStringLiteral("#FFFFFF");
@@ -220,54 +237,6 @@ Matplotlib3DSurfaceSnapshot static3DSurface(const model::Plot3DSurfaceSampler &s
     return surface;
 }
 
-/// A scatter card drawn over a shown surface: the surface's grid nodes inside the clip box,
-/// at the surface height; none when no node is left.
-std::optional<Matplotlib3DScatterSnapshot> static3DOverlay(const model::Plot3DScatterCard &card,
-    const model::Plot3DSurfaceSampler &sampler, const Plot3DCard &scene, bool &colorbarClaimed)
-{
-    const QList<model::Plot3DSurfaceOverlayPoint> points
-        = model::Plot3DSurfaceOverlayPointResolver::points(sampler, scene);
-    if (points.isEmpty())
-        return std::nullopt;
-    Matplotlib3DScatterSnapshot scatter;
-    scatter.label = card.title;
-    for (const model::Plot3DSurfaceOverlayPoint &point : points) {
-        scatter.x.append(point.x);
-        scatter.y.append(point.y);
-        scatter.z.append(point.z);
-    }
-    if (card.usesScalarColor) {
-        // Over a surface there is one frame, so per-frame colouring is the global range.
-        const auto mode = card.colorRangeMode == model::AnimatedFieldColorRangeMode::perFrame
-            ? model::AnimatedFieldColorRangeMode::global
-            : card.colorRangeMode;
-        const auto range = model::Plot3DColorDomainResolver::resolve(mode, card.manualColorMinimum,
-            card.manualColorMaximum, model::Plot3DColorDomainResolver::finiteRange(scatter.z, true), scatter.z);
-        if (range) {
-            scatter.colorValues = scatter.z;
-            scatter.paletteHex = MatplotlibFigureSnapshotBuilder::paletteHex(card.scalarColorStyle);
-            scatter.colorRange = MatplotlibClosedRange {range->lower, range->upper};
-        }
-    }
-    scatter.colorHex = colorText(card.colorData);
-    scatter.opacity = card.opacity;
-    scatter.marker = static3DMarker(card.symbol);
-    scatter.size = card.symbolSize;
-    scatter.showsProjection = card.projectionVisible;
-    scatter.projectionColorHex = colorText(card.projectionColorData);
-    scatter.projectionOpacity = card.projectionOpacity;
-    scatter.projectionMarker = static3DMarker(card.projectionSymbol);
-    scatter.projectionSize = card.projectionSymbolSize;
-    scatter.showsStems = card.stemVisible;
-    scatter.stemOpacity = card.stemOpacity;
-    scatter.showsColorbar = !colorbarClaimed && card.usesScalarColor && scene.colorbarVisible && scatter.colorRange;
-    if (scatter.showsColorbar)
-        colorbarClaimed = true;
-    scatter.colorbarLabel = static3DColorbarLabel(scene, std::nullopt);
-    applyStatic3DColorbarSettings(scatter, scene);
-    return scatter;
-}
-
 Static3DPointLayer scenePointLayer(
     const Plot3DCard &scene, const Variable &x, const Variable &y, const Variable &z, const QList<Variable> &variables)
 {
@@ -299,23 +268,11 @@ Static3DPointLayer scenePointLayer(
     return layer;
 }
 
-Static3DPointLayer scatterCardLayer(const model::Plot3DScatterCard &card, const QList<Variable> &variables)
+/// A scatter card's settings, without its sources.
+Static3DPointLayer scatterCardStyle(const model::Plot3DScatterCard &card)
 {
-    const auto x = static3DVariable(card.xVariableId, variables);
-    const auto y = static3DVariable(card.yVariableId, variables);
-    const auto z = static3DVariable(card.zVariableId, variables);
-    if (!x || !y || !z) {
-        throw MatplotlibFigureExportError::missingData(
-            QStringLiteral("Assign all sources for the visible 3D scatter layer ") + card.title + QLatin1Char('.'));
-    }
     Static3DPointLayer layer;
     layer.label = card.title;
-    layer.x = *x;
-    layer.y = *y;
-    layer.z = *z;
-    // A missing colour variable is no error: heights then colour the points.
-    if (card.usesScalarColor)
-        layer.colorSource = static3DVariable(card.colorVariableId, variables);
     layer.usesScalarColor = card.usesScalarColor;
     layer.scalarColorStyle = card.scalarColorStyle;
     layer.colorRangeMode = card.colorRangeMode;
@@ -334,6 +291,51 @@ Static3DPointLayer scatterCardLayer(const model::Plot3DScatterCard &card, const 
     layer.stemVisible = card.stemVisible;
     layer.stemOpacity = card.stemOpacity;
     return layer;
+}
+
+Static3DPointLayer scatterCardLayer(const model::Plot3DScatterCard &card, const QList<Variable> &variables)
+{
+    const auto x = static3DVariable(card.xVariableId, variables);
+    const auto y = static3DVariable(card.yVariableId, variables);
+    const auto z = static3DVariable(card.zVariableId, variables);
+    if (!x || !y || !z) {
+        throw MatplotlibFigureExportError::missingData(
+            QStringLiteral("Assign all sources for the visible 3D scatter layer ") + card.title + QLatin1Char('.'));
+    }
+    Static3DPointLayer layer = scatterCardStyle(card);
+    layer.x = *x;
+    layer.y = *y;
+    layer.z = *z;
+    // A missing colour variable is no error: heights then colour the points.
+    if (card.usesScalarColor)
+        layer.colorSource = static3DVariable(card.colorVariableId, variables);
+    return layer;
+}
+
+/// A scatter card drawn over a shown surface: the surface's grid nodes inside the clip box,
+/// at the surface height; none when no node is left.
+std::optional<Matplotlib3DScatterSnapshot> static3DOverlay(const model::Plot3DScatterCard &card,
+    const model::Plot3DSurfaceSampler &sampler, const Plot3DCard &scene, bool &colorbarClaimed)
+{
+    const QList<model::Plot3DSurfaceOverlayPoint> points
+        = model::Plot3DSurfaceOverlayPointResolver::points(sampler, scene);
+    if (points.isEmpty())
+        return std::nullopt;
+    Matplotlib3DScatterSnapshot scatter;
+    for (const model::Plot3DSurfaceOverlayPoint &point : points) {
+        scatter.x.append(point.x);
+        scatter.y.append(point.y);
+        scatter.z.append(point.z);
+    }
+    const Static3DPointLayer layer = scatterCardStyle(card);
+    colorStatic3DScatter(scatter, layer, scatter.z);
+    styleStatic3DScatter(scatter, layer);
+    scatter.showsColorbar = !colorbarClaimed && card.usesScalarColor && scene.colorbarVisible && scatter.colorRange;
+    if (scatter.showsColorbar)
+        colorbarClaimed = true;
+    scatter.colorbarLabel = static3DColorbarLabel(scene, std::nullopt);
+    applyStatic3DColorbarSettings(scatter, scene);
+    return scatter;
 }
 
 /// The trajectory of @p card at scaled and lifted heights; none with fewer than two usable
