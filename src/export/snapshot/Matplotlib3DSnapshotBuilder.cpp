@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-// A 3D scene as a static3D payload: its own points and its scatter and trajectory layers,
-// sampled and clipped as the 3D view draws them, with the axis ranges, camera and axes.
+// A 3D scene as a static3D payload: its surface, its own points and its scatter and trajectory
+// layers, sampled and clipped as the 3D view draws them, with the axis ranges, camera and axes.
 #include "export/package/MatplotlibFigureFileName.h"
 #include "export/snapshot/MatplotlibExportSupport.h"
 #include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
@@ -9,6 +9,8 @@
 #include "model/plot3d/Plot3DLineData.h"
 #include "model/plot3d/Plot3DScatterSampling.h"
 #include "model/plot3d/Plot3DStaticScatterColorResolver.h"
+#include "model/plot3d/Plot3DSurfaceOverlayPointResolver.h"
+#include "model/plot3d/Plot3DSurfaceSampler.h"
 #include "state/core/AppState.h"
 
 #include <algorithm>
@@ -50,6 +52,12 @@ QString static3DMarker(model::Plot3DPointSymbol symbol)
     return QStringLiteral("o");
 }
 
+/// A count of at least 2.
+int static3DTickCount(qint64 count)
+{
+    return int(std::clamp<qint64>(count, 2, std::numeric_limits<int>::max()));
+}
+
 /// Whether a point lies within the scene's set clip bounds; a NaN coordinate fails every
 /// comparison that is made.
 bool static3DInsideClip(const Plot3DCard &scene, double x, double y, double z)
@@ -88,6 +96,42 @@ struct Static3DPointLayer
     double stemOpacity = 0.0;
 };
 
+/// Colours @p scatter by @p values when the layer asks for it and a colour range results; with
+/// one frame, per-frame colouring is the global range.
+void colorStatic3DScatter(
+    Matplotlib3DScatterSnapshot &scatter, const Static3DPointLayer &layer, const QList<double> &values)
+{
+    if (!layer.usesScalarColor)
+        return;
+    const auto mode = layer.colorRangeMode == model::AnimatedFieldColorRangeMode::perFrame
+        ? model::AnimatedFieldColorRangeMode::global
+        : layer.colorRangeMode;
+    const auto range = model::Plot3DColorDomainResolver::resolve(mode, layer.manualMinimum, layer.manualMaximum,
+        model::Plot3DColorDomainResolver::finiteRange(values, true), values);
+    if (range) {
+        scatter.colorValues = values;
+        scatter.paletteHex = MatplotlibFigureSnapshotBuilder::paletteHex(layer.scalarColorStyle);
+        scatter.colorRange = MatplotlibClosedRange {range->lower, range->upper};
+    }
+}
+
+/// The layer's marker, projection and stem settings on @p scatter.
+void styleStatic3DScatter(Matplotlib3DScatterSnapshot &scatter, const Static3DPointLayer &layer)
+{
+    scatter.label = layer.label;
+    scatter.colorHex = colorText(layer.color);
+    scatter.opacity = layer.opacity;
+    scatter.marker = static3DMarker(layer.symbol);
+    scatter.size = layer.size;
+    scatter.showsProjection = layer.projectionVisible;
+    scatter.projectionColorHex = colorText(layer.projectionColor);
+    scatter.projectionOpacity = layer.projectionOpacity;
+    scatter.projectionMarker = static3DMarker(layer.projectionSymbol);
+    scatter.projectionSize = layer.projectionSize;
+    scatter.showsStems = layer.stemVisible;
+    scatter.stemOpacity = layer.stemOpacity;
+}
+
 /// The layer of @p layer's sampled points; none when no point survives. Without a surface
 /// heights are drawn as they are, so the scaled height is the identity and nothing is lifted.
 std::optional<Matplotlib3DScatterSnapshot> static3DScatter(const Static3DPointLayer &layer, const Plot3DCard &scene)
@@ -102,7 +146,6 @@ std::optional<Matplotlib3DScatterSnapshot> static3DScatter(const Static3DPointLa
         return std::nullopt;
 
     Matplotlib3DScatterSnapshot scatter;
-    scatter.label = layer.label;
     QList<double> colorValues;
     for (const qsizetype i : indices) {
         scatter.x.append(xs[i]);
@@ -113,30 +156,28 @@ std::optional<Matplotlib3DScatterSnapshot> static3DScatter(const Static3DPointLa
             colorValues.append(fromSource ? layer.colorSource->data()[i] : zs[i]);
         }
     }
-    if (layer.usesScalarColor) {
-        const auto range = model::Plot3DColorDomainResolver::resolve(layer.colorRangeMode, layer.manualMinimum,
-            layer.manualMaximum, model::Plot3DColorDomainResolver::finiteRange(colorValues, true), colorValues);
-        if (range) {
-            scatter.colorValues = colorValues;
-            scatter.paletteHex = MatplotlibFigureSnapshotBuilder::paletteHex(layer.scalarColorStyle);
-            scatter.colorRange = MatplotlibClosedRange {range->lower, range->upper};
-        }
-    }
-    scatter.colorHex = colorText(layer.color);
-    scatter.opacity = layer.opacity;
-    scatter.marker = static3DMarker(layer.symbol);
-    scatter.size = layer.size;
-    scatter.showsProjection = layer.projectionVisible;
-    scatter.projectionColorHex = colorText(layer.projectionColor);
-    scatter.projectionOpacity = layer.projectionOpacity;
-    scatter.projectionMarker = static3DMarker(layer.projectionSymbol);
-    scatter.projectionSize = layer.projectionSize;
-    scatter.showsStems = layer.stemVisible;
-    scatter.stemOpacity = layer.stemOpacity;
+    colorStatic3DScatter(scatter, layer, colorValues);
+    styleStatic3DScatter(scatter, layer);
     scatter.colorbarTickCount = 5;
     scatter.colorbarFontSize = 11.0;
     scatter.colorbarTextColorHex = QStringLiteral("#FFFFFF");
     return scatter;
+}
+
+/// The scene's colour-bar label for a point layer: its own trimmed label, else the default.
+QString static3DColorbarLabel(const Plot3DCard &scene, const std::optional<Variable> &colorSource)
+{
+    const QString label = scene.colorbarLabel.trimmed();
+    return label.isEmpty() ? model::Plot3DStaticScatterColorResolver::defaultColorbarLabel(colorSource, scene) : label;
+}
+
+/// The scene's colour-bar tick count, orientation, font size and text colour on a point layer.
+void applyStatic3DColorbarSettings(Matplotlib3DScatterSnapshot &scatter, const Plot3DCard &scene)
+{
+    scatter.colorbarTickCount = int(std::clamp<qint64>(scene.colorbarTickCount, 2, 9));
+    scatter.colorbarHorizontal = scene.colorbarOrientation == model::Plot3DColorbarOrientation::horizontal;
+    scatter.colorbarFontSize = scene.colorbarFontSize;
+    scatter.colorbarTextColorHex = colorText(scene.resolvedColorbarColor());
 }
 
 /// Gives @p scatter the scene's one colour bar when it is still free, shown and the layer is
@@ -146,15 +187,54 @@ void claimStatic3DColorbar(Matplotlib3DScatterSnapshot &scatter, const std::opti
 {
     if (claimed || !scene.colorbarVisible || !scatter.colorRange)
         return;
-    const QString label = scene.colorbarLabel.trimmed();
     scatter.showsColorbar = true;
-    scatter.colorbarLabel
-        = label.isEmpty() ? model::Plot3DStaticScatterColorResolver::defaultColorbarLabel(colorSource, scene) : label;
-    scatter.colorbarTickCount = int(std::clamp<qint64>(scene.colorbarTickCount, 2, 9));
-    scatter.colorbarHorizontal = scene.colorbarOrientation == model::Plot3DColorbarOrientation::horizontal;
-    scatter.colorbarFontSize = scene.colorbarFontSize;
-    scatter.colorbarTextColorHex = colorText(scene.resolvedColorbarColor());
+    scatter.colorbarLabel = static3DColorbarLabel(scene, colorSource);
+    applyStatic3DColorbarSettings(scatter, scene);
     claimed = true;
+}
+
+bool static3DSingleColorStyle(model::Plot3DSurfaceStyle style)
+{
+    using Style = model::Plot3DSurfaceStyle;
+    return style == Style::blue || style == Style::teal || style == Style::orange || style == Style::graphite;
+}
+
+/// The sampler's grid as the script draws it: heights outside the clip box or without a value
+/// are masked out.
+Matplotlib3DSurfaceSnapshot static3DSurface(const model::Plot3DSurfaceSampler &sampler, const Plot3DCard &scene)
+{
+    Matplotlib3DSurfaceSnapshot surface;
+    surface.xAxis = MatplotlibFigureSnapshotBuilder::axis(sampler.xMin, sampler.xMax, sampler.gridColumns);
+    surface.yAxis = MatplotlibFigureSnapshotBuilder::axis(sampler.yMin, sampler.yMax, sampler.gridRows);
+    QList<double> visibleHeights;
+    for (const double y : std::as_const(surface.yAxis)) {
+        for (const double x : std::as_const(surface.xAxis)) {
+            const double v = sampler.finiteValue(x, y).value_or(std::numeric_limits<double>::quiet_NaN());
+            const bool visible = std::isfinite(v) && static3DInsideClip(scene, x, y, v);
+            surface.z.append(visible ? v : 0.0);
+            surface.validMask.append(visible ? 1.0 : 0.0);
+            if (visible)
+                visibleHeights.append(v);
+        }
+    }
+    surface.colorRange = MatplotlibFigureSnapshotBuilder::clippedDomain(visibleHeights, scene.clipZMin, scene.clipZMax);
+    surface.paletteHex = MatplotlibFigureSnapshotBuilder::paletteHex(scene.surfaceStyle);
+    const bool singleColor = static3DSingleColorStyle(scene.surfaceStyle);
+    if (singleColor)
+        surface.fixedColorHex = colorText(scene.surfaceFixedColorData);
+    surface.showsMesh = scene.surfaceMeshVisible;
+    surface.meshOpacity = scene.surfaceMeshOpacity;
+    surface.showsContours = scene.contourVisible;
+    surface.showsProjectedContours = scene.contourProjectedVisible;
+    surface.contourCount = static3DTickCount(scene.contourCount);
+    surface.contourOpacity = scene.contourOpacity;
+    surface.showsColorbar = scene.colorbarVisible && !singleColor;
+    surface.colorbarLabel = scene.colorbarLabel;
+    surface.colorbarTickCount = static3DTickCount(scene.colorbarTickCount);
+    surface.colorbarHorizontal = scene.colorbarOrientation == model::Plot3DColorbarOrientation::horizontal;
+    surface.colorbarFontSize = scene.colorbarFontSize;
+    surface.colorbarTextColorHex = colorText(scene.resolvedColorbarColor());
+    return surface;
 }
 
 Static3DPointLayer scenePointLayer(
@@ -188,23 +268,11 @@ Static3DPointLayer scenePointLayer(
     return layer;
 }
 
-Static3DPointLayer scatterCardLayer(const model::Plot3DScatterCard &card, const QList<Variable> &variables)
+/// A scatter card's settings, without its sources.
+Static3DPointLayer scatterCardStyle(const model::Plot3DScatterCard &card)
 {
-    const auto x = static3DVariable(card.xVariableId, variables);
-    const auto y = static3DVariable(card.yVariableId, variables);
-    const auto z = static3DVariable(card.zVariableId, variables);
-    if (!x || !y || !z) {
-        throw MatplotlibFigureExportError::missingData(
-            QStringLiteral("Assign all sources for the visible 3D scatter layer ") + card.title + QLatin1Char('.'));
-    }
     Static3DPointLayer layer;
     layer.label = card.title;
-    layer.x = *x;
-    layer.y = *y;
-    layer.z = *z;
-    // A missing colour variable is no error: heights then colour the points.
-    if (card.usesScalarColor)
-        layer.colorSource = static3DVariable(card.colorVariableId, variables);
     layer.usesScalarColor = card.usesScalarColor;
     layer.scalarColorStyle = card.scalarColorStyle;
     layer.colorRangeMode = card.colorRangeMode;
@@ -225,9 +293,55 @@ Static3DPointLayer scatterCardLayer(const model::Plot3DScatterCard &card, const 
     return layer;
 }
 
-/// The trajectory of @p card; none with fewer than two usable points.
-std::optional<Matplotlib3DLineSnapshot> static3DLine(
-    const model::Plot3DLineCard &card, const Plot3DCard &scene, const QList<Variable> &variables)
+Static3DPointLayer scatterCardLayer(const model::Plot3DScatterCard &card, const QList<Variable> &variables)
+{
+    const auto x = static3DVariable(card.xVariableId, variables);
+    const auto y = static3DVariable(card.yVariableId, variables);
+    const auto z = static3DVariable(card.zVariableId, variables);
+    if (!x || !y || !z) {
+        throw MatplotlibFigureExportError::missingData(
+            QStringLiteral("Assign all sources for the visible 3D scatter layer ") + card.title + QLatin1Char('.'));
+    }
+    Static3DPointLayer layer = scatterCardStyle(card);
+    layer.x = *x;
+    layer.y = *y;
+    layer.z = *z;
+    // A missing colour variable is no error: heights then colour the points.
+    if (card.usesScalarColor)
+        layer.colorSource = static3DVariable(card.colorVariableId, variables);
+    return layer;
+}
+
+/// A scatter card drawn over a shown surface: the surface's grid nodes inside the clip box,
+/// at the surface height; none when no node is left.
+std::optional<Matplotlib3DScatterSnapshot> static3DOverlay(const model::Plot3DScatterCard &card,
+    const model::Plot3DSurfaceSampler &sampler, const Plot3DCard &scene, bool &colorbarClaimed)
+{
+    const QList<model::Plot3DSurfaceOverlayPoint> points
+        = model::Plot3DSurfaceOverlayPointResolver::points(sampler, scene);
+    if (points.isEmpty())
+        return std::nullopt;
+    Matplotlib3DScatterSnapshot scatter;
+    for (const model::Plot3DSurfaceOverlayPoint &point : points) {
+        scatter.x.append(point.x);
+        scatter.y.append(point.y);
+        scatter.z.append(point.z);
+    }
+    const Static3DPointLayer layer = scatterCardStyle(card);
+    colorStatic3DScatter(scatter, layer, scatter.z);
+    styleStatic3DScatter(scatter, layer);
+    scatter.showsColorbar = !colorbarClaimed && card.usesScalarColor && scene.colorbarVisible && scatter.colorRange;
+    if (scatter.showsColorbar)
+        colorbarClaimed = true;
+    scatter.colorbarLabel = static3DColorbarLabel(scene, std::nullopt);
+    applyStatic3DColorbarSettings(scatter, scene);
+    return scatter;
+}
+
+/// The trajectory of @p card at scaled and lifted heights; none with fewer than two usable
+/// points.
+std::optional<Matplotlib3DLineSnapshot> static3DLine(const model::Plot3DLineCard &card, const Plot3DCard &scene,
+    const QList<Variable> &variables, const std::function<double(double)> &scaledHeight, double lift)
 {
     const auto x = static3DVariable(card.xVariableId, variables);
     const auto y = static3DVariable(card.yVariableId, variables);
@@ -245,9 +359,8 @@ std::optional<Matplotlib3DLineSnapshot> static3DLine(
                 + QLatin1Char('.'));
         }
     }
-    const QList<model::Plot3DLinePoint> points = model::Plot3DLineData::points(
-        *x, *y, *z, colorSource, card.maxPoints, [](double height) { return height; }, 0.0,
-        [&](double px, double py, double pz) { return static3DInsideClip(scene, px, py, pz); });
+    const QList<model::Plot3DLinePoint> points = model::Plot3DLineData::points(*x, *y, *z, colorSource, card.maxPoints,
+        scaledHeight, lift, [&](double px, double py, double pz) { return static3DInsideClip(scene, px, py, pz); });
     if (points.size() < 2)
         return std::nullopt;
 
@@ -292,9 +405,23 @@ std::optional<Matplotlib3DLineSnapshot> static3DLine(
         QStringLiteral("3D surface functions are not exported yet. Select a Z variable to export the scene."));
 }
 
-int static3DTickCount(qint64 count)
+/// The box around every point and trajectory of a scene without a surface.
+void static3DLayerRanges(MatplotlibStatic3DSnapshot &snapshot, const Plot3DCard &scene)
 {
-    return int(std::clamp<qint64>(count, 2, std::numeric_limits<int>::max()));
+    QList<double> xs, ys, zs;
+    for (const Matplotlib3DScatterSnapshot &scatter : std::as_const(snapshot.scatters)) {
+        xs += scatter.x;
+        ys += scatter.y;
+        zs += scatter.z;
+    }
+    for (const Matplotlib3DLineSnapshot &line : std::as_const(snapshot.lines)) {
+        xs += line.x;
+        ys += line.y;
+        zs += line.z;
+    }
+    snapshot.xRange = MatplotlibFigureSnapshotBuilder::clippedDomain(xs, scene.clipXMin, scene.clipXMax);
+    snapshot.yRange = MatplotlibFigureSnapshotBuilder::clippedDomain(ys, scene.clipYMin, scene.clipYMax);
+    snapshot.zRange = MatplotlibFigureSnapshotBuilder::clippedDomain(zs, scene.clipZMin, scene.clipZMax);
 }
 
 } // namespace
@@ -318,15 +445,28 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStatic3D(co
     const auto z = static3DVariable(scene.zVariableId, variables);
     if (!z)
         MatplotlibExportSupport::failMissingData("Assign the 3D scene Z source before exporting.");
-    // The surface needs the 3D view's surface resampling, which this build does not have yet.
+    std::optional<model::Plot3DSurfaceSampler> sampler;
     if (scene.showSurface) {
-        throw MatplotlibFigureExportError::unsupportedFigure(QStringLiteral(
-            "3D surfaces are not exported yet. Hide the surface to export the scene's points and trajectories."));
+        const model::Plot3DSurfaceSamplingConfiguration configuration {
+            scene.autoSurfaceResolution, scene.binsX, scene.binsY, scene.heightScale, std::nullopt};
+        sampler = model::Plot3DSurfaceSampler::fromSamples(configuration, x->data(), y->data(), z->data());
+        if (!sampler)
+            MatplotlibExportSupport::failMissingData("The 3D surface contains no finite samples.");
     }
 
     MatplotlibStatic3DSnapshot snapshot;
-    bool colorbarClaimed = false;
-    if (scene.pointOpacity > 0) {
+    // Trajectories float just above a surface so that it does not hide them.
+    double lift = 0.0;
+    std::function<double(double)> scaledHeight = [](double height) { return height; };
+    if (sampler) {
+        snapshot.surface = static3DSurface(*sampler, scene);
+        const double span = sampler->heightMax - sampler->heightMin;
+        lift = std::isfinite(span) && span > 0 ? std::max(0.12, 0.14 * span) : 0.05;
+        scaledHeight = [center = sampler->zCenter, scale = sampler->heightScale](
+                           double height) { return center + (height - center) * scale; };
+    }
+    bool colorbarClaimed = snapshot.surface && snapshot.surface->showsColorbar;
+    if (!sampler && scene.pointOpacity > 0) {
         const Static3DPointLayer layer = scenePointLayer(scene, *x, *y, *z, variables);
         if (auto scatter = static3DScatter(layer, scene)) {
             claimStatic3DColorbar(*scatter, layer.colorSource, scene, colorbarClaimed);
@@ -338,6 +478,12 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStatic3D(co
             throw MatplotlibFigureExportError::unsupportedFigure(
                 QStringLiteral("Animated Particles cannot be mixed with static 3D content."));
         }
+        if (sampler) {
+            // Over a shown surface a scatter card marks the surface's nodes, not its own sources.
+            if (auto overlay = static3DOverlay(card, *sampler, scene, colorbarClaimed))
+                snapshot.scatters.append(*overlay);
+            continue;
+        }
         const Static3DPointLayer layer = scatterCardLayer(card, variables);
         if (auto scatter = static3DScatter(layer, scene)) {
             claimStatic3DColorbar(*scatter, layer.colorSource, scene, colorbarClaimed);
@@ -345,26 +491,20 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStatic3D(co
         }
     }
     for (const model::Plot3DLineCard &card : lineCards) {
-        if (auto line = static3DLine(card, scene, variables))
+        if (auto line = static3DLine(card, scene, variables, scaledHeight, lift))
             snapshot.lines.append(*line);
     }
-    if (snapshot.scatters.isEmpty() && snapshot.lines.isEmpty())
+    if (!snapshot.surface && snapshot.scatters.isEmpty() && snapshot.lines.isEmpty())
         throw MatplotlibFigureExportError::noVisiblePlot();
 
-    QList<double> xs, ys, zs;
-    for (const Matplotlib3DScatterSnapshot &scatter : std::as_const(snapshot.scatters)) {
-        xs += scatter.x;
-        ys += scatter.y;
-        zs += scatter.z;
+    if (const auto &surface = snapshot.surface) {
+        // The surface alone sets the box; points and trajectories lie on or just above it.
+        snapshot.xRange = clippedDomain(surface->xAxis, scene.clipXMin, scene.clipXMax);
+        snapshot.yRange = clippedDomain(surface->yAxis, scene.clipYMin, scene.clipYMax);
+        snapshot.zRange = surface->colorRange;
+    } else {
+        static3DLayerRanges(snapshot, scene);
     }
-    for (const Matplotlib3DLineSnapshot &line : std::as_const(snapshot.lines)) {
-        xs += line.x;
-        ys += line.y;
-        zs += line.z;
-    }
-    snapshot.xRange = clippedDomain(xs, scene.clipXMin, scene.clipXMax);
-    snapshot.yRange = clippedDomain(ys, scene.clipYMin, scene.clipYMax);
-    snapshot.zRange = clippedDomain(zs, scene.clipZMin, scene.clipZMax);
 
     snapshot.title = scene.title;
     snapshot.xLabel = scene.xAxisLabel;
@@ -373,7 +513,7 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStatic3D(co
     snapshot.cameraElevation = scene.cameraInclination;
     snapshot.cameraAzimuth = scene.cameraAzimuth;
     snapshot.cameraZoom = scene.cameraZoom;
-    snapshot.zAspectScale = scene.scatterHeightScale;
+    snapshot.zAspectScale = scene.showSurface ? scene.heightScale : scene.scatterHeightScale;
     snapshot.xyAspectMode = scene.xyAspectMode;
     snapshot.usesOrthographicProjection = scene.projectionMode == model::Plot3DProjectionMode::orthographic;
     snapshot.backgroundHex = colorText(scene.plotBackgroundColorData);
@@ -405,6 +545,17 @@ MatplotlibClosedRange MatplotlibFigureSnapshotBuilder::clippedDomain(
     const double chosenLower = lower && std::isfinite(*lower) && *lower < autoUpper ? *lower : autoLower;
     const double chosenUpper = upper && std::isfinite(*upper) && *upper > chosenLower ? *upper : autoUpper;
     return {chosenLower, chosenUpper};
+}
+
+QList<double> MatplotlibFigureSnapshotBuilder::axis(double minimum, double maximum, qint64 count)
+{
+    if (count < 2)
+        return {minimum};
+    QList<double> values;
+    values.reserve(count);
+    for (qint64 i = 0; i < count; ++i)
+        values.append(minimum + (maximum - minimum) * double(i) / double(count - 1));
+    return values;
 }
 
 QStringList MatplotlibFigureSnapshotBuilder::paletteHex(model::Plot3DSurfaceStyle style)

@@ -76,6 +76,8 @@ struct MatplotlibFigureSnapshotBuilder
     /// each end replaced by its clip bound when that is finite and keeps lower < upper.
     static MatplotlibClosedRange clippedDomain(
         const QList<double> &values, std::optional<double> lower, std::optional<double> upper);
+    /// @p count values evenly spaced from @p minimum to @p maximum; @p minimum alone below 2.
+    static QList<double> axis(double minimum, double maximum, qint64 count);
     /// The style's colours as "#RRGGBB", a single colour twice.
     static QStringList paletteHex(model::Plot3DSurfaceStyle style);
     /// The ascending indices of the trajectory points that carry a marker at @p density.

@@ -77,6 +77,7 @@ public:
     const QUuid y = addVariable("y", {10, 11, 12, 13});
     const QUuid z = addVariable("z", {5, 6, static3DNaN, 8});
     const QUuid shortColor = addVariable(" temperature ", {100, 200});
+    const QUuid noHeights = addVariable("no heights", {static3DNaN});
     model::Plot3DCard scene {x, y, z};
     QList<model::Plot3DScatterCard> scatters;
     QList<model::Plot3DLineCard> lines;
@@ -197,6 +198,93 @@ TEST_F(Matplotlib3DSnapshotBuilderTest, TrajectoriesCarrySourceIndicesAndMarkers
     EXPECT_EQ(buildError(), MatplotlibFigureExportError::noVisiblePlot());
 }
 
+TEST_F(Matplotlib3DSnapshotBuilderTest, ShownSurfaceWithOverlayAndLiftedTrajectory)
+{
+    // A 10 x 10 grid over X 0...3 and Y 10...13: the three finite rows land on the nodes
+    // (0, 0), (3, 3) and (9, 9), at heights 3.5, 5.5 and 9.5 about the centre 6.5.
+    scene.showSurface = true;
+    scene.autoSurfaceResolution = false;
+    scene.binsX = 3;
+    scene.binsY = 10;
+    scene.heightScale = 2;
+    scene.clipZMax = 9;
+    scene.colorbarLabel = QStringLiteral(" Height ");
+    scene.colorbarTickCount = 12;
+    scene.contourCount = 1;
+    auto overlay = scatterCard("overlay");
+    overlay.zVariableId.reset(); // over a surface the card's own sources are not read
+    overlay.usesScalarColor = true;
+    overlay.colorRangeMode = model::AnimatedFieldColorRangeMode::perFrame;
+    scatters = {overlay};
+    lines = {lineCard("path")};
+
+    const MatplotlibStatic3DSnapshot snapshot = built();
+    ASSERT_TRUE(snapshot.surface);
+    const auto &surface = *snapshot.surface;
+    EXPECT_EQ(surface.xAxis.size(), 10);
+    EXPECT_EQ(surface.xAxis[3], 1);
+    EXPECT_EQ(surface.yAxis.last(), 13);
+    QList<double> heights(100, 0.0);
+    QList<double> mask(100, 0.0);
+    heights[0] = 3.5;
+    heights[33] = 5.5;
+    mask[0] = mask[33] = 1;
+    // The node at 9.5 lies above the Z clip.
+    EXPECT_EQ(surface.z, heights);
+    EXPECT_EQ(surface.validMask, mask);
+    EXPECT_EQ(surface.colorRange, (MatplotlibClosedRange {3.5, 9}));
+    EXPECT_EQ(surface.paletteHex.first(), QStringLiteral("#440154"));
+    EXPECT_FALSE(surface.fixedColorHex);
+    EXPECT_EQ(surface.contourCount, 2);
+    EXPECT_TRUE(surface.showsColorbar);
+    EXPECT_EQ(surface.colorbarLabel, QStringLiteral(" Height "));
+    EXPECT_EQ(surface.colorbarTickCount, 12);
+
+    EXPECT_EQ(snapshot.xRange, (MatplotlibClosedRange {0, 3}));
+    EXPECT_EQ(snapshot.yRange, (MatplotlibClosedRange {10, 13}));
+    EXPECT_EQ(snapshot.zRange, surface.colorRange);
+    EXPECT_EQ(snapshot.zAspectScale, 2);
+
+    // The scene's own points are not drawn over a surface; the card marks the surface nodes.
+    ASSERT_EQ(snapshot.scatters.size(), 1);
+    const auto &nodes = snapshot.scatters.first();
+    EXPECT_EQ(nodes.label, QStringLiteral("overlay"));
+    EXPECT_EQ(nodes.x, (QList<double> {0, 1}));
+    EXPECT_EQ(nodes.y, (QList<double> {10, 11}));
+    EXPECT_EQ(nodes.z, (QList<double> {3.5, 5.5}));
+    EXPECT_EQ(nodes.colorValues, nodes.z);
+    EXPECT_EQ(nodes.colorRange, (MatplotlibClosedRange {3.5, 5.5}));
+    EXPECT_FALSE(nodes.showsColorbar);
+    EXPECT_EQ(nodes.colorbarLabel, QStringLiteral("Height"));
+    EXPECT_EQ(nodes.colorbarTickCount, 9);
+
+    // Trajectories are scaled like the surface and lifted by 0.14 of its height span of 6.
+    ASSERT_EQ(snapshot.lines.size(), 1);
+    EXPECT_EQ(snapshot.lines.first().x, (QList<double> {0, 1}));
+    ASSERT_EQ(snapshot.lines.first().z.size(), 2);
+    EXPECT_DOUBLE_EQ(snapshot.lines.first().z[0], 4.34);
+    EXPECT_DOUBLE_EQ(snapshot.lines.first().z[1], 6.34);
+
+    // A single-colour surface leaves the colour bar to the overlay.
+    scene.surfaceStyle = model::Plot3DSurfaceStyle::blue;
+    scene.surfaceFixedColorData = {0, 0, 1, 1};
+    scatters.first().colorData = {0, 1, 0, 1};
+    lines.clear();
+    const MatplotlibStatic3DSnapshot fixed = built();
+    ASSERT_TRUE(fixed.surface);
+    EXPECT_EQ(fixed.surface->fixedColorHex, QStringLiteral("#0000FF"));
+    EXPECT_FALSE(fixed.surface->showsColorbar);
+    ASSERT_EQ(fixed.scatters.size(), 1);
+    EXPECT_TRUE(fixed.scatters.first().showsColorbar);
+    EXPECT_EQ(fixed.scatters.first().colorHex, QStringLiteral("#00FF00"));
+
+    // A surface alone is a drawing.
+    scatters.clear();
+    const MatplotlibStatic3DSnapshot alone = built();
+    EXPECT_TRUE(alone.surface);
+    EXPECT_TRUE(alone.scatters.isEmpty());
+}
+
 TEST_F(Matplotlib3DSnapshotBuilderTest, FailuresInTheirOrder)
 {
     model::DerivedFunction surfaceFunction;
@@ -228,9 +316,11 @@ TEST_F(Matplotlib3DSnapshotBuilderTest, FailuresInTheirOrder)
         {[=](auto &t) { t.scene.zFunctionId = surfaceFunction.id; },
             unsupported("3D surface functions are not exported yet. Select a Z variable to export the scene.")},
         {[](auto &t) { t.scene.zVariableId.reset(); }, missing("Assign the 3D scene Z source before exporting.")},
-        {[](auto &t) { t.scene.showSurface = true; },
-            unsupported(
-                "3D surfaces are not exported yet. Hide the surface to export the scene's points and trajectories.")},
+        {[](auto &t) {
+             t.scene.showSurface = true;
+             t.scene.zVariableId = t.noHeights;
+         },
+            missing("The 3D surface contains no finite samples.")},
         {[=](auto &t) {
              t.scatters = {unassigned, particles};
          },
@@ -272,6 +362,14 @@ TEST(Matplotlib3DSnapshotHelpers, ClippedDomains)
     };
     for (const DomainCase &c : cases)
         EXPECT_EQ(MatplotlibFigureSnapshotBuilder::clippedDomain(c.values, c.lower, c.upper), c.expected);
+}
+
+TEST(Matplotlib3DSnapshotHelpers, EvenlySpacedAxis)
+{
+    EXPECT_EQ(MatplotlibFigureSnapshotBuilder::axis(2, 5, 0), (QList<double> {2}));
+    EXPECT_EQ(MatplotlibFigureSnapshotBuilder::axis(2, 5, 1), (QList<double> {2}));
+    EXPECT_EQ(MatplotlibFigureSnapshotBuilder::axis(2, 5, 2), (QList<double> {2, 5}));
+    EXPECT_EQ(MatplotlibFigureSnapshotBuilder::axis(-1, 1, 5), (QList<double> {-1, -0.5, 0, 0.5, 1}));
 }
 
 TEST(Matplotlib3DSnapshotHelpers, MarkerSampleIndices)

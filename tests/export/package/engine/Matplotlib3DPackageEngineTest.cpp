@@ -6,6 +6,9 @@
 #include "export/snapshot/MatplotlibSnapshotTestSupport.h"
 #include "python/PythonTestSupport.h"
 
+#include <cmath>
+#include <limits>
+
 namespace korvane::test {
 namespace {
 
@@ -61,6 +64,49 @@ TEST_F(Matplotlib3DPackageEngineTest, ASceneOfTheStateDraws)
     const auto snapshot = exportFigure(sceneFigure);
     ASSERT_TRUE(snapshot.isSuccess()) << snapshot.failure().description.toStdString();
     const auto &payload = std::get<exporting::MatplotlibStatic3DSnapshot>(snapshot.value().payload);
+    EXPECT_EQ(payload.scatters.size(), 1);
+    EXPECT_EQ(payload.lines.size(), 1);
+    const auto failure = drawn(snapshot.value());
+    EXPECT_FALSE(failure) << failure->toStdString();
+}
+
+TEST_F(Matplotlib3DPackageEngineTest, AShownSurfaceOfTheStateDraws)
+{
+    const QUuid sceneFigure = figures.addFigure(QStringLiteral("Hill"), {}).id;
+    appState.analysisWorkspaceModes.edit(
+        [&](auto &modes) { modes.insert(sceneFigure, model::AnalysisWorkspaceMode::plot3D); });
+    QList<double> xs, ys, zs;
+    for (int i = 0; i < 400; ++i) {
+        xs.append(i % 20);
+        ys.append(i / 20);
+        zs.append(std::sin(0.3 * (i % 20)) * std::cos(0.2 * (i / 20)));
+    }
+    zs[7] = std::numeric_limits<double>::quiet_NaN();
+    const QUuid x = addVariable("x", xs);
+    const QUuid y = addVariable("y", ys);
+    const QUuid z = addVariable("z", zs);
+    model::Plot3DCard scene(x, y, z);
+    scene.surfaceMeshVisible = true;
+    scene.contourVisible = true;
+    scene.contourProjectedVisible = true;
+    scene.clipXMax = 15;
+    model::Plot3DScatterCard nodes(scene.id, QStringLiteral("nodes"));
+    nodes.usesScalarColor = true;
+    model::Plot3DLineCard line(scene.id, QStringLiteral("ridge"));
+    line.xVariableId = x;
+    line.yVariableId = y;
+    line.zVariableId = z;
+    appState.plot3DCards.set({scene});
+    appState.plot3DScatterCards.set({nodes});
+    appState.plot3DLineCards.set({line});
+    appState.addCardToFigure(sceneFigure, {model::FigureCardKind::plot3d, scene.id});
+    appState.attachFigureLayer({model::AnalysisCardKind::plot3DScatter, nodes.id}, sceneFigure);
+    appState.attachFigureLayer({model::AnalysisCardKind::plot3DLine, line.id}, sceneFigure);
+
+    const auto snapshot = exportFigure(sceneFigure);
+    ASSERT_TRUE(snapshot.isSuccess()) << snapshot.failure().description.toStdString();
+    const auto &payload = std::get<exporting::MatplotlibStatic3DSnapshot>(snapshot.value().payload);
+    ASSERT_TRUE(payload.surface);
     EXPECT_EQ(payload.scatters.size(), 1);
     EXPECT_EQ(payload.lines.size(), 1);
     const auto failure = drawn(snapshot.value());
