@@ -281,9 +281,8 @@ Variable static3DSurfaceFunctionHeights(
     const Plot3DCard &scene, const Variable &x, const Variable &y, const state::AppState &appState)
 {
     const QList<model::DerivedFunction> functions = appState.derivedFunctions();
-    const auto function = std::find_if(functions.cbegin(), functions.cend(), [&](const model::DerivedFunction &f) {
-        return f.id == *scene.zFunctionId && model::isSurface(f.kind);
-    });
+    const auto function = std::find_if(functions.cbegin(), functions.cend(),
+        [&](const model::DerivedFunction &f) { return f.id == *scene.zFunctionId && model::isSurface(f.kind); });
     const auto request = function == functions.cend() || function->isStale
         ? std::nullopt
         : model::SurfaceFunctionSampleRequest::make(*function, x, y);

@@ -77,8 +77,8 @@ TEST_F(Matplotlib3DPackageEngineTest, ASceneWhoseHeightsComeFromASurfaceFunction
     model::DerivedFunction bump;
     bump.name = QStringLiteral("Bump");
     bump.kind = model::DerivedFunction::Kind::gaussianSurface2D;
-    for (const auto &[name, value] : {std::pair {"A", 3.0}, {"x0", 0.0}, {"y0", 0.0}, {"sigmaX", 1.0},
-             {"sigmaY", 1.0}, {"theta", 0.0}, {"offset", 1.0}})
+    for (const auto &[name, value] : {std::pair {"A", 3.0}, {"x0", 0.0}, {"y0", 0.0}, {"sigmaX", 1.0}, {"sigmaY", 1.0},
+             {"theta", 0.0}, {"offset", 1.0}})
         bump.parameters.append({QUuid::createUuid(), QString::fromUtf8(name), value, std::nullopt});
     appState.derivedFunctions.set({bump});
     model::Plot3DCard scene(x, y, std::nullopt);
