@@ -11,6 +11,7 @@
 #include "model/plot3d/Plot3DStaticScatterColorResolver.h"
 #include "model/plot3d/Plot3DSurfaceOverlayPointResolver.h"
 #include "model/plot3d/Plot3DSurfaceSampler.h"
+#include "model/plot3d/SurfaceFunctionSampleEvaluator.h"
 #include "state/core/AppState.h"
 
 #include <algorithm>
@@ -387,22 +388,25 @@ std::optional<Matplotlib3DLineSnapshot> static3DLine(const model::Plot3DLineCard
     return line;
 }
 
-/// The Z source from the scene's surface function. Sampling a function needs the surface
-/// function evaluator, which this build does not have yet, so a usable function is refused.
-[[noreturn]] void refuseStatic3DSurfaceFunction(
+/// The Z source from the scene's surface function: its heights at the scene's X and Y points,
+/// as a variable of the export alone.
+Variable static3DSurfaceFunctionHeights(
     const Plot3DCard &scene, const Variable &x, const Variable &y, const state::AppState &appState)
 {
-    using Kind = model::DerivedFunction::Kind;
     const QList<model::DerivedFunction> functions = appState.derivedFunctions();
-    const auto function = std::find_if(functions.cbegin(), functions.cend(), [&](const model::DerivedFunction &f) {
-        return f.id == *scene.zFunctionId
-            && (f.kind == Kind::gaussianSurface2D || f.kind == Kind::gaussianMixtureSurface2D
-                || f.kind == Kind::customSurface2D);
-    });
-    if (function == functions.cend() || function->isStale || x.data().isEmpty() || y.data().isEmpty())
+    const auto function = std::find_if(functions.cbegin(), functions.cend(),
+        [&](const model::DerivedFunction &f) { return f.id == *scene.zFunctionId && model::isSurface(f.kind); });
+    const auto request = function == functions.cend() || function->isStale
+        ? std::nullopt
+        : model::SurfaceFunctionSampleRequest::make(*function, x, y);
+    // Evaluated here, synchronously: nothing can stop it, so it always gives its samples.
+    const auto samples = request ? model::SurfaceFunctionSampleEvaluator::evaluate(*request) : std::nullopt;
+    if (!samples)
         MatplotlibExportSupport::failMissingData("The selected 3D surface function is unavailable or stale.");
-    throw MatplotlibFigureExportError::unsupportedFigure(
-        QStringLiteral("3D surface functions are not exported yet. Select a Z variable to export the scene."));
+    Variable heights;
+    heights.name = samples->functionName;
+    heights.setData(samples->zValues);
+    return heights;
 }
 
 /// The box around every point and trajectory of a scene without a surface.
@@ -440,9 +444,8 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStatic3D(co
     const auto y = static3DVariable(scene.yVariableId, variables);
     if (!x || !y)
         MatplotlibExportSupport::failMissingData("Assign the 3D scene X and Y sources before exporting.");
-    if (scene.zFunctionId)
-        refuseStatic3DSurfaceFunction(scene, *x, *y, appState);
-    const auto z = static3DVariable(scene.zVariableId, variables);
+    const auto z = scene.zFunctionId ? std::optional(static3DSurfaceFunctionHeights(scene, *x, *y, appState))
+                                     : static3DVariable(scene.zVariableId, variables);
     if (!z)
         MatplotlibExportSupport::failMissingData("Assign the 3D scene Z source before exporting.");
     std::optional<model::Plot3DSurfaceSampler> sampler;

@@ -18,9 +18,10 @@ class QObject;
 namespace korvane::render::HeatMapChart {
 
 /// Bins the card's points into its grid on a worker thread and hands the grid to @p done on
-/// @p context's thread (not at all once @p context is gone). A card whose z values come from
-/// a surface function, and a spectrogram card, give the empty grid until their sampling is
-/// available here. Never fails: every failure yields the empty grid.
+/// @p context's thread (not at all once @p context is gone). A card with a z function bins the
+/// function's values at its points, sampled on the worker too; one whose function (of a surface
+/// kind) or variables are missing, or cannot be sampled, gives the empty grid, as does a
+/// spectrogram card until its grid is available here. Never fails.
 void prepareGridData(const model::HeatMapCard &card, const QList<model::Variable> &variables,
     const QList<model::DerivedFunction> &derivedFunctions, QObject *context,
     std::function<void(model::HeatMapData)> done);

@@ -287,9 +287,14 @@ TEST_F(Matplotlib3DSnapshotBuilderTest, ShownSurfaceWithOverlayAndLiftedTrajecto
 
 TEST_F(Matplotlib3DSnapshotBuilderTest, FailuresInTheirOrder)
 {
+    // A Gaussian surface without its parameters cannot be sampled; the custom one is stale.
     model::DerivedFunction surfaceFunction;
     surfaceFunction.kind = model::DerivedFunction::Kind::gaussianSurface2D;
-    appState.derivedFunctions.set({surfaceFunction});
+    model::DerivedFunction staleFunction;
+    staleFunction.kind = model::DerivedFunction::Kind::customSurface2D;
+    staleFunction.formula = QStringLiteral("x + y");
+    staleFunction.isStale = true;
+    appState.derivedFunctions.set({surfaceFunction, staleFunction});
     auto particles = scatterCard("particles");
     particles.isAnimatedParticleCard = true;
     auto unassigned = scatterCard("dots");
@@ -314,7 +319,9 @@ TEST_F(Matplotlib3DSnapshotBuilderTest, FailuresInTheirOrder)
         {[](auto &t) { t.scene.zFunctionId = QUuid::createUuid(); },
             missing("The selected 3D surface function is unavailable or stale.")},
         {[=](auto &t) { t.scene.zFunctionId = surfaceFunction.id; },
-            unsupported("3D surface functions are not exported yet. Select a Z variable to export the scene.")},
+            missing("The selected 3D surface function is unavailable or stale.")},
+        {[=](auto &t) { t.scene.zFunctionId = staleFunction.id; },
+            missing("The selected 3D surface function is unavailable or stale.")},
         {[](auto &t) { t.scene.zVariableId.reset(); }, missing("Assign the 3D scene Z source before exporting.")},
         {[](auto &t) {
              t.scene.showSurface = true;
@@ -402,5 +409,23 @@ TEST(Matplotlib3DSnapshotHelpers, PaletteTexts)
     EXPECT_EQ(teal[0], teal[1]);
 }
 
+
+TEST_F(Matplotlib3DSnapshotBuilderTest, ASurfaceFunctionGivesTheHeightsOfTheScenePoints)
+{
+    model::DerivedFunction function;
+    function.name = QStringLiteral("Plane");
+    function.kind = model::DerivedFunction::Kind::customSurface2D;
+    function.formula = QStringLiteral("x**2 + y");
+    appState.derivedFunctions.set({function});
+    // The function takes the place of the Z variable, even one that is gone.
+    scene.zVariableId.reset();
+    scene.zFunctionId = function.id;
+    scene.clipZMax = 16;
+
+    const MatplotlibStatic3DSnapshot snapshot = built();
+    ASSERT_EQ(snapshot.scatters.size(), 1);
+    EXPECT_EQ(snapshot.scatters[0].x, (QList<double> {0, 1, 2}));
+    EXPECT_EQ(snapshot.scatters[0].z, (QList<double> {10, 12, 16}));
+}
 } // namespace
 } // namespace korvane::test

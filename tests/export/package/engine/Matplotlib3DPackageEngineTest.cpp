@@ -146,5 +146,34 @@ TEST_F(Matplotlib3DPackageEngineTest, EveryLayerKindDraws)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("pwned"))));
 }
 
+
+TEST_F(Matplotlib3DPackageEngineTest, ASceneWhoseHeightsComeFromASurfaceFunctionDraws)
+{
+    const QUuid sceneFigure = figures.addFigure(QStringLiteral("Bump"), {}).id;
+    appState.analysisWorkspaceModes.edit(
+        [&](auto &modes) { modes.insert(sceneFigure, model::AnalysisWorkspaceMode::plot3D); });
+    const QUuid x = addVariable("x", {-2, -1, 0, 1, 2});
+    const QUuid y = addVariable("y", {1, 0, 0, 0, -1});
+    model::DerivedFunction bump;
+    bump.name = QStringLiteral("Bump");
+    bump.kind = model::DerivedFunction::Kind::gaussianSurface2D;
+    for (const auto &[name, value] : {std::pair {"A", 3.0}, {"x0", 0.0}, {"y0", 0.0}, {"sigmaX", 1.0}, {"sigmaY", 1.0},
+             {"theta", 0.0}, {"offset", 1.0}})
+        bump.parameters.append({QUuid::createUuid(), QString::fromUtf8(name), value, std::nullopt});
+    appState.derivedFunctions.set({bump});
+    model::Plot3DCard scene(x, y, std::nullopt);
+    scene.zFunctionId = bump.id;
+    scene.showSurface = false;
+    appState.plot3DCards.set({scene});
+    appState.addCardToFigure(sceneFigure, {model::FigureCardKind::plot3d, scene.id});
+
+    const auto snapshot = exportFigure(sceneFigure);
+    ASSERT_TRUE(snapshot.isSuccess()) << snapshot.failure().description.toStdString();
+    const auto &payload = std::get<exporting::MatplotlibStatic3DSnapshot>(snapshot.value().payload);
+    ASSERT_EQ(payload.scatters.size(), 1);
+    EXPECT_EQ(payload.scatters[0].z[2], 4.0);
+    const auto failure = drawn(snapshot.value());
+    EXPECT_FALSE(failure) << failure->toStdString();
+}
 } // namespace
 } // namespace korvane::test
