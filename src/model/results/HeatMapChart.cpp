@@ -58,6 +58,15 @@ double jointDensityValue(const HeatMapBinnedCell &cell, JointDensityValueMode mo
     return count / (total * area);
 }
 
+/// The card's manual x and y ranges, exactly as stored.
+void takeManualRanges(HeatMapData &grid, const HeatMapCard &card)
+{
+    grid.xMin = card.manualXMin;
+    grid.xMax = card.manualXMax;
+    grid.yMin = card.manualYMin;
+    grid.yMax = card.manualYMax;
+}
+
 /// The spacing of @p centres: their mean step when there are two or more and it is positive,
 /// else @p resolution when positive, else 1.
 double spectrogramStep(const QList<double> &centres, double resolution)
@@ -102,10 +111,7 @@ HeatMapData generateSpectrogramGridData(
     const double fLo = frequencies.first() - df / 2.0;
     const double fHi = frequencies.last() + df / 2.0;
     if (card.useManualXYRange) {
-        grid.xMin = card.manualXMin;
-        grid.xMax = card.manualXMax;
-        grid.yMin = card.manualYMin;
-        grid.yMax = card.manualYMax;
+        takeManualRanges(grid, card);
     } else {
         grid.xMin = tLo;
         grid.xMax = tHi;
@@ -225,10 +231,7 @@ HeatMapData generateGridData(const HeatMapCard &card, const QList<Variable> &var
         count = std::min(count, zValues.size());
 
     if (card.useManualXYRange) {
-        grid.xMin = card.manualXMin;
-        grid.xMax = card.manualXMax;
-        grid.yMin = card.manualYMin;
-        grid.yMax = card.manualYMax;
+        takeManualRanges(grid, card);
     } else {
         double xLower = largestDouble, xUpper = -largestDouble;
         double yLower = largestDouble, yUpper = -largestDouble;
