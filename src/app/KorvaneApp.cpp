@@ -193,12 +193,14 @@ void KorvaneApp::makeInitialAppState(state::AppAnalyticsTracking &analytics)
     m_appState->projectFilePanels = m_filePanels.get();
     m_appState->projectAlerts = m_filePanels.get();
     state::AppState *appState = m_appState.get();
-    m_appState->heatMapGridPreparation = [appState](const model::HeatMapCard &card,
-                                             const QList<model::Variable> &variables,
-                                             const QList<model::DerivedFunction> &derivedFunctions,
-                                             std::function<void(model::HeatMapData)> done) {
-        render::HeatMapChart::prepareGridData(card, variables, derivedFunctions, appState, std::move(done));
-    };
+    m_appState->heatMapGridPreparation
+        = [appState](const model::HeatMapCard &card, const QList<model::Variable> &variables,
+              const QList<model::DerivedFunction> &derivedFunctions,
+              const std::optional<model::SpectrogramResult> &spectrogramResult,
+              std::function<void(model::HeatMapData)> done) {
+              render::HeatMapChart::prepareGridData(
+                  card, variables, derivedFunctions, spectrogramResult, appState, std::move(done));
+          };
 }
 
 python::PythonEngine *KorvaneApp::pythonEngine() const

@@ -235,7 +235,11 @@ void MatplotlibFigureSnapshotBuilder::buildHeatMapWorkspace(const QUuid &id, sta
         return;
     }
     const QPointer<state::AppState> alive(&appState);
-    appState.heatMapGridPreparation(card, appState.variables(), appState.derivedFunctions(),
+    // A spectrogram card shows its run's result; the checks above found it for such a card.
+    std::optional<model::SpectrogramResult> spectrogramResult;
+    if (card.purpose == model::HeatMapCardPurpose::spectrogram)
+        spectrogramResult = appState.spectrogramResults().value(card.id);
+    appState.heatMapGridPreparation(card, appState.variables(), appState.derivedFunctions(), spectrogramResult,
         [=, workspace = *workspace](const model::HeatMapData &grid) {
             if (!alive || !receiver)
                 return;

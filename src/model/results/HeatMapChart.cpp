@@ -58,6 +58,125 @@ double jointDensityValue(const HeatMapBinnedCell &cell, JointDensityValueMode mo
     return count / (total * area);
 }
 
+/// The card's manual x and y ranges, exactly as stored.
+void takeManualRanges(HeatMapData &grid, const HeatMapCard &card)
+{
+    grid.xMin = card.manualXMin;
+    grid.xMax = card.manualXMax;
+    grid.yMin = card.manualYMin;
+    grid.yMax = card.manualYMax;
+}
+
+/// The spacing of @p centres: their mean step when there are two or more and it is positive,
+/// else @p resolution when positive, else 1.
+double spectrogramStep(const QList<double> &centres, double resolution)
+{
+    if (centres.size() > 1) {
+        const double step = (centres.last() - centres.first()) / double(centres.size() - 1);
+        if (std::isfinite(step) && step > 0.0)
+            return step;
+    }
+    return std::isfinite(resolution) && resolution > 0.0 ? resolution : 1.0;
+}
+
+/// The index of the data cell holding @p position, from @p lower in steps of @p step.
+qsizetype spectrogramIndex(double position, double lower, double step, qsizetype count)
+{
+    const double index = std::clamp(std::floor((position - lower) / step), 0.0, double(count - 1));
+    return qsizetype(index);
+}
+
+HeatMapData generateSpectrogramGridData(
+    const HeatMapCard &card, const QList<Variable> &variables, const std::optional<SpectrogramResult> &result)
+{
+    HeatMapData grid;
+    if (!card.hasRun || !result)
+        return grid;
+    const QList<double> &times = result->timeCenters;
+    const QList<double> &frequencies = result->frequencies;
+    const QList<QList<double>> &values = result->gridValues;
+    const qsizetype nt = times.size();
+    const qsizetype nf = frequencies.size();
+    if (nt < 1 || nf < 1 || values.size() != nf)
+        return grid;
+    for (const QList<double> &row : values) {
+        if (row.size() != nt)
+            return grid;
+    }
+    const double dt = spectrogramStep(times, result->timeResolution);
+    const double df = spectrogramStep(frequencies, result->frequencyResolution);
+    // The centres are taken as stored, not sorted.
+    const double tLo = times.first() - dt / 2.0;
+    const double tHi = times.last() + dt / 2.0;
+    const double fLo = frequencies.first() - df / 2.0;
+    const double fHi = frequencies.last() + df / 2.0;
+    if (card.useManualXYRange) {
+        takeManualRanges(grid, card);
+    } else {
+        grid.xMin = tLo;
+        grid.xMax = tHi;
+        grid.yMin = fLo;
+        grid.yMax = fHi;
+    }
+    const double xSpan = grid.xMax - grid.xMin;
+    const double ySpan = grid.yMax - grid.yMin;
+    if (!(std::isfinite(xSpan) && xSpan > 0.0 && std::isfinite(ySpan) && ySpan > 0.0))
+        return HeatMapData {};
+
+    const auto cell = [](double x, double y, double value, qsizetype columns, qsizetype rows) {
+        return HeatMapData::DataPoint {
+            x, y, value, 1.0 / double(columns), 1.0 / double(rows), HeatMapData::DataPoint::Shape::rectangle};
+    };
+    if (!card.useManualXYRange) {
+        // A single time centre or frequency fills two columns or rows with the same values.
+        const qsizetype columns = std::max<qsizetype>(nt, 2);
+        const qsizetype rows = std::max<qsizetype>(nf, 2);
+        grid.cells.reserve(columns * rows);
+        for (qsizetype j = 0; j < rows; ++j) {
+            const QList<double> &row = values[std::min(j, nf - 1)];
+            for (qsizetype k = 0; k < columns; ++k) {
+                grid.cells.append(cell((double(k) + 0.5) / double(columns), (double(j) + 0.5) / double(rows),
+                    row[std::min(k, nt - 1)], columns, rows));
+            }
+        }
+    } else {
+        // The result resampled onto the chosen window; the window's parts outside the data
+        // stay without cells. The cell count stays bounded however fine the result's steps.
+        const auto cellCount
+            = [](double span, double step) { return qsizetype(std::clamp(std::ceil(span / step), 2.0, 1024.0)); };
+        const qsizetype columns = cellCount(xSpan, dt);
+        const qsizetype rows = cellCount(ySpan, df);
+        for (qsizetype r = 0; r < rows; ++r) {
+            const double fy = (double(r) + 0.5) / double(rows);
+            const double frequency = grid.yMin + ySpan * fy;
+            if (!(frequency >= fLo && frequency <= fHi))
+                continue;
+            const QList<double> &row = values[spectrogramIndex(frequency, fLo, df, nf)];
+            for (qsizetype c = 0; c < columns; ++c) {
+                const double fx = (double(c) + 0.5) / double(columns);
+                const double time = grid.xMin + xSpan * fx;
+                if (!(time >= tLo && time <= tHi))
+                    continue;
+                grid.cells.append(cell(fx, fy, row[spectrogramIndex(time, tLo, dt, nt)], columns, rows));
+            }
+        }
+    }
+
+    double zLower = largestDouble, zUpper = -largestDouble;
+    for (const HeatMapData::DataPoint &each : std::as_const(grid.cells)) {
+        if (std::isfinite(each.value)) {
+            zLower = std::min(zLower, each.value);
+            zUpper = std::max(zUpper, each.value);
+        }
+    }
+    if (zLower > zUpper)
+        return HeatMapData {};
+    grid.zMin = card.useManualColorScale ? card.manualVMin : zLower;
+    grid.zMax = card.useManualColorScale ? card.manualVMax : zUpper;
+    grid.overlaySeries = buildOverlaySeries(card, variables, grid.xMin, grid.xMax, grid.yMin, grid.yMax);
+    return grid;
+}
+
 } // namespace
 
 std::pair<double, double> niceAxisBounds(double lower, double upper)
@@ -87,12 +206,12 @@ std::pair<double, double> niceAxisBounds(double lower, double upper)
     return {niceLower, niceUpper};
 }
 
-HeatMapData generateGridData(
-    const HeatMapCard &card, const QList<Variable> &variables, const std::optional<QList<double>> &preparedZValues)
+HeatMapData generateGridData(const HeatMapCard &card, const QList<Variable> &variables,
+    const std::optional<QList<double>> &preparedZValues, const std::optional<SpectrogramResult> &spectrogramResult)
 {
-    HeatMapData grid;
     if (card.purpose == HeatMapCardPurpose::spectrogram)
-        return grid;
+        return generateSpectrogramGridData(card, variables, spectrogramResult);
+    HeatMapData grid;
     const Variable *xVariable = variableWithId(variables, card.xVariableId);
     const Variable *yVariable = variableWithId(variables, card.yVariableId);
     if (!xVariable || !yVariable)
@@ -112,10 +231,7 @@ HeatMapData generateGridData(
         count = std::min(count, zValues.size());
 
     if (card.useManualXYRange) {
-        grid.xMin = card.manualXMin;
-        grid.xMax = card.manualXMax;
-        grid.yMin = card.manualYMin;
-        grid.yMax = card.manualYMax;
+        takeManualRanges(grid, card);
     } else {
         double xLower = largestDouble, xUpper = -largestDouble;
         double yLower = largestDouble, yUpper = -largestDouble;

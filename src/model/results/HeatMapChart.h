@@ -5,6 +5,7 @@
 #include "model/data/Variable.h"
 #include "model/heatmap/HeatMapCard.h"
 #include "model/results/HeatMapData.h"
+#include "model/results/SpectrogramResult.h"
 
 #include <QtCore/QList>
 
@@ -13,16 +14,20 @@
 
 /// The heat-map chart's grid as the state needs it without drawing: a card's points binned
 /// into cells with their values and ranges. Pure; callable on any thread. The chart's colour
-/// image and spectrogram grids are the drawing layer's.
+/// image is the drawing layer's.
 namespace korvane::model::HeatMapChart {
 
 /// The card's grid over @p variables: joint densities (count, probability or density) per
 /// cell for a joint-density card, the z values aggregated with the card's mode otherwise
 /// (@p preparedZValues in place of the z variable when given). Axis ranges are the manual
-/// ones or the data's widened to round steps; thin bins hold NaN. A missing input, a
-/// scalar field without z values or a spectrogram card gives the empty grid.
+/// ones or the data's widened to round steps; thin bins hold NaN. A spectrogram card shows
+/// @p spectrogramResult instead: time along x, frequency along y, one cell per grid value (or
+/// the result resampled onto the manual ranges). A missing input, a scalar field without z
+/// values, or a spectrogram card that has not run or whose result is missing or malformed
+/// gives the empty grid.
 HeatMapData generateGridData(const HeatMapCard &card, const QList<Variable> &variables,
-    const std::optional<QList<double>> &preparedZValues = std::nullopt);
+    const std::optional<QList<double>> &preparedZValues = std::nullopt,
+    const std::optional<SpectrogramResult> &spectrogramResult = std::nullopt);
 
 /// The card's visible overlay series over @p variables, their points (pairs without a NaN) as
 /// fractions of the ranges (0.5 across a zero span); series without points are left out.

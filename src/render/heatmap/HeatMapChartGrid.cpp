@@ -36,7 +36,8 @@ std::optional<model::SurfaceFunctionSampleRequest> heatMapGridFunctionRequest(co
 } // namespace
 
 void prepareGridData(const model::HeatMapCard &card, const QList<model::Variable> &variables,
-    const QList<model::DerivedFunction> &derivedFunctions, QObject *context,
+    const QList<model::DerivedFunction> &derivedFunctions,
+    const std::optional<model::SpectrogramResult> &spectrogramResult, QObject *context,
     std::function<void(model::HeatMapData)> done)
 {
     const QPointer<QObject> receiver(context);
@@ -51,7 +52,9 @@ void prepareGridData(const model::HeatMapCard &card, const QList<model::Variable
             Qt::QueuedConnection);
     };
     if (card.purpose == model::HeatMapCardPurpose::spectrogram) {
-        deliver(model::HeatMapData {});
+        QThreadPool::globalInstance()->start([card, variables, spectrogramResult, deliver = std::move(deliver)] {
+            deliver(model::HeatMapChart::generateGridData(card, variables, std::nullopt, spectrogramResult));
+        });
         return;
     }
     std::optional<model::SurfaceFunctionSampleRequest> request;

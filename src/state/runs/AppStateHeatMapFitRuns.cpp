@@ -100,7 +100,7 @@ void runSurfaceFit(const AnalysisRunFrame &frame, const AnalysisRunTask &task, c
     const QPointer<AppState> alive(&state);
     // The variables and functions as they are now; grid preparation works on these copies.
     state.heatMapGridPreparation(
-        sourceCard, state.variables(), state.derivedFunctions(), [=](const model::HeatMapData &grid) {
+        sourceCard, state.variables(), state.derivedFunctions(), std::nullopt, [=](const model::HeatMapData &grid) {
             if (!alive)
                 return;
             if (grid.xMax - grid.xMin == 0.0 || grid.yMax - grid.yMin == 0.0) {

@@ -36,13 +36,15 @@ protected:
 
     void installGrid()
     {
-        appState.heatMapGridPreparation
-            = [this](const model::HeatMapCard &card, const QList<model::Variable> &,
-                  const QList<model::DerivedFunction> &, std::function<void(model::HeatMapData)> done) {
-                  prepared.append(card);
-                  QMetaObject::invokeMethod(
-                      &context, [done, grid = grid] { done(grid); }, Qt::QueuedConnection);
-              };
+        appState.heatMapGridPreparation = [this](const model::HeatMapCard &card, const QList<model::Variable> &,
+                                              const QList<model::DerivedFunction> &,
+                                              const std::optional<model::SpectrogramResult> &spectrogramResult,
+                                              std::function<void(model::HeatMapData)> done) {
+            prepared.append(card);
+            preparedSpectrograms.append(spectrogramResult);
+            QMetaObject::invokeMethod(
+                &context, [done, grid = grid] { done(grid); }, Qt::QueuedConnection);
+        };
     }
 
     static model::HeatMapData::DataPoint heatMapCell(double x, double y, double value)
@@ -123,6 +125,7 @@ protected:
     model::HeatMapCard map {
         std::nullopt, std::nullopt, std::nullopt, std::nullopt, model::HeatMapCardPurpose::scalarField};
     QList<model::HeatMapCard> prepared;
+    QList<std::optional<model::SpectrogramResult>> preparedSpectrograms;
 };
 
 MatplotlibFigureExportError heatMapUnsupported(const char *detail)
@@ -195,6 +198,20 @@ TEST_F(MatplotlibHeatMapBuilderTest, RefusalsEndTheExportWithTheirError)
     }
 }
 
+TEST_F(MatplotlibHeatMapBuilderTest, ASpectrogramThatRanIsPreparedFromItsResult)
+{
+    map.purpose = model::HeatMapCardPurpose::spectrogram;
+    model::SpectrogramResult result;
+    result.timeCenters = {0.5, 1.5};
+    result.frequencies = {0, 10};
+    result.gridValues = {{1, 2}, {3, 4}};
+    const QUuid id = addMaps();
+    appState.spectrogramResults.edit([&](auto &results) { results.insert(map.id, result); });
+    const MatplotlibStaticHeatMapSnapshot snapshot = exported(id);
+    EXPECT_EQ(preparedSpectrograms, (QList<std::optional<model::SpectrogramResult>> {result}));
+    EXPECT_EQ(snapshot.cells.size(), grid.cells.size());
+}
+
 TEST_F(MatplotlibHeatMapBuilderTest, AHeatMapFigureWithoutWorkspaceIsNotFound)
 {
     const QUuid id = figures.addFigure(QStringLiteral("Bare"), {}).id;
@@ -238,6 +255,7 @@ TEST_F(MatplotlibHeatMapBuilderTest, CellsOverlaysStylingAndAnnotationsComeFromT
     const MatplotlibStaticHeatMapSnapshot snapshot = exported(id);
     ASSERT_EQ(prepared.size(), 1);
     EXPECT_EQ(prepared.first().id, map.id);
+    EXPECT_EQ(preparedSpectrograms, (QList<std::optional<model::SpectrogramResult>> {std::nullopt}));
     EXPECT_EQ(snapshot.title, QStringLiteral("Maps"));
     EXPECT_EQ(snapshot.colorbarLabel, QStringLiteral("Counts"));
     EXPECT_EQ(snapshot.colorMap, QStringLiteral("RdYlBu_r"));

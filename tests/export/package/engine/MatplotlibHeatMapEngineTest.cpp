@@ -31,6 +31,27 @@ protected:
         EXPECT_GT(QFileInfo(QDir(folder).filePath(output)).size(), 1000);
     }
 
+    /// The figure's snapshot, its grid made by the chart's generation and delivered later on
+    /// the main thread as the chart does; none when nothing arrived.
+    std::optional<exporting::MatplotlibExportOutcome<exporting::MatplotlibFigureExportSnapshot>> exportedFigure(
+        const QUuid &id)
+    {
+        appState.heatMapGridPreparation = [this](const model::HeatMapCard &card,
+                                              const QList<model::Variable> &variables,
+                                              const QList<model::DerivedFunction> &, const auto &spectrogramResult,
+                                              auto done) {
+            QMetaObject::invokeMethod(
+                &context,
+                [=] { done(model::HeatMapChart::generateGridData(card, variables, std::nullopt, spectrogramResult)); },
+                Qt::QueuedConnection);
+        };
+        std::optional<exporting::MatplotlibExportOutcome<exporting::MatplotlibFigureExportSnapshot>> snapshot;
+        exporting::MatplotlibFigureSnapshotBuilder::buildFigure(
+            id, appState, 1, 1, &context, [&](auto outcome) { snapshot.emplace(std::move(outcome)); });
+        spinUntil([&] { return snapshot.has_value(); });
+        return snapshot;
+    }
+
     python::PythonEngine &engine = sharedPythonEngine();
     StateHarness harness;
     state::AppState &appState = harness.make(&engine);
@@ -105,17 +126,8 @@ TEST_F(MatplotlibHeatMapEngineTest, AHeatMapWorkspaceBecomesARunnablePackage)
         workspace.customFitCardIds = {custom.id};
     });
     appState.normalizeFigureLayers(id);
-    // The chart's grid generation, delivered later on the main thread as the chart does.
-    appState.heatMapGridPreparation = [this](const model::HeatMapCard &card, const QList<model::Variable> &variables,
-                                          const QList<model::DerivedFunction> &, auto done) {
-        QMetaObject::invokeMethod(
-            &context, [=] { done(model::HeatMapChart::generateGridData(card, variables)); }, Qt::QueuedConnection);
-    };
-
-    std::optional<exporting::MatplotlibExportOutcome<exporting::MatplotlibFigureExportSnapshot>> snapshot;
-    exporting::MatplotlibFigureSnapshotBuilder::buildFigure(
-        id, appState, 1, 1, &context, [&](auto outcome) { snapshot.emplace(std::move(outcome)); });
-    ASSERT_TRUE(spinUntil([&] { return snapshot.has_value(); }));
+    const auto snapshot = exportedFigure(id);
+    ASSERT_TRUE(snapshot.has_value());
     ASSERT_TRUE(snapshot->isSuccess()) << snapshot->failure().description.toStdString();
     EXPECT_EQ(snapshot->value().suggestedStem, QStringLiteral("Peak_map"));
     const auto &payload = std::get<exporting::MatplotlibStaticHeatMapSnapshot>(snapshot->value().payload);
@@ -132,6 +144,50 @@ TEST_F(MatplotlibHeatMapEngineTest, AHeatMapWorkspaceBecomesARunnablePackage)
     ASSERT_TRUE(written.isSuccess()) << written.failure().description.toStdString();
 
     expectRuns(folder.path(), QStringLiteral("Peak_map.py"), QStringLiteral("out.png"));
+}
+
+TEST_F(MatplotlibHeatMapEngineTest, ASpectrogramThatRanExportsItsGridAsARunnablePackage)
+{
+    model::HeatMapCard map(
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt, model::HeatMapCardPurpose::spectrogram);
+    map.hasRun = true;
+    model::SpectrogramResult result;
+    for (int t = 0; t < 20; ++t)
+        result.timeCenters.append(0.05 + 0.1 * t);
+    for (int f = 0; f < 8; ++f) {
+        result.frequencies.append(25.0 * f);
+        QList<double> row;
+        for (int t = 0; t < 20; ++t)
+            row.append(-60.0 + 5.0 * f + t);
+        result.gridValues.append(row);
+    }
+    appState.heatMapCards.set({map});
+    appState.spectrogramResults.edit([&](auto &results) { results.insert(map.id, result); });
+    const QUuid id = harness.figures.addFigure(QStringLiteral("Chirp"), {}).id;
+    appState.analysisWorkspaceModes.edit([&](auto &modes) { modes.insert(id, model::AnalysisWorkspaceMode::heatMap); });
+    appState.ensureHeatMapWorkspace(id);
+    appState.heatMapWorkspaces.edit([&](QList<model::HeatMapWorkspace> &list) {
+        list.last().plotRefs = {{model::HeatMapPlotRef::Kind::staticHeatMap, map.id}};
+    });
+    appState.normalizeFigureLayers(id);
+
+    const auto snapshot = exportedFigure(id);
+    ASSERT_TRUE(snapshot.has_value());
+    ASSERT_TRUE(snapshot->isSuccess()) << snapshot->failure().description.toStdString();
+    const auto &payload = std::get<exporting::MatplotlibStaticHeatMapSnapshot>(snapshot->value().payload);
+    ASSERT_EQ(payload.cells.size(), 20 * 8);
+    // Time along x from the first centre's lower edge, frequency along y.
+    EXPECT_NEAR(payload.cells.first().x, 0.05, 1e-12);
+    EXPECT_NEAR(payload.cells.first().y, 0.0, 1e-12);
+    EXPECT_NEAR(payload.cells.first().width, 0.1, 1e-12);
+    EXPECT_NEAR(payload.cells.first().height, 25.0, 1e-12);
+    EXPECT_EQ(payload.cells.first().value, -60.0);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto written = writePackage(snapshot->value(), snapshot->value().suggestedStem, folder.path(), &engine);
+    ASSERT_TRUE(written.isSuccess()) << written.failure().description.toStdString();
+    expectRuns(folder.path(), QStringLiteral("Chirp.py"), QStringLiteral("out.png"));
 }
 
 TEST_F(MatplotlibHeatMapEngineTest, AHandMadeHeatMapWithEveryElementRuns)

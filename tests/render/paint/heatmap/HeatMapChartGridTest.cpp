@@ -41,10 +41,11 @@ std::optional<model::HeatMapData> preparedGrid(const model::HeatMapCard &card, c
     QObject context;
     bool delivered = false;
     model::HeatMapData grid;
-    render::HeatMapChart::prepareGridData(card, variables, functions, &context, [&](model::HeatMapData prepared) {
-        grid = std::move(prepared);
-        delivered = true;
-    });
+    render::HeatMapChart::prepareGridData(
+        card, variables, functions, std::nullopt, &context, [&](model::HeatMapData prepared) {
+            grid = std::move(prepared);
+            delivered = true;
+        });
     awaitDelivery(delivered);
     return delivered ? std::optional(grid) : std::nullopt;
 }
@@ -105,23 +106,40 @@ TEST(HeatMapChartGridTest, PreparedGridEqualsTheGeneratedOneAndArrivesLater)
 {
     const QList<model::Variable> variables {
         gridSeries({0.3, 5.2, 9.7}), gridSeries({0.1, 2.4, 4.9}), gridSeries({1.0, 2.0, 3.0})};
-    const model::HeatMapCard card(
+    const model::HeatMapCard scalarCard(
         variables[0].id, variables[1].id, variables[2].id, std::nullopt, model::HeatMapCardPurpose::scalarField);
-    QObject context;
-    bool delivered = false;
-    model::HeatMapData grid;
-    render::HeatMapChart::prepareGridData(card, variables, {}, &context, [&](model::HeatMapData prepared) {
-        grid = std::move(prepared);
-        delivered = true;
-    });
-    EXPECT_FALSE(delivered);
-    awaitDelivery(delivered);
-    ASSERT_TRUE(delivered);
-    const model::HeatMapData expected = model::HeatMapChart::generateGridData(card, variables);
-    ASSERT_FALSE(expected.cells.isEmpty());
-    ASSERT_EQ(grid.cells.size(), expected.cells.size());
-    EXPECT_EQ(grid.xMin, expected.xMin);
-    EXPECT_EQ(grid.yMax, expected.yMax);
+    model::HeatMapCard spectrogramCard(
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt, model::HeatMapCardPurpose::spectrogram);
+    spectrogramCard.hasRun = true;
+    model::SpectrogramResult result;
+    result.timeCenters = {0.5, 1.5};
+    result.frequencies = {0.0, 10.0, 20.0};
+    result.gridValues = {{1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}};
+    const struct
+    {
+        const char *what;
+        model::HeatMapCard card;
+        std::optional<model::SpectrogramResult> spectrogram;
+    } cases[] = {{"scalar field", scalarCard, std::nullopt}, {"spectrogram", spectrogramCard, result}};
+    for (const auto &c : cases) {
+        QObject context;
+        bool delivered = false;
+        model::HeatMapData grid;
+        render::HeatMapChart::prepareGridData(
+            c.card, variables, {}, c.spectrogram, &context, [&](model::HeatMapData prepared) {
+                grid = std::move(prepared);
+                delivered = true;
+            });
+        EXPECT_FALSE(delivered) << c.what;
+        awaitDelivery(delivered);
+        ASSERT_TRUE(delivered) << c.what;
+        const model::HeatMapData expected
+            = model::HeatMapChart::generateGridData(c.card, variables, std::nullopt, c.spectrogram);
+        ASSERT_FALSE(expected.cells.isEmpty()) << c.what;
+        ASSERT_EQ(grid.cells.size(), expected.cells.size()) << c.what;
+        EXPECT_EQ(grid.xMin, expected.xMin) << c.what;
+        EXPECT_EQ(grid.yMax, expected.yMax) << c.what;
+    }
 }
 
 TEST(HeatMapChartGridTest, AMissingFunctionGivesTheEmptyGridAndAGoneReceiverGetsNothing)
@@ -133,10 +151,11 @@ TEST(HeatMapChartGridTest, AMissingFunctionGivesTheEmptyGridAndAGoneReceiverGets
     bool delivered = false;
     model::HeatMapData grid;
     grid.cells.append(model::HeatMapData::DataPoint {});
-    render::HeatMapChart::prepareGridData(functionCard, variables, {}, &context, [&](model::HeatMapData prepared) {
-        grid = std::move(prepared);
-        delivered = true;
-    });
+    render::HeatMapChart::prepareGridData(
+        functionCard, variables, {}, std::nullopt, &context, [&](model::HeatMapData prepared) {
+            grid = std::move(prepared);
+            delivered = true;
+        });
     awaitDelivery(delivered);
     ASSERT_TRUE(delivered);
     EXPECT_TRUE(grid.cells.isEmpty());
@@ -144,7 +163,7 @@ TEST(HeatMapChartGridTest, AMissingFunctionGivesTheEmptyGridAndAGoneReceiverGets
     bool lateCall = false;
     auto gone = std::make_unique<QObject>();
     render::HeatMapChart::prepareGridData(
-        functionCard, variables, {}, gone.get(), [&](model::HeatMapData) { lateCall = true; });
+        functionCard, variables, {}, std::nullopt, gone.get(), [&](model::HeatMapData) { lateCall = true; });
     gone.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(lateCall);

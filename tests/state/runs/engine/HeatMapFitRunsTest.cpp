@@ -46,8 +46,9 @@ protected:
         // The grid arrives later, as the chart's preparation delivers it.
         appState.heatMapGridPreparation
             = [this](const model::HeatMapCard &card, const QList<model::Variable> &variables,
-                  const QList<model::DerivedFunction> &, auto done) {
+                  const QList<model::DerivedFunction> &, const auto &spectrogramResult, auto done) {
                   preparedCard = card.id;
+                  preparedSpectrogram = spectrogramResult.has_value();
                   preparedVariables = variables.size();
                   QTimer::singleShot(0, &appState, [done, grid = grid] { done(grid); });
               };
@@ -84,6 +85,7 @@ protected:
     model::HeatMapCustomFitCard customCard;
     std::optional<QUuid> preparedCard;
     qsizetype preparedVariables = -1;
+    bool preparedSpectrogram = true;
 };
 
 } // namespace
@@ -102,6 +104,7 @@ TEST_F(HeatMapFitRunsTest, TheGridsCellsBecomeSamplesInDataUnits)
     ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
     EXPECT_EQ(preparedCard, source.id);
     EXPECT_EQ(preparedVariables, 2);
+    EXPECT_FALSE(preparedSpectrogram);
     // Non-finite values are left out; 4 + 16 cells remain.
     const QString call = recordedCalls(engine).first();
     EXPECT_TRUE(
