@@ -6,6 +6,7 @@
 
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 
 using korvane::ui::PythonTracePreviewTextView;
@@ -102,4 +103,53 @@ TEST(PythonTracePreviewTextView, ReadOnlyWithItsIdentifiersAndLabels)
     EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("print('hello')"));
     EXPECT_EQ(view.font().pixelSize(), 11);
     EXPECT_TRUE(view.font().fixedPitch());
+}
+
+TEST(PythonTracePreviewTextView, FindsMatchesForwardAndBackWrappingAround)
+{
+    PythonTracePreviewTextView view;
+    view.setText(QStringLiteral("x = 1\ny = x + 2\nz = x * y\n"));
+    // From the start, forward through the three "x" and round to the first again.
+    const int firstX = 0, secondX = 10, thirdX = 20;
+    for (const int expected : {firstX, secondX, thirdX, firstX}) {
+        ASSERT_TRUE(view.findMatch(QStringLiteral("x")));
+        EXPECT_EQ(selectionOf(view), (Range {expected, 1}));
+    }
+    // Backward from the first wraps to the last.
+    ASSERT_TRUE(view.findMatch(QStringLiteral("x"), QTextDocument::FindBackward));
+    EXPECT_EQ(selectionOf(view), (Range {thirdX, 1}));
+    // No match (or an empty needle) keeps the selection.
+    EXPECT_FALSE(view.findMatch(QStringLiteral("numpy")));
+    EXPECT_FALSE(view.findMatch(QString()));
+    EXPECT_EQ(selectionOf(view), (Range {thirdX, 1}));
+}
+
+TEST(PythonTracePreviewTextView, TheFindFieldOpensWithTheSelectionAndSearchesFromTheKeyboard)
+{
+    PythonTracePreviewTextView view;
+    view.resize(320, 160);
+    view.setText(QStringLiteral("a = np.zeros(3)\nb = np.ones(3)\nc = np.zeros(4)\n"));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    view.setFocus();
+    select(view, 4, 8); // "np.zeros"
+    ASSERT_FALSE(view.findField()->isVisible());
+
+    QTest::keySequence(&view, QKeySequence::Find);
+    ASSERT_TRUE(view.findField()->isVisible());
+    EXPECT_EQ(view.findField()->text(), QStringLiteral("np.zeros"));
+    EXPECT_EQ(view.findField()->objectName(), QStringLiteral("python-execution-trace-preview-find"));
+    EXPECT_TRUE(view.viewport()->geometry().contains(view.findField()->geometry()));
+
+    QTest::keyClick(view.findField(), Qt::Key_Return);
+    EXPECT_EQ(selectionOf(view), (Range {35, 8}));
+    QTest::keyClick(view.findField(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(selectionOf(view), (Range {4, 8}));
+    // Typing into the find field never edits the script.
+    QTest::keyClicks(view.findField(), QStringLiteral("typed"));
+    EXPECT_EQ(view.text(), QStringLiteral("a = np.zeros(3)\nb = np.ones(3)\nc = np.zeros(4)\n"));
+
+    QTest::keyClick(view.findField(), Qt::Key_Escape);
+    EXPECT_FALSE(view.findField()->isVisible());
 }
