@@ -155,13 +155,6 @@ void MatplotlibFigureSnapshotBuilder::snapshot(const QString &targetID, state::A
 
 namespace {
 
-/// Families whose builders are not written yet end the export with a detail naming them.
-MatplotlibFigureExportError notExportedYet(const char *family)
-{
-    return MatplotlibFigureExportError::unsupportedFigure(
-        QString::fromUtf8(family) + QStringLiteral(" are not exported yet."));
-}
-
 /// Whether a card entry of an XY or 3D figure shows: the figure says so, and its layer row,
 /// when it has outputs, shows at least one of them.
 bool entryShows(const model::Figure &figure, const model::FigureCardEntry &entry,
@@ -245,7 +238,7 @@ MatplotlibFigureExportSnapshot buildFigureNow(
         case model::AnalysisWorkspaceMode::correlations:
             return MatplotlibFigureSnapshotBuilder::buildCorrelationWorkspace(*figure, appState);
         case model::AnalysisWorkspaceMode::charts:
-            throw notExportedYet("Chart boards");
+            return MatplotlibFigureSnapshotBuilder::buildChartsWorkspace(*figure, appState);
         case model::AnalysisWorkspaceMode::xy:
         case model::AnalysisWorkspaceMode::plot3D:
             break;
