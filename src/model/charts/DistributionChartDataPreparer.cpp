@@ -384,7 +384,9 @@ QList<QList<QList<DistributionDisplayedPoint>>> displayedPoints(const Distributi
             const QString seedPrefix
                 = cardText + QLatin1Char('|') + group.id + QLatin1Char('|') + splitID + QLatin1Char('|');
             for (const Observation &observation : subgroup.observations) {
-                if (next == selected.cend() || *next != ordinal++)
+                const bool shown = next != selected.cend() && *next == ordinal;
+                ++ordinal;
+                if (!shown)
                     continue;
                 ++next;
                 const quint64 hash = fnv1a64(seedPrefix + QString::number(observation.originalIndex));

@@ -389,6 +389,19 @@ TEST(DistributionPreparation, ValueDomainCoversWhatIsDrawn)
     }
 }
 
+TEST(DistributionPreparation, ExtremeCustomBandwidthsStillFinish)
+{
+    for (double bandwidth : {1e308, 1e-200}) {
+        DistributionChartInputSnapshot snapshot = longInput({1, 2, 3}, textCategories({"A", "A", "A"}));
+        snapshot.bandwidth = DistributionPreparationBandwidth::custom(bandwidth);
+        snapshot.trimDensity = false;
+        const PreparedDistributionChart chart = preparedChart(snapshot);
+        EXPECT_EQ(chart.validationMessage, std::nullopt) << bandwidth;
+        ASSERT_EQ(chart.groups.size(), 1);
+        EXPECT_EQ(chart.groups.front().subgroups.front().density.size(), 128);
+    }
+}
+
 TEST(DistributionPreparation, CancellationEndsWithoutAResult)
 {
     std::stop_source stop;
