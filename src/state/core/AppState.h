@@ -73,6 +73,8 @@ class QTimer;
 namespace korvane::model {
 class AnnotationManager;
 class FigureState;
+struct DistributionCategoryValue;
+struct DistributionChartInputSnapshot;
 } // namespace korvane::model
 
 namespace korvane::python {
@@ -406,6 +408,11 @@ public:
         const std::optional<model::ChartsCardRef> &preferred) const;
     /// Deletes one distribution chart and its figure layers; false when there is none.
     bool deleteDistributionChart(const QUuid &id);
+    /// A copy of everything the preparation of @p card reads (its data as plain lists, a category
+    /// per row, its settings), referring to nothing live; none when the card's variables are
+    /// missing. Main thread only.
+    std::optional<model::DistributionChartInputSnapshot> distributionInputSnapshot(
+        const model::DistributionChartCard &card) const;
     /// The workspace's name in the title bar: its file path, "~" for the home folder, or
     /// "Untitled Workspace".
     QString workspaceDisplayName() const;
@@ -1210,6 +1217,9 @@ private:
     static model::ChartAppearanceSettings pageAppearance(
         QStringView xLabel, QStringView yLabel, std::pair<double, double> xRange, std::pair<double, double> yRange);
 
+    /// A category per row of the source's variable; none when the variable is gone.
+    std::optional<QList<std::optional<model::DistributionCategoryValue>>> distributionLabels(
+        const model::DistributionGroupSource &source) const;
     void expandVariablesPanelSection(model::VariablesPanelSectionID section);
     void resetVariablesPanelSectionsToContentDefaults();
     QList<QUuid> figureIds(const model::FigureCardRef &ref) const;
