@@ -74,6 +74,8 @@ class QTimer;
 namespace korvane::model {
 class AnnotationManager;
 class FigureState;
+struct DistributionCategoryValue;
+struct DistributionChartInputSnapshot;
 } // namespace korvane::model
 
 namespace korvane::python {
@@ -412,6 +414,11 @@ public:
     model::ChartsPreparedPieData preparePie(const model::PieDonutChartCard &card) const;
     model::ChartsPreparedStackedBarData prepareStackedBar(const model::PieDonutChartCard &card) const;
     model::ChartsCategoricalContent categoricalContent(const model::PieDonutChartCard &card) const;
+    /// A copy of everything the preparation of @p card reads (its data as plain lists, a category
+    /// per row, its settings), referring to nothing live; none when the card's variables are
+    /// missing. Main thread only.
+    std::optional<model::DistributionChartInputSnapshot> distributionInputSnapshot(
+        const model::DistributionChartCard &card) const;
     /// The workspace's name in the title bar: its file path, "~" for the home folder, or
     /// "Untitled Workspace".
     QString workspaceDisplayName() const;
@@ -1216,6 +1223,9 @@ private:
     static model::ChartAppearanceSettings pageAppearance(
         QStringView xLabel, QStringView yLabel, std::pair<double, double> xRange, std::pair<double, double> yRange);
 
+    /// A category per row of the source's variable; none when the variable is gone.
+    std::optional<QList<std::optional<model::DistributionCategoryValue>>> distributionLabels(
+        const model::DistributionGroupSource &source) const;
     void expandVariablesPanelSection(model::VariablesPanelSectionID section);
     void resetVariablesPanelSectionsToContentDefaults();
     QList<QUuid> figureIds(const model::FigureCardRef &ref) const;
