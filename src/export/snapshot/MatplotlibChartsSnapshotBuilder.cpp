@@ -6,13 +6,19 @@
 #include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
 #include "model/charts/ChartsCategoricalDataResolver.h"
 #include "model/charts/ChartsPieText.h"
+#include "model/charts/DistributionChartDataPreparer.h"
 #include "model/export/ExportArtifactPolicy.h"
 #include "model/export/ExportConfig.h"
 #include "model/figure/FigureAppearancePolicy.h"
 #include "state/core/AppState.h"
 
+#include <QtCore/QFuture>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace korvane::exporting {
 
@@ -115,25 +121,34 @@ MatplotlibCategoricalChartSnapshot pieChart(
     return chart;
 }
 
-/// The title block, background and border of a categorical panel.
-MatplotlibChartPanelSnapshot chartPanelSnapshot(
-    const model::PieDonutChartCard &chart, const MatplotlibChartPanelFrame &frame, MatplotlibChartPanelContent content)
+/// The title block, background and border of a panel, on a paper page.
+template <typename Card>
+MatplotlibChartPanelSnapshot panelBlock(
+    const Card &card, const MatplotlibChartPanelFrame &frame, MatplotlibChartPanelContent content)
 {
     namespace Policy = model::ExportArtifactPolicy;
     MatplotlibChartPanelSnapshot panel;
     panel.frame = frame;
-    panel.title = chart.title;
-    panel.subtitle = chart.subtitle;
-    panel.backgroundHex = storedHex(chart.panelBackgroundColorData, Policy::paperBackground());
-    panel.borderHex = storedHex(chart.panelBorderColorData, Policy::paperSubtleStroke());
-    panel.borderWidth = chart.panelBorderWidth;
-    panel.titleColorHex = storedHex(chart.titleTextColorData, Policy::paperForeground());
-    panel.subtitleColorHex = storedHex(chart.subtitleTextColorData, Policy::paperSecondaryForeground());
-    panel.titleFontSize = chart.titleFontSize;
-    panel.subtitleFontSize = chart.subtitleFontSize;
+    panel.title = card.title;
+    panel.subtitle = card.subtitle;
+    panel.backgroundHex = storedHex(card.panelBackgroundColorData, Policy::paperBackground());
+    panel.borderHex = storedHex(card.panelBorderColorData, Policy::paperSubtleStroke());
+    panel.borderWidth = card.panelBorderWidth;
+    panel.titleColorHex = storedHex(card.titleTextColorData, Policy::paperForeground());
+    panel.subtitleColorHex = storedHex(card.subtitleTextColorData, Policy::paperSecondaryForeground());
+    panel.titleFontSize = card.titleFontSize;
+    panel.subtitleFontSize = card.subtitleFontSize;
+    panel.content = std::move(content);
+    return panel;
+}
+
+/// A categorical panel's block: its title in medium weight, its subtitle regular, always.
+MatplotlibChartPanelSnapshot chartPanelSnapshot(
+    const model::PieDonutChartCard &chart, const MatplotlibChartPanelFrame &frame, MatplotlibChartPanelContent content)
+{
+    MatplotlibChartPanelSnapshot panel = panelBlock(chart, frame, std::move(content));
     panel.titleWeight = model::DistributionTextWeight::medium;
     panel.subtitleWeight = model::DistributionTextWeight::regular;
-    panel.content = std::move(content);
     return panel;
 }
 
@@ -165,28 +180,28 @@ bool precedesInCodePoints(const QString &a, const QString &b)
     return std::lexicographical_compare(left.cbegin(), left.cend(), right.cbegin(), right.cend());
 }
 
-} // namespace
-
-MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildChartsWorkspace(
-    const model::Figure &figure, const state::AppState &appState)
+/// A distribution panel from its resolved card and prepared data; the frame is tested after
+/// the data.
+MatplotlibChartPanelSnapshot distributionPanel(
+    const model::DistributionChartCard &card, const model::PreparedDistributionChart &prepared)
 {
-    model::ExportConfig paper;
-    paper.appearanceMode = model::ExportAppearanceMode::paper;
+    if (prepared.validationMessage)
+        failUnresolvedChart(card.title, {*prepared.validationMessage}, "");
+    if (prepared.groups.isEmpty() || !prepared.valueDomain)
+        failUnresolvedChart(card.title, prepared.warnings, "no finite groups");
+    MatplotlibChartPanelSnapshot panel
+        = panelBlock(card, chartsPanelFrame(card), MatplotlibDistributionChartSnapshot {card, prepared});
+    panel.titleWeight = card.titleTextWeight;
+    panel.subtitleWeight = card.subtitleTextWeight;
+    return panel;
+}
 
-    QList<MatplotlibChartPanelSnapshot> panels;
-    for (const model::PieDonutChartCard &card : appState.resolvedChartCards(figure.id))
-        panels.append(categoricalPanel(card, paper, appState));
-    // Distribution panels wait for the distribution preparation, which is not available yet:
-    // a board holding one fails naming the card rather than exporting without it.
-    for (const model::DistributionChartCard &card : appState.resolvedDistributionCards(figure.id)) {
-        const model::DistributionChartCard resolved
-            = model::FigureAppearancePolicy::resolvedDistributionChartCard(card, paper);
-        throw MatplotlibFigureExportError::missingData(
-            resolved.title + QStringLiteral(" cannot be resolved: distribution preparation is not available yet."));
-    }
+/// Sorted panels as the board's payload: by stacking value, then title by code point; equal
+/// panels keep board order (categorical cards before distribution cards).
+MatplotlibFigureExportSnapshot chartsBoard(const model::Figure &figure, QList<MatplotlibChartPanelSnapshot> panels)
+{
     if (panels.isEmpty())
         throw MatplotlibFigureExportError::noVisiblePlot();
-
     std::stable_sort(
         panels.begin(), panels.end(), [](const MatplotlibChartPanelSnapshot &a, const MatplotlibChartPanelSnapshot &b) {
             if (a.frame.zIndex != b.frame.zIndex)
@@ -194,6 +209,84 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildChartsWorks
             return precedesInCodePoints(a.title, b.title);
         });
     return {MatplotlibFigureFileName::sanitizedStem(figure.name), MatplotlibStaticChartsSnapshot {panels}};
+}
+
+using ChartsBoardDelivery = std::function<void(MatplotlibExportOutcome<MatplotlibFigureExportSnapshot>)>;
+
+/// A board waiting for its distribution cards, prepared one after another.
+struct PendingChartsBoard
+{
+    model::Figure figure;
+    QList<model::DistributionChartCard> distributionCards;
+    QList<MatplotlibChartPanelSnapshot> panels;
+    qsizetype next = 0;
+};
+
+void prepareNextDistributionPanel(const std::shared_ptr<PendingChartsBoard> &board,
+    const QPointer<state::AppState> &alive, const QPointer<QObject> &receiver, const ChartsBoardDelivery &deliver)
+{
+    // Nobody is left to tell once the state or the receiver is gone.
+    if (!alive || !receiver)
+        return;
+    if (board->next == board->distributionCards.size()) {
+        try {
+            deliver(chartsBoard(board->figure, board->panels));
+        } catch (const MatplotlibFigureExportError &error) {
+            deliver(error);
+        }
+        return;
+    }
+    const model::DistributionChartCard card = board->distributionCards[board->next];
+    // Read when this card's turn comes: the state may have changed while the last one waited.
+    std::optional<model::DistributionChartInputSnapshot> input = alive->distributionInputSnapshot(card);
+    if (!input) {
+        deliver(MatplotlibFigureExportError::missingData(
+            card.title + QStringLiteral(" has no resolvable distribution source.")));
+        return;
+    }
+    model::DistributionChartDataPreparer::prepare(std::move(*input))
+        .then(receiver.data(), [=](QFuture<model::PreparedDistributionChart> prepared) {
+            try {
+                // Nothing stops this preparation, so it always has its result.
+                board->panels.append(distributionPanel(
+                    card, prepared.resultCount() > 0 ? prepared.result() : model::PreparedDistributionChart {}));
+            } catch (const MatplotlibFigureExportError &error) {
+                deliver(error);
+                return;
+            }
+            ++board->next;
+            prepareNextDistributionPanel(board, alive, receiver, deliver);
+        });
+}
+
+} // namespace
+
+void MatplotlibFigureSnapshotBuilder::buildChartsWorkspace(const model::Figure &figure, state::AppState &appState,
+    QObject *context, MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done)
+{
+    const QPointer<QObject> receiver(context);
+    // Every way out is queued to the receiver, also the ones found before the first wait.
+    const ChartsBoardDelivery deliver
+        = [receiver, done = std::move(done)](MatplotlibExportOutcome<MatplotlibFigureExportSnapshot> outcome) {
+              if (receiver) {
+                  QMetaObject::invokeMethod(
+                      receiver, [done, outcome = std::move(outcome)] { done(outcome); }, Qt::QueuedConnection);
+              }
+          };
+    model::ExportConfig paper;
+    paper.appearanceMode = model::ExportAppearanceMode::paper;
+    auto board = std::make_shared<PendingChartsBoard>();
+    board->figure = figure;
+    try {
+        for (const model::PieDonutChartCard &card : appState.resolvedChartCards(figure.id))
+            board->panels.append(categoricalPanel(card, paper, appState));
+    } catch (const MatplotlibFigureExportError &error) {
+        deliver(error);
+        return;
+    }
+    for (const model::DistributionChartCard &card : appState.resolvedDistributionCards(figure.id))
+        board->distributionCards.append(model::FigureAppearancePolicy::resolvedDistributionChartCard(card, paper));
+    prepareNextDistributionPanel(board, QPointer<state::AppState>(&appState), receiver, deliver);
 }
 
 } // namespace korvane::exporting

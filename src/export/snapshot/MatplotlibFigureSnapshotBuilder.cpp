@@ -238,7 +238,8 @@ MatplotlibFigureExportSnapshot buildFigureNow(
         case model::AnalysisWorkspaceMode::correlations:
             return MatplotlibFigureSnapshotBuilder::buildCorrelationWorkspace(*figure, appState);
         case model::AnalysisWorkspaceMode::charts:
-            return MatplotlibFigureSnapshotBuilder::buildChartsWorkspace(*figure, appState);
+            // Answered by buildChartsWorkspace, which awaits the distribution preparations.
+            break;
         case model::AnalysisWorkspaceMode::xy:
         case model::AnalysisWorkspaceMode::plot3D:
             break;
@@ -273,11 +274,16 @@ void MatplotlibFigureSnapshotBuilder::buildFigure(const QUuid &id, state::AppSta
     qint64 animationByteBudget, qint64 maximumParticleDrawnBytes, QObject *context,
     MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done)
 {
-    if (appState.figure().figure(id)
-        && appState.analysisWorkspaceModes().value(id, model::AnalysisWorkspaceMode::xy)
-            == model::AnalysisWorkspaceMode::heatMap) {
-        buildHeatMapWorkspace(id, appState, context, std::move(done));
-        return;
+    if (const std::optional<model::Figure> figure = appState.figure().figure(id)) {
+        const auto mode = appState.analysisWorkspaceModes().value(id, model::AnalysisWorkspaceMode::xy);
+        if (mode == model::AnalysisWorkspaceMode::heatMap) {
+            buildHeatMapWorkspace(id, appState, context, std::move(done));
+            return;
+        }
+        if (mode == model::AnalysisWorkspaceMode::charts) {
+            buildChartsWorkspace(*figure, appState, context, std::move(done));
+            return;
+        }
     }
     std::optional<MatplotlibExportOutcome<MatplotlibFigureExportSnapshot>> outcome;
     try {

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Korvane developers
 // The charts figure's board snapshot from a real application state.
 #include "export/snapshot/MatplotlibSnapshotTestSupport.h"
+#include "model/charts/DistributionChartDataPreparer.h"
+#include "model/export/ExportConfig.h"
+#include "model/figure/FigureAppearancePolicy.h"
 
 #include <limits>
 
@@ -58,6 +61,22 @@ protected:
             change(card);
         appState.pieDonutChartCards.edit([&](auto &cards) { cards.append(card); });
         appState.attachFigureLayer({model::AnalysisCardKind::pieDonutChart, card.id}, figureId);
+        dropLayerOrder();
+        return card;
+    }
+    /// A distribution card of the cups by drink kind, shown on the board.
+    model::DistributionChartCard addDistribution(
+        const char *title, const std::function<void(model::DistributionChartCard &)> &change = {})
+    {
+        model::DistributionChartCard card;
+        card.title = QString::fromUtf8(title);
+        card.valueVariableId = cups;
+        card.groupSource
+            = model::DistributionGroupSource {model::DistributionGroupSource::Kind::categorical, kinds.variableId};
+        if (change)
+            change(card);
+        appState.distributionChartCards.edit([&](auto &cards) { cards.append(card); });
+        appState.attachFigureLayer({model::AnalysisCardKind::distributionChart, card.id}, figureId);
         dropLayerOrder();
         return card;
     }
@@ -247,18 +266,75 @@ TEST_F(MatplotlibChartsSnapshotBuilderTest, TheFirstUnexportableCardEndsTheExpor
     }
 }
 
-TEST_F(MatplotlibChartsSnapshotBuilderTest, ABoardWithoutCategoricalPanelsIsRefusedOrNamesItsDistributionCard)
+TEST_F(MatplotlibChartsSnapshotBuilderTest, ABoardWithoutPanelsHasNothingToDraw)
 {
     EXPECT_EQ(exportError(), MatplotlibFigureExportError::noVisiblePlot());
     const model::PieDonutChartCard hidden = addChart("Hidden", model::PieDonutChartType::pie);
     hide(model::AnalysisCardKind::pieDonutChart, hidden.id, model::FigureOutputKey::Kind::primary);
     EXPECT_EQ(exportError(), MatplotlibFigureExportError::noVisiblePlot());
+}
 
-    model::DistributionChartCard spread;
-    spread.title = QStringLiteral("Spread");
-    appState.distributionChartCards.set({spread});
-    appState.attachFigureLayer({model::AnalysisCardKind::distributionChart, spread.id}, figureId);
-    EXPECT_EQ(exportError(), missingData("Spread cannot be resolved: distribution preparation is not available yet."));
+TEST_F(MatplotlibChartsSnapshotBuilderTest, ADistributionCardIsPreparedAndCarriedWhole)
+{
+    addChart("Same", model::PieDonutChartType::pie);
+    const model::DistributionChartCard card = addDistribution("Same", [](model::DistributionChartCard &changed) {
+        changed.titleTextWeight = model::DistributionTextWeight::bold;
+        changed.subtitleTextWeight = model::DistributionTextWeight::medium;
+    });
+    const MatplotlibStaticChartsSnapshot board = exportedBoard();
+    ASSERT_EQ(board.panels.size(), 2);
+    // Equal stacking values and titles keep board order: categorical cards first.
+    ASSERT_TRUE(std::holds_alternative<MatplotlibCategoricalChartSnapshot>(board.panels[0].content));
+    const MatplotlibChartPanelSnapshot &panel = board.panels[1];
+    EXPECT_EQ(panel.frame, (exporting::MatplotlibChartPanelFrame {40, 40, 420, 340, 1}));
+    EXPECT_EQ(panel.backgroundHex, QStringLiteral("#FFFFFF"));
+    EXPECT_EQ(panel.borderHex, QStringLiteral("#000000"));
+    EXPECT_EQ(panel.titleWeight, model::DistributionTextWeight::bold);
+    EXPECT_EQ(panel.subtitleWeight, model::DistributionTextWeight::medium);
+    const auto &distribution = std::get<exporting::MatplotlibDistributionChartSnapshot>(panel.content);
+    // The card as resolved for paper, and its data as the preparer gives it.
+    model::ExportConfig paper;
+    paper.appearanceMode = model::ExportAppearanceMode::paper;
+    const model::DistributionChartCard resolved = model::FigureAppearancePolicy::resolvedDistributionChartCard(
+        appState.resolvedDistributionCards(figureId).first(), paper);
+    EXPECT_EQ(distribution.card, resolved);
+    EXPECT_EQ(distribution.card.id, card.id);
+    EXPECT_EQ(distribution.prepared,
+        model::DistributionChartDataPreparer::prepareSynchronously(*appState.distributionInputSnapshot(resolved)));
+    EXPECT_EQ(distribution.prepared.groups.size(), 3);
+}
+
+TEST_F(MatplotlibChartsSnapshotBuilderTest, ADistributionCardThatCannotBeDrawnEndsTheExport)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QUuid gaps = addVariable("gaps", {nan, nan, nan, std::numeric_limits<double>::infinity()});
+    struct Case
+    {
+        const char *name;
+        std::function<void(model::DistributionChartCard &)> change;
+        MatplotlibFigureExportError error;
+    };
+    const Case cases[] = {
+        {"no source", [](model::DistributionChartCard &card) { card.valueVariableId.reset(); },
+            missingData("Spread has no resolvable distribution source.")},
+        {"a validation message, checked before the frame",
+            [](model::DistributionChartCard &card) {
+                card.showViolin = card.showBox = card.showMedian = card.showPoints = card.showOutliers = false;
+                card.canvasWidth = 0;
+            },
+            missingData("Spread cannot be resolved: Turn on at least one distribution layer.")},
+        {"nothing finite", [&](model::DistributionChartCard &card) { card.valueVariableId = gaps; },
+            missingData("Spread cannot be resolved: No finite observations are available.")},
+        {"no height", [](model::DistributionChartCard &card) { card.canvasHeight = -1; },
+            MatplotlibFigureExportError::inconsistentData(
+                QStringLiteral("Every Charts panel requires finite positive canvas geometry."))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        appState.distributionChartCards.set({});
+        addDistribution("Spread", c.change);
+        EXPECT_EQ(exportError(), c.error);
+    }
 }
 
 } // namespace

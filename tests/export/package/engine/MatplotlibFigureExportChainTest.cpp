@@ -92,14 +92,22 @@ TEST_F(MatplotlibFigureExportChainTest, AChartsBoardBecomesARunnablePackage)
     appState.pieDonutChartCards.set(cards);
     for (const model::PieDonutChartCard &card : cards)
         appState.attachFigureLayer({model::AnalysisCardKind::pieDonutChart, card.id}, figureId);
+    model::DistributionChartCard violins;
+    violins.title = QStringLiteral("Cups by drink");
+    violins.valueVariableId = cups;
+    violins.groupSource = model::DistributionGroupSource {model::DistributionGroupSource::Kind::categorical, kinds.id};
+    violins.showPoints = true;
+    violins.canvasY = 760;
+    appState.distributionChartCards.set({violins});
+    appState.attachFigureLayer({model::AnalysisCardKind::distributionChart, violins.id}, figureId);
 
     const QList<exporting::MatplotlibFigureExportTarget> targets
         = exporting::MatplotlibFigureSnapshotBuilder::targets(appState);
     ASSERT_EQ(targets.size(), 1);
-    EXPECT_EQ(targets.first().detail, QStringLiteral("4 chart panels"));
+    EXPECT_EQ(targets.first().detail, QStringLiteral("5 chart panels"));
     const auto snapshot = exportTarget(targets.first().id());
     ASSERT_TRUE(snapshot.isSuccess()) << snapshot.failure().description.toStdString();
-    EXPECT_EQ(std::get<exporting::MatplotlibStaticChartsSnapshot>(snapshot.value().payload).panels.size(), 4);
+    EXPECT_EQ(std::get<exporting::MatplotlibStaticChartsSnapshot>(snapshot.value().payload).panels.size(), 5);
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
