@@ -155,13 +155,6 @@ void MatplotlibFigureSnapshotBuilder::snapshot(const QString &targetID, state::A
 
 namespace {
 
-/// Families whose builders are not written yet end the export with a detail naming them.
-MatplotlibFigureExportError notExportedYet(const char *family)
-{
-    return MatplotlibFigureExportError::unsupportedFigure(
-        QString::fromUtf8(family) + QStringLiteral(" are not exported yet."));
-}
-
 /// Whether a card entry of an XY or 3D figure shows: the figure says so, and its layer row,
 /// when it has outputs, shows at least one of them.
 bool entryShows(const model::Figure &figure, const model::FigureCardEntry &entry,
@@ -245,7 +238,8 @@ MatplotlibFigureExportSnapshot buildFigureNow(
         case model::AnalysisWorkspaceMode::correlations:
             return MatplotlibFigureSnapshotBuilder::buildCorrelationWorkspace(*figure, appState);
         case model::AnalysisWorkspaceMode::charts:
-            throw notExportedYet("Chart boards");
+            // Answered by buildChartsWorkspace, which awaits the distribution preparations.
+            break;
         case model::AnalysisWorkspaceMode::xy:
         case model::AnalysisWorkspaceMode::plot3D:
             break;
@@ -280,11 +274,16 @@ void MatplotlibFigureSnapshotBuilder::buildFigure(const QUuid &id, state::AppSta
     qint64 animationByteBudget, qint64 maximumParticleDrawnBytes, QObject *context,
     MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done)
 {
-    if (appState.figure().figure(id)
-        && appState.analysisWorkspaceModes().value(id, model::AnalysisWorkspaceMode::xy)
-            == model::AnalysisWorkspaceMode::heatMap) {
-        buildHeatMapWorkspace(id, appState, context, std::move(done));
-        return;
+    if (const std::optional<model::Figure> figure = appState.figure().figure(id)) {
+        const auto mode = appState.analysisWorkspaceModes().value(id, model::AnalysisWorkspaceMode::xy);
+        if (mode == model::AnalysisWorkspaceMode::heatMap) {
+            buildHeatMapWorkspace(id, appState, context, std::move(done));
+            return;
+        }
+        if (mode == model::AnalysisWorkspaceMode::charts) {
+            buildChartsWorkspace(*figure, appState, context, std::move(done));
+            return;
+        }
     }
     std::optional<MatplotlibExportOutcome<MatplotlibFigureExportSnapshot>> outcome;
     try {

@@ -91,6 +91,11 @@ struct MatplotlibFigureSnapshotBuilder
     /// MatplotlibFigureExportError.
     static MatplotlibFigureExportSnapshot buildCorrelationWorkspace(
         const model::Figure &figure, const state::AppState &appState);
+    /// The figure's chart board as a staticCharts payload: one panel per chart card it shows,
+    /// coloured for a paper page, sorted by stacking value, then title. The distribution cards
+    /// are prepared off the main thread one after another; the outcome is queued to @p context.
+    static void buildChartsWorkspace(const model::Figure &figure, state::AppState &appState, QObject *context,
+        MatplotlibExportCompletion<MatplotlibFigureExportSnapshot> done);
 
     /// The visible annotations stored under a workspace key ("figure:", "heatMap:" or "plot3D:"
     /// and an upper-case UUID), in stored order.

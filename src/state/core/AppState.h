@@ -7,6 +7,7 @@
 #include "model/annotation/PlotAnnotation.h"
 #include "model/cards/TimeSeriesPlotSettings.h"
 #include "model/charts/ChartsCardRef.h"
+#include "model/charts/ChartsCategoricalDataResolver.h"
 #include "model/charts/PieDonutChartLayout.h"
 #include "model/compose/ComposeBoard.h"
 #include "model/correlation/CorrelationLegendLayout.h"
@@ -408,6 +409,11 @@ public:
         const std::optional<model::ChartsCardRef> &preferred) const;
     /// Deletes one distribution chart and its figure layers; false when there is none.
     bool deleteDistributionChart(const QUuid &id);
+    /// What a pie or donut (stacked-bar) card draws, prepared afresh from the state's
+    /// variables on each call (`model::ChartsCategoricalDataResolver`).
+    model::ChartsPreparedPieData preparePie(const model::PieDonutChartCard &card) const;
+    model::ChartsPreparedStackedBarData prepareStackedBar(const model::PieDonutChartCard &card) const;
+    model::ChartsCategoricalContent categoricalContent(const model::PieDonutChartCard &card) const;
     /// A copy of everything the preparation of @p card reads (its data as plain lists, a category
     /// per row, its settings), referring to nothing live; none when the card's variables are
     /// missing. Main thread only.

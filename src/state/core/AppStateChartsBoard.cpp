@@ -57,4 +57,28 @@ bool AppState::deleteDistributionChart(const QUuid &id)
     return true;
 }
 
+namespace {
+
+model::ChartsCategoricalSources categoricalChartSources(const AppState &state)
+{
+    return {state.variables(), state.categoricalVariables()};
+}
+
+} // namespace
+
+model::ChartsPreparedPieData AppState::preparePie(const model::PieDonutChartCard &card) const
+{
+    return model::ChartsCategoricalDataResolver::preparePie(card, categoricalChartSources(*this));
+}
+
+model::ChartsPreparedStackedBarData AppState::prepareStackedBar(const model::PieDonutChartCard &card) const
+{
+    return model::ChartsCategoricalDataResolver::prepareStackedBar(card, categoricalChartSources(*this));
+}
+
+model::ChartsCategoricalContent AppState::categoricalContent(const model::PieDonutChartCard &card) const
+{
+    return model::ChartsCategoricalDataResolver::content(card, categoricalChartSources(*this));
+}
+
 } // namespace korvane::state

@@ -409,7 +409,6 @@ TEST(Matplotlib3DSnapshotHelpers, PaletteTexts)
     EXPECT_EQ(teal[0], teal[1]);
 }
 
-
 TEST_F(Matplotlib3DSnapshotBuilderTest, ASurfaceFunctionGivesTheHeightsOfTheScenePoints)
 {
     model::DerivedFunction function;

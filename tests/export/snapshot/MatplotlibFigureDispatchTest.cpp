@@ -117,13 +117,11 @@ TEST_F(MatplotlibFigureDispatchTest, EntriesCountOnlyWithAVisibleOutput)
     EXPECT_EQ(exportedXY().series.size(), 1);
 }
 
-TEST_F(MatplotlibFigureDispatchTest, WorkspaceModesWithoutABuilderYetSayWhichFamily)
+TEST_F(MatplotlibFigureDispatchTest, AChartsFigureIsExportedAsItsBoard)
 {
-    const std::pair<model::AnalysisWorkspaceMode, const char *> cases[] = {
-        {model::AnalysisWorkspaceMode::charts, "Chart boards are not exported yet."},
-    };
-    for (const auto &[mode, detail] : cases)
-        EXPECT_EQ(exportError(addFigure("Other", mode)), unsupported(detail));
+    // The board builder answers: a board without panels has nothing to draw.
+    EXPECT_EQ(exportError(addFigure("Board", model::AnalysisWorkspaceMode::charts)),
+        MatplotlibFigureExportError::noVisiblePlot());
 }
 
 TEST_F(MatplotlibFigureDispatchTest, AnimatedLinesMustBeAlone)

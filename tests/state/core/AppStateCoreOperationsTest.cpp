@@ -125,6 +125,43 @@ TEST_F(AppStateTest, ChartsBoardListsItsFramesAndTheNextZIndex)
     EXPECT_EQ(appState.nextChartsBoardZIndex(), 1.0);
 }
 
+TEST_F(AppStateTest, CategoricalChartsArePreparedFromTheCurrentVariables)
+{
+    model::Variable counts = variable("counts");
+    counts.setData({2, 3, 4});
+    model::CategoricalVariable kinds;
+    kinds.values = QStringList {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("cat")};
+    appState.variables.set({counts});
+    appState.categoricalVariables.set({kinds});
+    model::PieDonutChartCard card;
+    card.chartType = model::PieDonutChartType::pie;
+    card.sortMode = model::PieSortMode::none;
+    card.categorySource = model::PieCategorySource {model::PieCategorySource::Kind::categoricalVariable, kinds.id};
+    card.valueVariableId = counts.id;
+    card.stackedBarDateSource = card.categorySource;
+    card.stackedBarCategorySource = card.categorySource;
+
+    const model::ChartsPreparedPieData pie = appState.preparePie(card);
+    EXPECT_EQ(pie.slices,
+        (QList<model::ChartsPreparedPieSlice> {
+            {QStringLiteral("cat"), 6, 6.0 / 9.0}, {QStringLiteral("dog"), 3, 3.0 / 9.0}}));
+    EXPECT_EQ(appState.categoricalContent(card), model::ChartsCategoricalContent(pie));
+    // Not a stacked bar: nothing to stack.
+    EXPECT_EQ(appState.prepareStackedBar(card), model::ChartsPreparedStackedBarData());
+
+    card.chartType = model::PieDonutChartType::stackedBar;
+    EXPECT_EQ(
+        appState.prepareStackedBar(card).categories, (QStringList {QStringLiteral("cat"), QStringLiteral("dog")}));
+    EXPECT_EQ(appState.categoricalContent(card).index(), 1U);
+
+    // Nothing is kept between calls: the next call reads the changed values.
+    counts.setData({-1, 3, 4});
+    appState.variables.set({counts});
+    card.chartType = model::PieDonutChartType::donut;
+    EXPECT_EQ(appState.preparePie(card).warnings,
+        QStringList {QStringLiteral("Negative values are not supported in pie/donut charts.")});
+}
+
 class ChartsSelectionTest : public AppStateTest
 {
 protected:
