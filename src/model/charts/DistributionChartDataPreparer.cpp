@@ -212,6 +212,7 @@ ResolvedInput resolveWide(const QList<DistributionWideInputSeries> &seriesList)
             counts.unaligned = std::max(series.values.size(), series.splitLabels->size()) - rows;
         }
         QList<Observation> kept;
+        kept.reserve(rows);
         for (qsizetype j = 0; j < rows; ++j) {
             const double value = series.values.at(j);
             if (!std::isfinite(value)) {

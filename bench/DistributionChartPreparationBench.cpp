@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+// A violin-and-box chart of four wide series prepared on the calling thread: sorting, quartile
+// summaries, a 128-sample Gaussian kernel density per series and the thinned, jittered points.
+#include "model/charts/DistributionChartDataPreparer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace korvane::model;
+
+namespace {
+
+constexpr int distributionBenchSeries = 4;
+
+// Deterministic, roughly normal values (the sum of three golden-ratio sequences), unsorted.
+QList<double> distributionBenchValues(qsizetype count, double shift)
+{
+    QList<double> values(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const double a = std::fmod(double(i) * 0.618033988749895, 1.0);
+        const double b = std::fmod(double(i) * 0.414213562373095, 1.0);
+        const double c = std::fmod(double(i) * 0.732050807568877, 1.0);
+        values[i] = shift + (a + b + c - 1.5) * 2.0;
+    }
+    return values;
+}
+
+DistributionChartInputSnapshot distributionBenchSnapshot(qsizetype valuesPerSeries)
+{
+    DistributionChartInputPayload::Wide wide;
+    for (int s = 0; s < distributionBenchSeries; ++s)
+        wide.series.append({QUuid::createUuid(), QStringLiteral("series %1").arg(s),
+            distributionBenchValues(valuesPerSeries, double(s)), std::nullopt});
+    DistributionChartInputSnapshot snapshot;
+    snapshot.cardID = QUuid::createUuid();
+    snapshot.payload.payload = wide;
+    snapshot.jitterWidth = 0.5;
+    snapshot.visibleLayers = {true, true, true, true, true, true};
+    return snapshot;
+}
+
+void BM_PrepareViolinsAndBoxes(benchmark::State &state)
+{
+    const DistributionChartInputSnapshot snapshot = distributionBenchSnapshot(state.range(0));
+    for (auto _ : state) {
+        auto prepared = DistributionChartDataPreparer::prepareSynchronously(snapshot);
+        benchmark::DoNotOptimize(prepared);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * distributionBenchSeries);
+}
+BENCHMARK(BM_PrepareViolinsAndBoxes)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
