@@ -52,4 +52,25 @@ void BM_PrepareViolinsAndBoxes(benchmark::State &state)
 }
 BENCHMARK(BM_PrepareViolinsAndBoxes)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// One series of Pareto values (tail exponent 1.5): the density spans the whole tail, where
+// almost every grid position lies far from almost every value.
+void BM_PrepareHeavyTailViolin(benchmark::State &state)
+{
+    const qsizetype count = state.range(0);
+    QList<double> values(count);
+    for (qsizetype i = 0; i < count; ++i)
+        values[i] = std::pow(1.0 - std::fmod(double(i) * 0.618033988749895, 1.0), -1.0 / 1.5);
+    DistributionChartInputSnapshot snapshot;
+    snapshot.cardID = QUuid::createUuid();
+    snapshot.payload.payload
+        = DistributionChartInputPayload::Wide {{{QUuid::createUuid(), QStringLiteral("tail"), values, std::nullopt}}};
+    snapshot.visibleLayers = {true, true, true, true, false, true};
+    for (auto _ : state) {
+        auto prepared = DistributionChartDataPreparer::prepareSynchronously(snapshot);
+        benchmark::DoNotOptimize(prepared);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PrepareHeavyTailViolin)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
 } // namespace

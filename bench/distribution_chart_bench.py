@@ -1,6 +1,7 @@
 # The same work as DistributionChartPreparationBench with NumPy: for each of four series of N
 # values, sort, quartiles, Silverman's bandwidth and a Gaussian kernel density at 128 positions
-# over the data's range. Run: /usr/bin/python3 bench/distribution_chart_bench.py N
+# over the data's range. Run: /usr/bin/python3 bench/distribution_chart_bench.py N, or with
+# "tail" after N for one series of Pareto values (BM_PrepareHeavyTailViolin).
 import sys
 import time
 
@@ -29,7 +30,11 @@ def prepare(series):
 
 
 count = int(sys.argv[1])
-series = [values(count, float(k)) for k in range(4)]
+if len(sys.argv) > 2 and sys.argv[2] == "tail":
+    u = np.fmod(np.arange(count, dtype=float) * 0.618033988749895, 1.0)
+    series = [(1.0 - u) ** (-1.0 / 1.5)]
+else:
+    series = [values(count, float(k)) for k in range(4)]
 times = []
 for _ in range(5):
     start = time.perf_counter()

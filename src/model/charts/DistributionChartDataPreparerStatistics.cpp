@@ -12,13 +12,21 @@ namespace {
 constexpr int densityGridSize = 128;
 constexpr double squareRootOfTwoPi = 2.5066282746310002;
 
-// The kernel sum at one grid position. A plain loop over contiguous doubles, so the compiler can
-// vectorise it.
-double gaussianKernelSum(const double *values, qsizetype count, double position, double exponentFactor)
+// exp(x) is exactly 0 in double precision for every x below about -745.13.
+constexpr double vanishingExponent = -746.0;
+
+// The kernel sum at one grid position over @p sorted values. Values more than
+// sqrt(746 / -exponentFactor) away add exactly 0, so only the sorted run within that reach is
+// summed, in the same order: the sum is the one over all values, bit for bit, and a heavy tail
+// far from a position costs nothing there.
+double gaussianKernelSum(const QList<double> &sorted, double position, double exponentFactor)
 {
+    const double reach = std::sqrt(vanishingExponent / exponentFactor);
+    const auto first = std::lower_bound(sorted.cbegin(), sorted.cend(), position - reach);
+    const auto last = std::upper_bound(first, sorted.cend(), position + reach);
     double sum = 0.0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const double offset = values[i] - position;
+    for (auto value = first; value != last; ++value) {
+        const double offset = *value - position;
         sum += std::exp(exponentFactor * offset * offset);
     }
     return sum;
@@ -126,8 +134,7 @@ std::optional<QList<DistributionDensitySample>> densitySamples(const QList<doubl
                 return std::nullopt;
         }
         const double position = start + step * double(k);
-        const double density
-            = gaussianKernelSum(sorted.constData(), sorted.size(), position, exponentFactor) / normalisation;
+        const double density = gaussianKernelSum(sorted, position, exponentFactor) / normalisation;
         largest = std::max(largest, density);
         samples.append({position, density, 0.0});
     }

@@ -4,6 +4,8 @@
 
 #include "common/ModelTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stop_token>
 
 using namespace korvane::model;
@@ -109,6 +111,31 @@ TEST(DistributionStatistics, DensityIsAGaussianKernelEstimateOnAFixedGrid)
     // Symmetric data: both ends are the densest samples and both reach the full half width.
     EXPECT_EQ(trimmed->front().halfWidth, 1.0);
     EXPECT_EQ(trimmed->back().halfWidth, 1.0);
+}
+
+TEST(DistributionStatistics, ValuesFarFromAGridPositionAreSkippedWithoutChangingItsDensity)
+{
+    // Each density must equal the plain sum over every value, bit for bit: with a tail reaching
+    // 1e6, where most grid positions lie far from most values, and with two values 77.2
+    // bandwidths apart, so that the positions between them hold only the kernel's last tiny
+    // (subnormal) terms.
+    const double bandwidth = 0.25;
+    const QList<QList<double>> cases {
+        {-1.0, -0.5, 0.0, 0.0, 0.3, 0.9, 2.0, 50.0, 3e3, 1e6},
+        {0.0, 77.2 * bandwidth},
+    };
+    const double exponentFactor = -0.5 / (bandwidth * bandwidth);
+    for (const QList<double> &sorted : cases) {
+        const auto samples = Preparer::densitySamples(sorted, bandwidth, true, 1.0, std::nullopt);
+        ASSERT_TRUE(samples);
+        const double normalisation = bandwidth * double(sorted.size()) * 2.5066282746310002;
+        for (const DistributionDensitySample &sample : *samples) {
+            double sum = 0.0;
+            for (const double value : sorted)
+                sum += std::exp(exponentFactor * (value - sample.value) * (value - sample.value));
+            EXPECT_EQ(sample.density, sum / normalisation) << "at " << sample.value;
+        }
+    }
 }
 
 TEST(DistributionStatistics, DensityStopsRightAfterTheObserverAsksForIt)
