@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 // Saving and opening a workspace of ten million values: the document worker's encoding and
 // writing, its reading and decoding, the main thread's share (the snapshot of an autosave,
-// applying an opened document), and a plain nlohmann/json parse of the same bytes.
+// applying an opened document, the save-or-discard question on close), and a plain
+// nlohmann/json parse of the same bytes.
 #include "model/coding/Json.h"
 #include "state/persistence/ProjectData.h"
 #include "state/persistence/ProjectDocument.h"
@@ -145,6 +146,21 @@ void BM_ApplyOpenedDocumentOnMainThread(benchmark::State &state)
         holder.appState.applyDecodedProjectData(decoded, url, state::ProjectLoadContext::userFile);
 }
 
+// What the save-or-discard question on close costs the main thread when nothing changed since
+// the workspace was saved.
+void BM_CloseQuestionWithoutChangesOnMainThread(benchmark::State &state)
+{
+    makeApplication();
+    StateWithWorkspace holder;
+    holder.appState.startProjectDirtyObservation(); // records the content as saved
+    holder.appState.currentProjectURL.set(
+        QUrl::fromLocalFile(holder.settingsFolder.filePath(QStringLiteral("w.vorn"))));
+    for (auto _ : state) {
+        if (!holder.appState.confirmSaveOrDiscardUnsavedChanges(state::ProjectUnsavedChangeReason::closingWindow))
+            state.SkipWithError("the question was asked");
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -153,3 +169,4 @@ BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainJsonParse)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AutosaveSnapshotOnMainThread)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ApplyOpenedDocumentOnMainThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CloseQuestionWithoutChangesOnMainThread)->Unit(benchmark::kMicrosecond);

@@ -30,6 +30,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
+    // The installed desktop entry, so the desktop shows the window with its name and icon.
+    QApplication::setDesktopFileName(QStringLiteral("app.korvane.Korvane"));
     // Only closing the main window quits; the other windows come and go.
     QApplication::setQuitOnLastWindowClosed(false);
 

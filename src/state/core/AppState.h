@@ -60,6 +60,7 @@
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -754,6 +755,10 @@ public:
     /// Runs @p body with autosaving held back; the outermost batch schedules it once after.
     void withProjectAutosaveBatch(const std::function<void()> &body);
 
+    /// Encodes, writes and reads project documents off the main thread, one job at a time, so
+    /// writes land in the order they were asked for.
+    QThreadPool &projectDocumentWorker();
+
     /// Writes the workspace to @p url (encoding it now unless the bytes are given); true on
     /// success. Failures are reported on `errorMessage` and the save status.
     bool saveProject(const QUrl &url, const std::optional<QByteArray> &precomputedData,
@@ -761,24 +766,28 @@ public:
     /// Asks whether to save before the workspace is replaced or closed; false stops the caller.
     bool confirmSaveOrDiscardUnsavedChanges(ProjectUnsavedChangeReason reason);
 
-    /// The application's data folder + "/Autosaves" (not created here).
+    /// The user's data folder + "/Korvane/Autosaves" (not created here).
     QString defaultAnonymousAutosaveDirectory() const;
     /// Writes an untitled workspace to "anonymous-current.vorn"; true when it wrote the file.
     bool writeAnonymousAutosaveIfNeeded(
         const std::optional<QByteArray> &precomputedData, const std::optional<QByteArray> &precomputedFingerprint);
-    /// Removes this session's anonymous autosave file, if there is one.
+    /// Removes the untitled workspace's autosave file if this session wrote it; an earlier
+    /// session's is kept. The workspace stops autosaving into a recovered file.
     void deleteAnonymousAutosaveIfPresent();
     void markLastActiveProjectAsAnonymous();
-    /// The launch step, once per state: no project open means no last project.
+    /// The launch step, once per state: no project open means no last project. It also moves
+    /// an earlier build's autosaves into the autosave folder.
     void startFreshWorkspaceForLaunchIfNeeded();
 
     /// Opens a project document in place of the workspace: read and decoded off the main
-    /// thread, then applied at once; a failure is reported and changes nothing.
+    /// thread, then applied at once; a failure is reported and changes nothing. A file of the
+    /// autosave folder opens as untitled recovered work, as @p asAnonymousRecovery asks.
     void loadProject(const QUrl &url, bool asAnonymousRecovery);
     /// The whole load of the document at @p url, synchronously; the reason it failed, or none.
     std::optional<QString> applyProjectData(const QUrl &url, ProjectLoadContext context);
     /// Applies a decoded document (the load's steps after reading).
-    void applyDecodedProjectData(const ProjectData &data, const QUrl &url, ProjectLoadContext context);
+    void applyDecodedProjectData(
+        const ProjectData &data, const QUrl &url, ProjectLoadContext context, bool asAnonymousRecovery = false);
     static MigratedDualAxisCards migrateDualAxisCards(const QList<model::DualAxisCard> &cards);
     void applyLoadedProjectData(const ProjectData &data, const MigratedDualAxisCards &migratedDualAxis);
     void applyLoadedFigureState(const ProjectData &data, const MigratedDualAxisCards &migratedDualAxis);
@@ -795,7 +804,8 @@ public:
     void migrateLegacyCardAnnotationsForLoad();
     void finalizeProjectLoad(const QUrl &url, bool asAnonymousRecovery);
     void finalizeEphemeralOnboardingLoad();
-    /// The last save the title area reports for a loaded file: the time of the load.
+    /// The last save the title area reports for a loaded file: the time of the load, or for
+    /// recovered untitled work the time the file was last written.
     QDateTime restoredProjectSaveDate(const QUrl &url, bool asAnonymousRecovery) const;
 
     // ---- Imports (imports/) ----------------------------------------------------------------------
@@ -1237,24 +1247,45 @@ private:
         AppAnalyticsFigureFamily family, const QString &kind);
 
     // Project persistence.
-    QThreadPool &projectDocumentWorker();
     void connectProjectDirtySignals();
+    /// Records that the unsaved-changes flag was decided for the content at @p revision; it
+    /// stands while no content change follows.
+    void noteProjectContentSettled(quint64 revision);
+    /// The unsaved-changes flag for the question: as it stands when nothing changed since it was
+    /// decided, else from a fingerprint made on the worker while the window waits.
+    void refreshProjectDirtyStateForQuestion();
+    void recordFingerprintFailure(const QString &reason);
     /// The bookkeeping of a successful save to @p url, on the main thread.
     void recordProjectFileSaved(const QUrl &url, const std::optional<QByteArray> &fingerprint);
     void recordProjectSaveFailure(const QString &reason);
     /// Saves the snapshot to @p url on the document worker; @p done gets whether it saved, or
     /// none when another document replaced the workspace meanwhile (nothing is recorded then).
+    /// An autosave passes the workspace generation it was made for: the worker writes nothing
+    /// once a reset or a load has raised it.
     void saveProjectOffMain(const QUrl &url, const std::optional<QByteArray> &precomputedData,
-        const std::optional<QByteArray> &precomputedFingerprint, std::function<void(std::optional<bool>)> done);
+        const std::optional<QByteArray> &precomputedFingerprint, std::function<void(std::optional<bool>)> done,
+        std::optional<quint64> autosaveGeneration = std::nullopt);
+    /// The untitled workspace's own autosave file: the recovered file it was opened from, or
+    /// "anonymous-current.vorn" in the autosave folder.
     QString anonymousAutosaveFilePath() const;
+    QString anonymousAutosaveDirectory() const;
+    /// The doubled folder an earlier build wrote its autosaves into.
+    QString earlierBuildAnonymousAutosaveDirectory() const;
+    void moveEarlierBuildAnonymousAutosaves();
+    /// Whether @p path lies in the autosave folder (or the earlier build's), links resolved.
+    bool isInAnonymousAutosaveFolder(const QString &path) const;
+    /// Whether @p path is the workspace's own file, its project file or the recovered file it
+    /// autosaves into (links resolved): never moved, pruned or deleted as an autosave.
+    bool isWorkspaceOwnFile(const QString &path) const;
     /// Makes the anonymous autosave folder and keeps an earlier session's file; the reason it
     /// could not, or none.
     std::optional<QString> prepareAnonymousAutosaveFolder();
     /// Moves an earlier session's anonymous autosave aside, once per session.
     std::optional<QString> setAsideEarlierAnonymousAutosave();
-    /// Writes the anonymous autosave on the document worker; @p done gets the outcome.
+    /// Writes the anonymous autosave on the document worker, unless a reset or a load raised
+    /// the workspace generation past @p generation first; @p done gets the outcome.
     void writeAnonymousAutosaveOffMain(
-        const QByteArray &data, const QByteArray &fingerprint, std::function<void(bool)> done);
+        const QByteArray &data, const QByteArray &fingerprint, quint64 generation, std::function<void(bool)> done);
     bool recordAnonymousAutosave(const std::optional<QString> &failure, const std::optional<QByteArray> &fingerprint);
     void reportProjectLoadFailure(const QString &reason);
     /// Makes the content just loaded the saved baseline; its fingerprint is made on the worker.
@@ -1304,13 +1335,21 @@ private:
     std::unique_ptr<AnimatedFieldPlaybackRegistry> m_animatedSurfacePlaybackRegistry;
     std::unique_ptr<AnimatedSurfaceFrameCoordinatorRegistry> m_animatedSurfaceFrameCoordinatorRegistry;
     std::unique_ptr<UndoManager> m_undoManager;
-    /// Encodes, writes and reads project documents off the main thread, one job at a time, so
-    /// writes land in the order they were asked for. A child object, made on first use.
+    /// The document worker: a child object, made on first use.
     QThreadPool *m_projectDocumentWorker = nullptr;
     bool m_projectDirtySignalsConnected = false;
     bool m_anonymousAutosaveSetAside = false;
-    /// One more per loaded document, so work begun for the workspace before is not applied to it.
-    quint64 m_projectWorkspaceGeneration = 0;
+    /// The recovered file the untitled workspace autosaves into (its canonical path), and
+    /// whether this session has written it.
+    std::optional<QString> m_recoveredAnonymousAutosave;
+    bool m_recoveredAnonymousAutosaveWritten = false;
+    /// One more per reset and per loaded document, so work begun for the workspace before is
+    /// not applied to it; shared with the worker, which checks it just before an autosave writes.
+    std::shared_ptr<std::atomic<quint64>> m_projectWorkspaceGeneration = std::make_shared<std::atomic<quint64>>(0);
+    /// One more per content change noticed; the revision for which the unsaved-changes flag was
+    /// last decided, if none has been noticed since.
+    quint64 m_projectContentRevision = 0;
+    std::optional<quint64> m_settledProjectContentRevision;
     /// The content a load recorded as saved, until the worker hands back its fingerprint.
     std::shared_ptr<const ProjectData> m_loadedContentBaseline;
 };

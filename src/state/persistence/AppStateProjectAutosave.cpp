@@ -108,6 +108,7 @@ void AppState::connectProjectDirtySignals()
         return;
     m_projectDirtySignalsConnected = true;
     const auto changed = [this] {
+        ++m_projectContentRevision;
         if (projectDirtyObservationIsActive)
             scheduleAutosaveIfNeeded();
     };
@@ -130,9 +131,16 @@ void AppState::startProjectDirtyObservation()
     if (projectDirtyObservationIsActive)
         return;
     projectDirtyObservationIsActive = true;
+    connectProjectDirtySignals();
     if (!lastSavedProjectFingerprint() && !m_loadedContentBaseline)
         markProjectSaved(std::nullopt);
-    connectProjectDirtySignals();
+}
+
+void AppState::noteProjectContentSettled(quint64 revision)
+{
+    // Only while every content change is counted.
+    if (m_projectDirtySignalsConnected && revision == m_projectContentRevision)
+        m_settledProjectContentRevision = revision;
 }
 
 void AppState::markProjectUnsaved()
@@ -144,6 +152,7 @@ void AppState::markProjectUnsaved()
 
 void AppState::scheduleAutosaveIfNeeded()
 {
+    ++m_projectContentRevision;
     if (isEphemeralOnboardingWorkspace())
         return;
     cancelAutosaveTask(projectAutosaveDebounceTask);
@@ -165,19 +174,21 @@ void AppState::performDebouncedAutosaveOffMain()
     // its next check and writes nothing.
     const QPointer<QTimer> task = projectAutosaveDebounceTask;
     const auto cancelled = [this, task] { return !task || task != projectAutosaveDebounceTask; };
+    // A reset or a load also fences the write once it is queued on the worker.
+    const quint64 generation = *m_projectWorkspaceGeneration;
+    const quint64 revision = m_projectContentRevision;
 
     whenEncoded(
         encodeProjectContentFingerprint(projectDataSnapshot(std::nullopt, std::nullopt), &projectDocumentWorker()),
-        this, [this, cancelled](const OffMainBytes &fingerprint) {
+        this, [this, cancelled, generation, revision](const OffMainBytes &fingerprint) {
             if (cancelled())
                 return;
             if (fingerprint.error) {
-                hasUnsavedProjectChanges.set(true);
-                lastAutosaveErrorMessage.set(*fingerprint.error);
-                currentSaveState.set(SaveState::failed(*fingerprint.error));
+                recordFingerprintFailure(*fingerprint.error);
                 return;
             }
             refreshProjectDirtyState(fingerprint.bytes);
+            noteProjectContentSettled(revision);
             if (!hasUnsavedProjectChanges())
                 return;
             if (!isAutosaveEnabled()) {
@@ -185,7 +196,7 @@ void AppState::performDebouncedAutosaveOffMain()
                 return;
             }
             whenEncoded(encodeProjectData(projectDataSnapshot(appMode(), selectedTab()), &projectDocumentWorker()),
-                this, [this, cancelled, saved = fingerprint.bytes](const OffMainBytes &data) {
+                this, [this, cancelled, generation, saved = fingerprint.bytes](const OffMainBytes &data) {
                     if (cancelled())
                         return;
                     if (data.error) {
@@ -209,9 +220,9 @@ void AppState::performDebouncedAutosaveOffMain()
                             SaveState::failed(errorMessage().value_or(QStringLiteral("Failed to save workspace."))));
                     };
                     if (currentProjectURL())
-                        saveProjectOffMain(*currentProjectURL(), data.bytes, saved, written);
+                        saveProjectOffMain(*currentProjectURL(), data.bytes, saved, written, generation);
                     else
-                        writeAnonymousAutosaveOffMain(data.bytes, saved, written);
+                        writeAnonymousAutosaveOffMain(data.bytes, saved, generation, written);
                 });
         });
 }

@@ -13,6 +13,8 @@
 #include "state/persistence/ProjectLoading_p.h"
 #include "state/persistence/ProjectLog_p.h"
 
+#include <QtCore/QFileInfo>
+
 namespace korvane::state {
 
 namespace {
@@ -26,13 +28,18 @@ struct DecodedDocument
 
 DecodedDocument readDocument(const QString &path)
 {
-    const ProjectDocument::FileResult file = ProjectDocument::readFile(path);
-    if (file.error)
-        return {std::nullopt, *file.error};
+    // Every failure comes back as a reason: one thrown past the worker would never reach the user.
     try {
+        const ProjectDocument::FileResult file = ProjectDocument::readFile(path);
+        if (file.error)
+            return {std::nullopt, *file.error};
         return {ProjectDocument::decoded(file.bytes), {}};
     } catch (const model::CodingError &error) {
         return {std::nullopt, error.message()};
+    } catch (const std::bad_alloc &) {
+        return {std::nullopt, ProjectDocument::notEnoughMemory()};
+    } catch (const std::exception &error) {
+        return {std::nullopt, QString::fromLocal8Bit(error.what())};
     }
 }
 
@@ -40,18 +47,20 @@ DecodedDocument readDocument(const QString &path)
 
 void AppState::loadProject(const QUrl &url, bool asAnonymousRecovery)
 {
+    // An untitled workspace's autosave opens as untitled work again, whoever opens it: as its
+    // project file it would be moved aside, pruned or deleted by the autosaves that follow.
+    const bool recovery = asAnonymousRecovery || isInAnonymousAutosaveFolder(url.toLocalFile());
     // Reading and decoding a large document takes a while: the window stays responsive, and
     // the workspace is replaced at once when the document is ready.
     runOffMainThread(
         projectDocumentWorker(), this, [path = url.toLocalFile()] { return readDocument(path); },
-        [this, url, asAnonymousRecovery](const DecodedDocument &document) {
+        [this, url, recovery](const DecodedDocument &document) {
             if (!document.data) {
                 cancelAutosaveTask(projectAutosaveDebounceTask);
                 reportProjectLoadFailure(document.error);
                 return;
             }
-            Q_UNUSED(asAnonymousRecovery) // Every caller opens a user's file.
-            applyDecodedProjectData(*document.data, url, ProjectLoadContext::userFile);
+            applyDecodedProjectData(*document.data, url, ProjectLoadContext::userFile, recovery);
         });
 }
 
@@ -75,14 +84,15 @@ std::optional<QString> AppState::applyProjectData(const QUrl &url, ProjectLoadCo
     return std::nullopt;
 }
 
-void AppState::applyDecodedProjectData(const ProjectData &data, const QUrl &url, ProjectLoadContext context)
+void AppState::applyDecodedProjectData(
+    const ProjectData &data, const QUrl &url, ProjectLoadContext context, bool asAnonymousRecovery)
 {
     // The many changes of a load schedule no autosave; a pending one belongs to the workspace
     // being replaced.
     const bool wasObserving = projectDirtyObservationIsActive;
     projectDirtyObservationIsActive = false;
     cancelAutosaveTask(projectAutosaveDebounceTask);
-    ++m_projectWorkspaceGeneration;
+    ++*m_projectWorkspaceGeneration;
 
     clearProjectScopedTransientStateForLoad();
     clearNonPersistedAnalysisResultsForLoad();
@@ -100,7 +110,7 @@ void AppState::applyDecodedProjectData(const ProjectData &data, const QUrl &url,
     if (context == ProjectLoadContext::onboardingDemo)
         finalizeEphemeralOnboardingLoad();
     else
-        finalizeProjectLoad(url, false);
+        finalizeProjectLoad(url, asAnonymousRecovery);
     qCInfo(projectLog).noquote() << QStringLiteral("✅ Workspace loaded successfully: %1 variables, %2 files")
                                         .arg(data.variables.size())
                                         .arg(data.loadedFiles.size());
@@ -271,16 +281,29 @@ model::DistributionChartCard AppState::sanitizedDistributionChartCard(model::Dis
 void AppState::finalizeProjectLoad(const QUrl &url, bool asAnonymousRecovery)
 {
     isEphemeralOnboardingWorkspace.set(false);
-    currentProjectURL.set(url);
-    currentProjectSecurityBookmark.set(model::SecurityScopedBookmark::bookmarkData(url));
+    // Recovered work stays untitled, so saving asks for a name; until then it autosaves back
+    // into the file it came from.
+    m_recoveredAnonymousAutosave.reset();
+    m_recoveredAnonymousAutosaveWritten = false;
+    if (asAnonymousRecovery) {
+        currentProjectURL.set(std::nullopt);
+        currentProjectSecurityBookmark.set(std::nullopt);
+        m_recoveredAnonymousAutosave = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    } else {
+        currentProjectURL.set(url);
+        currentProjectSecurityBookmark.set(model::SecurityScopedBookmark::bookmarkData(url));
+    }
     isAutosaveEnabled.set(true);
     errorMessage.set(std::nullopt);
     recordLoadedContentAsSaved();
     const QDateTime loaded = restoredProjectSaveDate(url, asAnonymousRecovery);
     lastSuccessfulSaveAt.set(loaded);
     currentSaveState.set(SaveState::saved(loaded));
-    lastActiveProjectReference.set(
-        {LastActiveProjectReference::UserFile {model::SecurityScopedBookmark::bookmarkData(url), url.toLocalFile()}});
+    if (asAnonymousRecovery)
+        markLastActiveProjectAsAnonymous();
+    else
+        lastActiveProjectReference.set({LastActiveProjectReference::UserFile {
+            model::SecurityScopedBookmark::bookmarkData(url), url.toLocalFile()}});
 }
 
 void AppState::recordLoadedContentAsSaved()
@@ -293,6 +316,7 @@ void AppState::recordLoadedContentAsSaved()
     lastSavedProjectFingerprint.set(std::nullopt);
     hasUnsavedProjectChanges.set(false);
     lastAutosaveErrorMessage.set(std::nullopt);
+    noteProjectContentSettled(m_projectContentRevision);
     whenEncoded(encodeProjectContentFingerprint(*baseline, &projectDocumentWorker()), this,
         [this, baseline](const OffMainBytes &fingerprint) {
             if (m_loadedContentBaseline != baseline)
@@ -308,6 +332,8 @@ void AppState::recordLoadedContentAsSaved()
 void AppState::finalizeEphemeralOnboardingLoad()
 {
     m_loadedContentBaseline.reset();
+    m_recoveredAnonymousAutosave.reset();
+    m_recoveredAnonymousAutosaveWritten = false;
     currentProjectURL.set(std::nullopt);
     currentProjectSecurityBookmark.set(std::nullopt);
     isEphemeralOnboardingWorkspace.set(true);
@@ -320,8 +346,11 @@ void AppState::finalizeEphemeralOnboardingLoad()
     errorMessage.set(std::nullopt);
 }
 
-QDateTime AppState::restoredProjectSaveDate(const QUrl &, bool) const
+QDateTime AppState::restoredProjectSaveDate(const QUrl &url, bool asAnonymousRecovery) const
 {
+    const QFileInfo file(url.toLocalFile());
+    if (asAnonymousRecovery && file.exists())
+        return file.lastModified();
     return QDateTime::currentDateTime();
 }
 

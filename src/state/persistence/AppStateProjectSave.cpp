@@ -39,6 +39,8 @@ struct WorkerSave
 {
     QByteArray fingerprint;
     std::optional<QString> error;
+    /// A reset or a load came first: nothing was written.
+    bool fenced = false;
 };
 
 } // namespace
@@ -60,7 +62,8 @@ bool AppState::saveProject(const QUrl &url, const std::optional<QByteArray> &pre
 }
 
 void AppState::saveProjectOffMain(const QUrl &url, const std::optional<QByteArray> &precomputedData,
-    const std::optional<QByteArray> &precomputedFingerprint, std::function<void(std::optional<bool>)> done)
+    const std::optional<QByteArray> &precomputedFingerprint, std::function<void(std::optional<bool>)> done,
+    std::optional<quint64> autosaveGeneration)
 {
     if (isEphemeralOnboardingWorkspace()) {
         errorMessage.set(QString::fromUtf8(onboardingSaveMessage));
@@ -73,10 +76,17 @@ void AppState::saveProjectOffMain(const QUrl &url, const std::optional<QByteArra
     std::optional<ProjectData> snapshot;
     if (!precomputedData || !precomputedFingerprint)
         snapshot = projectDataSnapshot(appMode(), selectedTab());
+    const quint64 revision = m_projectContentRevision;
     runOffMainThread(
         projectDocumentWorker(), this,
-        [path = url.toLocalFile(), data = precomputedData, fingerprint = precomputedFingerprint, snapshot]() {
+        [path = url.toLocalFile(), data = precomputedData, fingerprint = precomputedFingerprint, snapshot,
+            workspace = m_projectWorkspaceGeneration, autosaveGeneration]() {
             WorkerSave save;
+            // An autosave of the workspace before a reset or a load writes nothing.
+            if (autosaveGeneration && workspace->load() != *autosaveGeneration) {
+                save.fenced = true;
+                return save;
+            }
             try {
                 const QByteArray bytes = data ? *data : ProjectDocument::encoded(*snapshot);
                 if (fingerprint) {
@@ -93,9 +103,10 @@ void AppState::saveProjectOffMain(const QUrl &url, const std::optional<QByteArra
             }
             return save;
         },
-        [this, url, done = std::move(done), generation = m_projectWorkspaceGeneration](const WorkerSave &save) {
+        [this, url, done = std::move(done), generation = m_projectWorkspaceGeneration->load(), revision](
+            const WorkerSave &save) {
             // Another document was opened meanwhile: the file holds the workspace it replaced.
-            if (generation != m_projectWorkspaceGeneration) {
+            if (save.fenced || generation != *m_projectWorkspaceGeneration) {
                 done(std::nullopt);
                 return;
             }
@@ -105,6 +116,7 @@ void AppState::saveProjectOffMain(const QUrl &url, const std::optional<QByteArra
                 return;
             }
             recordProjectFileSaved(url, save.fingerprint);
+            noteProjectContentSettled(revision);
             done(true);
         });
 }
@@ -139,7 +151,7 @@ bool AppState::confirmSaveOrDiscardUnsavedChanges(ProjectUnsavedChangeReason rea
 {
     if (projectAlerts && !projectAlerts->endEditingInKeyWindow())
         return false;
-    refreshProjectDirtyState(std::nullopt);
+    refreshProjectDirtyStateForQuestion();
     // Untitled work lives only in the anonymous autosave, which the next launch replaces:
     // before it is closed or replaced by another workspace it counts as unsaved.
     const bool untitledWork = reason != ProjectUnsavedChangeReason::resettingWorkspace && !currentProjectURL()
@@ -158,6 +170,31 @@ bool AppState::confirmSaveOrDiscardUnsavedChanges(ProjectUnsavedChangeReason rea
     if (!target)
         return false;
     return saveProject(*target, std::nullopt, std::nullopt);
+}
+
+void AppState::refreshProjectDirtyStateForQuestion()
+{
+    if (m_settledProjectContentRevision == m_projectContentRevision)
+        return;
+    // The fingerprint of a large workspace takes seconds: the worker makes it while the window
+    // keeps drawing and takes no input, as a save does.
+    std::optional<OffMainBytes> fingerprint;
+    QEventLoop waiting;
+    const quint64 revision = m_projectContentRevision;
+    whenEncoded(
+        encodeProjectContentFingerprint(projectDataSnapshot(std::nullopt, std::nullopt), &projectDocumentWorker()),
+        this, [&](const OffMainBytes &made) {
+            fingerprint = made;
+            waiting.quit();
+        });
+    if (!fingerprint)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    if (fingerprint->error) {
+        recordFingerprintFailure(*fingerprint->error);
+        return;
+    }
+    refreshProjectDirtyState(fingerprint->bytes);
+    noteProjectContentSettled(revision);
 }
 
 } // namespace korvane::state

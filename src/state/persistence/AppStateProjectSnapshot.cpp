@@ -183,6 +183,8 @@ void AppState::markProjectSaved(const std::optional<QByteArray> &precomputedFing
     lastSavedProjectFingerprint.set(fingerprint);
     hasUnsavedProjectChanges.set(false);
     lastAutosaveErrorMessage.set(std::nullopt);
+    if (!precomputedFingerprint)
+        noteProjectContentSettled(m_projectContentRevision);
 }
 
 void AppState::refreshProjectDirtyState(const std::optional<QByteArray> &precomputedFingerprint)
@@ -191,11 +193,11 @@ void AppState::refreshProjectDirtyState(const std::optional<QByteArray> &precomp
     try {
         fingerprint = precomputedFingerprint ? *precomputedFingerprint : projectContentFingerprint();
     } catch (const model::CodingError &error) {
-        hasUnsavedProjectChanges.set(true);
-        lastAutosaveErrorMessage.set(error.message());
-        currentSaveState.set(SaveState::failed(error.message()));
+        recordFingerprintFailure(error.message());
         return;
     }
+    if (!precomputedFingerprint)
+        noteProjectContentSettled(m_projectContentRevision);
     if (!lastSavedProjectFingerprint())
         settleLoadedContentBaseline();
     if (lastSavedProjectFingerprint()) {
@@ -212,6 +214,13 @@ void AppState::refreshProjectDirtyState(const std::optional<QByteArray> &precomp
         currentSaveState.set(SaveState::unsaved());
     else
         currentSaveState.set(SaveState::noProject());
+}
+
+void AppState::recordFingerprintFailure(const QString &reason)
+{
+    hasUnsavedProjectChanges.set(true);
+    lastAutosaveErrorMessage.set(reason);
+    currentSaveState.set(SaveState::failed(reason));
 }
 
 void AppState::settleLoadedContentBaseline()

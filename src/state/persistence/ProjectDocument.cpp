@@ -6,11 +6,19 @@
 #include "state/persistence/ProjectData.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <numeric>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace korvane::state::ProjectDocument {
 
@@ -45,6 +53,11 @@ void sortKeys(model::Json &value)
     members = std::move(sorted);
 }
 
+QString notARegularFile()
+{
+    return QStringLiteral("It is not a regular file.");
+}
+
 } // namespace
 
 QByteArray encoded(const ProjectData &data)
@@ -66,13 +79,56 @@ ProjectData decoded(const QByteArray &text)
 
 FileResult readFile(const QString &path)
 {
-    QFile file(path);
+    // Only a regular file is a document: a pipe would hold the reader until someone writes to
+    // it, and a device such as /dev/zero never ends. Opened without waiting for a writer and
+    // checked on the open file itself, so nothing can be swapped in between.
+    QFile file;
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {{}, qt_error_string(errno)};
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0) {
+        const QString why = qt_error_string(errno);
+        ::close(descriptor);
+        return {{}, why};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return {{}, notARegularFile()};
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {{}, file.errorString()};
+    }
+    const qint64 size = status.st_size;
+#else
+    file.setFileName(path);
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+        return {{}, notARegularFile()};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
-    FileResult result {file.readAll(), std::nullopt};
-    if (file.error() != QFileDevice::NoError)
-        result.error = file.errorString();
+    const qint64 size = file.size();
+#endif
+    // At most the size the file had when it was opened: one that grows meanwhile is cut there.
+    FileResult result;
+    try {
+        result.bytes.resize(qsizetype(size));
+    } catch (const std::bad_alloc &) {
+        return {{}, notEnoughMemory()};
+    }
+    const qint64 read = size > 0 ? file.read(result.bytes.data(), size) : 0;
+    if (read < 0 || file.error() != QFileDevice::NoError)
+        return {{}, file.errorString()};
+    result.bytes.truncate(qsizetype(read));
     return result;
+}
+
+QString notEnoughMemory()
+{
+    return QStringLiteral("There is not enough memory to read the document.");
 }
 
 FileResult writeFileAtomically(const QString &path, const QByteArray &bytes)

@@ -31,7 +31,11 @@ struct FileResult
     std::optional<QString> error;
 };
 
+/// Reads a regular file (links followed), at most the size it had when opened; anything else,
+/// a pipe or a device, is refused without being read.
 FileResult readFile(const QString &path);
+/// The reason given when a document does not fit in memory.
+QString notEnoughMemory();
 /// Writes @p bytes in place of the file at @p path in one step: a write that fails part-way
 /// leaves the earlier file as it was. The result's error is the reason it failed.
 FileResult writeFileAtomically(const QString &path, const QByteArray &bytes);

@@ -18,6 +18,8 @@ void AppState::resetAll()
     const bool wasObserving = projectDirtyObservationIsActive;
     projectDirtyObservationIsActive = false;
     cancelAutosaveTask(projectAutosaveDebounceTask);
+    // An autosave write already queued on the worker belongs to the workspace being emptied.
+    ++*m_projectWorkspaceGeneration;
     if (currentTask())
         currentTask()->cancel();
     currentTask.set(std::nullopt);

@@ -16,14 +16,19 @@
 
 #include "common/ModelTestSupport.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSemaphore>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace korvane::test {
 
@@ -102,6 +107,65 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
 }
+
+/// A document of one variable named @p name, as an earlier session left it.
+inline QByteArray documentOf(const char *name)
+{
+    state::ProjectData data;
+    data.variables = {variable(name)};
+    return state::ProjectDocument::encoded(data);
+}
+
+/// Files this process writes stop growing at @p bytes, as on a full disk, until it ends.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous {};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+/// Holds a worker at a job of its own until opened (at the latest when it ends), so the jobs
+/// queued after it wait.
+class WorkerGate
+{
+public:
+    explicit WorkerGate(QThreadPool &worker)
+        : m_held(QtConcurrent::run(&worker, [this] { m_gate.acquire(); }))
+    { }
+    ~WorkerGate()
+    {
+        open();
+        m_held.waitForFinished();
+    }
+    WorkerGate(const WorkerGate &) = delete;
+    WorkerGate &operator=(const WorkerGate &) = delete;
+
+    void open()
+    {
+        if (!std::exchange(m_opened, true))
+            m_gate.release();
+    }
+
+private:
+    QSemaphore m_gate;
+    bool m_opened = false;
+    QFuture<void> m_held;
+};
 
 /// The committed project fixture tests/fixtures/projects/@p name.
 inline QString projectFixture(const char *name)

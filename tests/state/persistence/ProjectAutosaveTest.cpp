@@ -6,10 +6,58 @@
 
 #include <QtCore/QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace korvane::test {
 namespace {
 
 using state::SaveState;
+
+/// The user's data folder moved to a folder of the test's own, under the application's names, as
+/// the application runs (tests otherwise keep QStandardPaths in its test mode).
+class DataHome
+{
+public:
+    DataHome()
+        : m_previousHome(qgetenv("XDG_DATA_HOME"))
+        , m_previousOrganization(QCoreApplication::organizationName())
+        , m_previousApplication(QCoreApplication::applicationName())
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder.path()));
+        QStandardPaths::setTestModeEnabled(false);
+        QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("Korvane"));
+    }
+    ~DataHome()
+    {
+        QCoreApplication::setApplicationName(m_previousApplication);
+        QCoreApplication::setOrganizationName(m_previousOrganization);
+        QStandardPaths::setTestModeEnabled(true);
+        if (m_previousHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_previousHome);
+    }
+
+    QString path(const char *relative) const { return m_folder.filePath(QString::fromUtf8(relative)); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previousHome;
+    QString m_previousOrganization;
+    QString m_previousApplication;
+};
+
+/// The bytes of every file in @p folder, sorted.
+QByteArrayList contentsOf(const QString &folder)
+{
+    QByteArrayList contents;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        contents.append(fileBytes(folder + QLatin1Char('/') + name));
+    std::sort(contents.begin(), contents.end());
+    return contents;
+}
 
 /// Counts the writes a state starts (each goes through the `saving` status).
 class WriteCounter
@@ -165,6 +213,78 @@ TEST_F(ProjectAutosaveTest, AFailedWriteIsShownInThreePlacesAndKeepsTheWorkspace
     EXPECT_TRUE(appState.hasUnsavedProjectChanges());
 }
 
+// Opening an untitled workspace's autosave, the current one or a kept one, and editing it: the
+// autosaves go back into the opened file, which nothing moves, prunes or deletes, and Save asks
+// for a name.
+TEST_F(ProjectAutosaveTest, AReopenedAutosaveStaysTheFileItsWorkIsSavedIn)
+{
+    const QString oldestKept = autosaves() + QStringLiteral("/anonymous-2020-01-01T000000Z.vorn");
+    for (const QString &opened : {anonymousFile(), oldestKept}) {
+        SCOPED_TRACE(opened.toStdString());
+        QDir(autosaves()).removeRecursively();
+        writeBytes(anonymousFile(), documentOf("earlier session"));
+        for (int day = 1; day <= 5; ++day)
+            writeBytes(
+                autosaves() + QStringLiteral("/anonymous-2020-01-0%1T000000Z.vorn").arg(day), documentOf("kept"));
+        const QString openedName = opened == oldestKept ? QStringLiteral("kept") : QStringLiteral("earlier session");
+        appState.loadProject(QUrl::fromLocalFile(opened), false);
+        ASSERT_TRUE(waitUntil(
+            [&] { return !appState.variables().isEmpty() && appState.variables().first().name == openedName; }));
+        EXPECT_FALSE(appState.currentProjectURL()) << "recovered work is untitled";
+        EXPECT_TRUE(isSaveState<SaveState::Saved>(appState));
+
+        for (const char *edit : {"first edit", "second edit"}) {
+            const int writes = counter.writes;
+            appState.variables.set({variable(edit)});
+            ASSERT_TRUE(
+                waitUntil([&] { return counter.writes == writes + 1 && isSaveState<SaveState::Saved>(appState); }));
+            ASSERT_TRUE(QFile::exists(opened)) << edit;
+            EXPECT_EQ(variablesIn(opened).first().name, QString::fromUtf8(edit));
+            EXPECT_FALSE(appState.hasUnsavedProjectChanges());
+        }
+        QStringList kept = QDir(autosaves()).entryList(QDir::Files);
+        EXPECT_EQ(kept.size(), 6) << kept.join(u' ').toStdString();
+        if (opened == oldestKept) {
+            EXPECT_EQ(variablesIn(anonymousFile()).first().name, QStringLiteral("earlier session"));
+        }
+
+        panels.proposedNames.clear();
+        appState.saveProjectFromMenu();
+        EXPECT_EQ(panels.proposedNames, QStringList {QStringLiteral("Workspace.vorn")}) << "Save asks for a name";
+    }
+}
+
+// A write the worker holds back while the workspace is reset or another one opened is never made.
+TEST_F(ProjectAutosaveTest, AResetOrALoadFencesAnAutosaveWriteAlreadyQueued)
+{
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset ? "reset" : "load");
+        std::optional<WorkerGate> gate;
+        QObject context;
+        QObject::connect(&appState, &state::AppState::fieldChanged, &context, [&](state::AppStateField field) {
+            // The write is queued right after the status turns to saving: the gate goes first.
+            if (field == state::AppStateField::currentSaveState && isSaveState<SaveState::Saving>(appState) && !gate)
+                gate.emplace(appState.projectDocumentWorker());
+        });
+        appState.variables.set({variable("before")});
+        ASSERT_TRUE(waitUntil([&] { return gate.has_value(); }));
+        if (reset) {
+            appState.resetAll();
+        } else {
+            QFile::copy(projectFixture("legacy-without-figures.vorn"), path(QStringLiteral("other.vorn")));
+            load(path(QStringLiteral("other.vorn")));
+        }
+        gate->open();
+        appState.projectDocumentWorker().waitForDone();
+        settle();
+
+        EXPECT_FALSE(QFile::exists(anonymousFile()));
+        EXPECT_FALSE(appState.hasUnsavedProjectChanges());
+        EXPECT_TRUE(reset ? isSaveState<SaveState::NoProject>(appState) : isSaveState<SaveState::Saved>(appState));
+        appState.resetAll();
+    }
+}
+
 class AnonymousAutosaveTest : public PersistenceTest
 {
 };
@@ -251,10 +371,95 @@ TEST_F(AnonymousAutosaveTest, AFailedWriteKeepsThePreviousFileAndSaysWhy)
     EXPECT_EQ(fileBytes(anonymousFile()), previous);
 }
 
-TEST_F(AnonymousAutosaveTest, TheDefaultFolderIsTheApplicationsDataFolder)
+TEST_F(AnonymousAutosaveTest, AWriteCutShortLeavesTheAnonymousFileAsItWas)
 {
-    EXPECT_EQ(appState.defaultAnonymousAutosaveDirectory(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Autosaves"));
+    const QString keptCopy = autosaves() + QStringLiteral("/anonymous-2020-01-01T000000Z.vorn");
+    writeBytes(keptCopy, documentOf("kept"));
+    appState.variables.set({variable("small")});
+    ASSERT_TRUE(appState.writeAnonymousAutosaveIfNeeded(std::nullopt, std::nullopt));
+    const QByteArray current = fileBytes(anonymousFile());
+    const QByteArray kept = fileBytes(keptCopy);
+    model::Variable large = variable("large");
+    large.setData(QList<double>(100'000, 0.123456789));
+    const auto writeCutShort = [&] {
+        appState.variables.set({large});
+        {
+            const FileSizeLimit full(64 * 1024);
+            EXPECT_FALSE(appState.writeAnonymousAutosaveIfNeeded(std::nullopt, std::nullopt));
+        }
+        EXPECT_EQ(appState.errorMessage(),
+            QStringLiteral("Failed to autosave untitled workspace: ") + qt_error_string(EFBIG));
+        EXPECT_TRUE(appState.hasUnsavedProjectChanges());
+    };
+
+    // Into a kept copy reopened as untitled work, then into this session's own file.
+    appState.loadProject(QUrl::fromLocalFile(keptCopy), false);
+    ASSERT_TRUE(waitUntil([this] { return appState.variables().first().name == QStringLiteral("kept"); }));
+    writeCutShort();
+    EXPECT_EQ(fileBytes(keptCopy), kept);
+    appState.resetAll();
+    writeCutShort();
+    EXPECT_EQ(fileBytes(anonymousFile()), current);
+    EXPECT_EQ(fileBytes(keptCopy), kept);
+}
+
+TEST_F(AnonymousAutosaveTest, CopiesKeptWithinOneSecondArePrunedInTheOrderTheyWereMade)
+{
+    for (int day = 1; day <= 4; ++day)
+        writeBytes(autosaves() + QStringLiteral("/anonymous-2030-01-0%1T000000Z.vorn").arg(day), "later");
+    const QDateTime second(QDate(2026, 12, 17), QTime(10, 15, 0), Qt::UTC);
+    // Two sessions whose untitled workspaces were last written within one second.
+    for (const char *session : {"first", "second"}) {
+        writeBytes(anonymousFile(), session);
+        QFile file(anonymousFile());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(
+            second.addMSecs(qstrcmp(session, "first") == 0 ? 100 : 600), QFileDevice::FileModificationTime));
+        file.close();
+        StateHarness next;
+        state::AppState &nextSession = next.make();
+        nextSession.anonymousAutosaveDirectoryOverride.set(QUrl::fromLocalFile(autosaves()));
+        ASSERT_TRUE(nextSession.writeAnonymousAutosaveIfNeeded(std::nullopt, std::nullopt));
+    }
+    QStringList kept = QDir(autosaves()).entryList(QDir::Files);
+    kept.removeAll(QStringLiteral("anonymous-current.vorn"));
+    ASSERT_EQ(kept.size(), 5) << kept.join(u' ').toStdString();
+    EXPECT_TRUE(kept.contains(QStringLiteral("anonymous-2026-12-17T101500Z-2.vorn")));
+    EXPECT_EQ(fileBytes(autosaves() + QStringLiteral("/anonymous-2026-12-17T101500Z-2.vorn")), "second")
+        << "the older of the two goes first";
+}
+
+TEST_F(AnonymousAutosaveTest, TheUntitledAutosaveLivesInTheDataHomesKorvaneFolder)
+{
+    const DataHome home;
+    appState.anonymousAutosaveDirectoryOverride.set(std::nullopt);
+    appState.variables.set({variable("untitled")});
+    ASSERT_TRUE(appState.writeAnonymousAutosaveIfNeeded(std::nullopt, std::nullopt));
+    const QString expected = home.path("Korvane/Autosaves/anonymous-current.vorn");
+    ASSERT_TRUE(QFile::exists(expected));
+    EXPECT_EQ(state::ProjectDocument::decoded(fileBytes(expected)).variables.first().name, QStringLiteral("untitled"));
+    EXPECT_FALSE(QFileInfo::exists(home.path("Korvane/Korvane")));
+}
+
+TEST_F(AnonymousAutosaveTest, AnEarlierBuildsAutosavesMoveOverOnceAndNoneIsLost)
+{
+    const DataHome home;
+    appState.anonymousAutosaveDirectoryOverride.set(std::nullopt);
+    const QString doubled = home.path("Korvane/Korvane/Autosaves");
+    const QString folder = home.path("Korvane/Autosaves");
+    writeBytes(doubled + QStringLiteral("/anonymous-current.vorn"), "earlier build, current");
+    writeBytes(doubled + QStringLiteral("/anonymous-2020-01-01T000000Z.vorn"), "earlier build, kept");
+    writeBytes(folder + QStringLiteral("/anonymous-current.vorn"), "this build, current");
+
+    appState.startFreshWorkspaceForLaunchIfNeeded();
+    EXPECT_EQ(
+        contentsOf(folder), (QByteArrayList {"earlier build, current", "earlier build, kept", "this build, current"}));
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("/anonymous-current.vorn")), "this build, current");
+    EXPECT_FALSE(QFileInfo::exists(home.path("Korvane/Korvane")));
+
+    StateHarness relaunched;
+    relaunched.make().startFreshWorkspaceForLaunchIfNeeded();
+    EXPECT_EQ(contentsOf(folder).size(), 3);
 }
 
 } // namespace

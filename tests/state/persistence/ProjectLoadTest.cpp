@@ -7,6 +7,13 @@
 #include "model/heatmap/HeatMapCard.h"
 #include "state/assistant/AIState.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QScopeGuard>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace korvane::test {
 namespace {
 
@@ -397,6 +404,50 @@ TEST_F(ProjectLoadTest, ADocumentThatCannotBeReadChangesNothing)
         EXPECT_EQ(appState.currentProjectURL(), QUrl::fromLocalFile(projectFixture("dual-axis-cards.vorn")));
         EXPECT_TRUE(appState.projectDirtyObservationIsActive);
     }
+}
+
+// Only a regular file is read: a pipe would hold the document worker, and with it every later
+// save, until something wrote to it; a device never ends.
+TEST_F(ProjectLoadTest, APipeOrADeviceNamedLikeADocumentIsRefusedAtOnce)
+{
+    const QString pipe = path(QStringLiteral("pipe.vorn"));
+    const QString zero = path(QStringLiteral("zero.vorn"));
+    const QString folder = path(QStringLiteral("folder.vorn"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // Should a reader still wait at the pipe, it is let go before the state ends.
+    const auto letGo = qScopeGuard([&] {
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    });
+    panels.saveAnswer = url(QStringLiteral("saved after.vorn"));
+
+    for (const QString &refused : {pipe, zero, folder}) {
+        SCOPED_TRACE(refused.toStdString());
+        appState.errorMessage.set(std::nullopt);
+        QElapsedTimer clock;
+        clock.start();
+        appState.loadProject(QUrl::fromLocalFile(refused), false);
+        ASSERT_TRUE(waitUntil([this] { return appState.errorMessage().has_value(); }));
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_TRUE(appState.errorMessage()->startsWith(QStringLiteral("Failed to load workspace: ")));
+
+        // The worker is free for the next save.
+        QFile::remove(path(QStringLiteral("saved after.vorn")));
+        appState.triggerProjectExport();
+        ASSERT_TRUE(waitUntil([this] {
+            return QFile::exists(path(QStringLiteral("saved after.vorn"))) && isSaveState<SaveState::Saved>(appState);
+        }));
+    }
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QFileInfo(zero).symLinkTarget(), QStringLiteral("/dev/zero"));
+    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 TEST_F(ProjectLoadTest, OpeningReplacesTheWorkspaceOnceTheDocumentIsRead)

@@ -4,37 +4,12 @@
 #include "PersistenceTestSupport.h"
 
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace korvane::test {
 namespace {
 
 using state::ProjectUnsavedChangeReason;
 using state::SaveState;
-
-/// Files this process writes stop growing at @p bytes, as on a full disk, until it ends.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_previous;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous {};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 class ProjectSaveTest : public PersistenceTest
 {
@@ -151,6 +126,41 @@ TEST_F(ProjectSaveTest, TheAnswersOfTheQuestion)
     alerts.windowEndsEditing = false;
     EXPECT_FALSE(appState.confirmSaveOrDiscardUnsavedChanges(ProjectUnsavedChangeReason::closingWindow));
     EXPECT_TRUE(alerts.shown.isEmpty()) << "a window that keeps editing stops the question";
+}
+
+// The question's comparison never holds up the window: content unchanged since it was last
+// compared needs no fingerprint, and changed content is fingerprinted on the worker while the
+// window goes on.
+TEST_F(ProjectSaveTest, TheQuestionMakesNoFingerprintOnTheMainThread)
+{
+    appState.startProjectDirtyObservation();
+    savedThenChanged();
+    ASSERT_TRUE(appState.saveProject(url(QStringLiteral("w.vorn")), std::nullopt, std::nullopt));
+    {
+        WorkerGate gate(appState.projectDocumentWorker());
+        bool waitedForTheWorker = false;
+        QTimer opener;
+        opener.setSingleShot(true);
+        QObject::connect(&opener, &QTimer::timeout, [&] {
+            waitedForTheWorker = true;
+            gate.open();
+        });
+        opener.start(3000);
+        EXPECT_TRUE(appState.confirmSaveOrDiscardUnsavedChanges(ProjectUnsavedChangeReason::closingWindow));
+        EXPECT_FALSE(waitedForTheWorker) << "nothing changed since the save";
+    }
+
+    model::Variable large = variable("large");
+    large.setData(QList<double>(300'000, 0.25));
+    appState.variables.set({large});
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    alerts.answer = 1;
+    EXPECT_TRUE(appState.confirmSaveOrDiscardUnsavedChanges(ProjectUnsavedChangeReason::closingWindow));
+    EXPECT_GT(ticks, 0) << "the window went on while the fingerprint was made";
+    EXPECT_EQ(alerts.shown.size(), 1);
 }
 
 TEST_F(ProjectSaveTest, SavingUntitledWorkGoesThroughTheSavePanel)
