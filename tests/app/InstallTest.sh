@@ -10,6 +10,7 @@ cmake=$1
 build=$2
 fixtures=$3
 work=$(mktemp -d)
+first=
 trap 'kill "$first" 2>/dev/null || true; rm -rf "$work"' EXIT
 prefix="$work/prefix"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$prefix/share" \
@@ -25,12 +26,14 @@ done
 entry="$prefix/share/applications/app.korvane.Korvane.desktop"
 grep -qxF "Exec=\"$prefix/bin/korvane\" %F" "$entry" || fail "the entry does not start the installed program: $(grep Exec "$entry")"
 grep -qxF "MimeType=application/x-korvane-vorn;" "$entry" || fail "the entry does not open workspaces"
+desktop-file-validate "$entry" || fail "the entry is not a valid desktop entry"
 
 cp "$fixtures/annotations-and-charts.vorn" "$work/First Study.vorn"
 cp "$fixtures/heat-maps-and-3d.vorn" "$work/Second.VORN"
 type=$(gio info -a standard::content-type "$work/Second.VORN" | sed -n 's/^ *standard::content-type: //p')
 [ "$type" = application/x-korvane-vorn ] || fail "a workspace is known as \"$type\""
-gio mime application/x-korvane-vorn | grep -qF app.korvane.Korvane.desktop || fail "no application opens workspaces"
+handlers=$(gio mime application/x-korvane-vorn)
+grep -qF app.korvane.Korvane.desktop <<<"$handlers" || fail "no application opens workspaces"
 
 wait_for_title() {
   for _ in $(seq 100); do
@@ -46,4 +49,6 @@ wait_for_title "First Study — Korvane"
 timeout 20 dbus-run-session -- gio open "$work/Second.VORN"
 wait_for_title "Second — Korvane"
 kill -0 "$first"
+windows=$(xwininfo -root -tree)
+! grep -qF "\"First Study — Korvane\"" <<<"$windows" || fail "a second Korvane opened the workspace"
 echo "install test passed"

@@ -775,8 +775,8 @@ public:
     /// session's is kept. The workspace stops autosaving into a recovered file.
     void deleteAnonymousAutosaveIfPresent();
     void markLastActiveProjectAsAnonymous();
-    /// The launch step, once per state: no project open means no last project. It also moves
-    /// an earlier build's autosaves into the autosave folder.
+    /// The launch step, once per state: no project open means no last project. Before it, an
+    /// earlier build's autosaves move into the autosave folder.
     void startFreshWorkspaceForLaunchIfNeeded();
 
     /// Opens a project document in place of the workspace: read and decoded off the main

@@ -269,10 +269,11 @@ void AppState::markLastActiveProjectAsAnonymous()
 
 void AppState::startFreshWorkspaceForLaunchIfNeeded()
 {
+    // Also when a workspace handed to the launch was opened first.
+    moveEarlierBuildAnonymousAutosaves();
     if (hasAttemptedLastActiveProjectRestore)
         return;
     hasAttemptedLastActiveProjectRestore = true;
-    moveEarlierBuildAnonymousAutosaves();
     if (!currentProjectURL())
         lastActiveProjectReference.set({});
 }
