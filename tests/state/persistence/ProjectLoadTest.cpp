@@ -390,8 +390,10 @@ TEST_F(ProjectLoadTest, ADocumentThatCannotBeReadChangesNothing)
     for (const char *broken :
         {"truncated.vorn", "wrong-type.vorn", "unreadable-version.vorn", "hostile-nesting.vorn", "no-such-file.vorn"}) {
         appState.errorMessage.set(std::nullopt);
+        const QByteArray bytes = fileBytes(projectFixture(broken));
         appState.loadProject(QUrl::fromLocalFile(projectFixture(broken)), false);
         ASSERT_TRUE(waitUntil([this] { return appState.errorMessage().has_value(); })) << broken;
+        EXPECT_EQ(fileBytes(projectFixture(broken)), bytes) << broken;
         const QString message = *appState.errorMessage();
         EXPECT_TRUE(message.startsWith(QStringLiteral("Failed to load workspace: "))) << broken;
         EXPECT_GT(message.size(), QStringLiteral("Failed to load workspace: ").size() + 5) << broken;
