@@ -158,11 +158,15 @@ TEST(MatplotlibChartsScriptTest, FigureSpansTheBoard)
         for (const auto &frame : c.frames)
             panels.append(chartPanel(categoricalChart(), frame));
         const QString script = boardScript(panels);
-        EXPECT_TRUE(script.contains(utf8("from matplotlib.patches import Patch, Rectangle\n\n") + utf8(c.line)))
-            << c.line;
+        EXPECT_TRUE(script.contains(utf8(c.line) + utf8("korvane_panels = []\n"))) << c.line;
+        EXPECT_TRUE(
+            script.contains(utf8("from matplotlib.patches import Patch, Rectangle\n\ndef korvane_fit_panels(")));
         EXPECT_EQ(script.contains(utf8("fig.add_axes")), !c.frames.isEmpty());
-        EXPECT_TRUE(script.endsWith(utf8("korvane_axis_titles(fig)\nkorvane_tick_numbers(fig)\nif args.save:\n"
-                                         "    fig.savefig(args.save, dpi=200)\nelse:\n    plt.show()\n")));
+        // The panels are fitted with the final fonts, before the figure is saved.
+        EXPECT_TRUE(
+            script.endsWith(utf8("korvane_tick_numbers(fig)\nkorvane_fit_panels(fig, korvane_panels)\n"
+                                 "korvane_math_texts(fig)\nkorvane_axis_titles(fig)\nkorvane_tick_numbers(fig)\n"
+                                 "if args.save:\n    fig.savefig(args.save, dpi=200)\nelse:\n    plt.show()\n")));
     }
 }
 
@@ -176,21 +180,34 @@ TEST(MatplotlibChartsScriptTest, PanelBlockPlacesFramesAndTitles)
     second.title = QString();
     second.subtitleWeight = model::DistributionTextWeight::bold;
     const QString script = boardScript({first, second});
-    EXPECT_TRUE(script.contains(utf8(R"py(ax = fig.add_axes([0.0, 0.5, 0.5, 0.5], facecolor="#FFFFFF")
-ax.set_zorder(2.0)
-for spine in ax.spines.values():
+    // The panel's frame fills its rectangle; the chart's axes start there and are fitted inside.
+    EXPECT_TRUE(script.contains(utf8(R"py(panel = fig.add_axes([0.0, 0.5, 0.5, 0.5], facecolor="#FFFFFF")
+panel.set_zorder(2.0)
+panel.set_xticks([])
+panel.set_yticks([])
+for spine in panel.spines.values():
     spine.set_color("#000000")
     spine.set_linewidth(0.0)
+ax = fig.add_axes([0.0, 0.5, 0.5, 0.5], facecolor="#FFFFFF")
+ax.set_zorder(2.0)
+korvane_panels.append((ax, [0.0, 0.5, 0.5, 0.5]))
 ax.set_title("Panel", color="#000000", fontsize=16.0, fontweight="semibold", pad=10)
+# chart_values_0: Panel
 values = data['chart_values_0']
 )py")));
-    EXPECT_TRUE(script.contains(utf8(R"py(ax = fig.add_axes([0.5, 0.0, 0.5, 0.5], facecolor="#FFFFFF")
-ax.set_zorder(1.0)
-for spine in ax.spines.values():
+    EXPECT_TRUE(script.contains(utf8(R"py(panel = fig.add_axes([0.5, 0.0, 0.5, 0.5], facecolor="#FFFFFF")
+panel.set_zorder(1.0)
+panel.set_xticks([])
+panel.set_yticks([])
+for spine in panel.spines.values():
     spine.set_color("#000000")
     spine.set_linewidth(1.5)
+ax = fig.add_axes([0.5, 0.0, 0.5, 0.5], facecolor="#FFFFFF")
+ax.set_zorder(1.0)
+korvane_panels.append((ax, [0.5, 0.0, 0.5, 0.5]))
 ax.set_title("", color="#000000", fontsize=16.0, fontweight="semibold", pad=22)
 ax.text(0.5, 1.01, " ", transform=ax.transAxes, ha='center', va='bottom', color="#555555", fontsize=12.0, fontweight="bold")
+# chart_values_1: panel 2
 values = data['chart_values_1']
 )py")));
     second.borderWidth = 0.6;
@@ -205,7 +222,7 @@ TEST(MatplotlibChartsScriptTest, PieAndDonutLabelsRingsAndCentre)
 slice_labels = ["A\n25%", "B\n25%", "C\n50%"]
 wedges, texts = ax.pie(values, labels=slice_labels, colors=["#4E79A7", "#F28E2B"], startangle=90, counterclock=False, wedgeprops={'width': 1.0})[:2]
 plt.setp(texts, color="#FFFFFF", fontsize=9.0)
-legend = ax.legend(wedges, ["A\n1 · 25%", "B\n1 · 25%", "C\n2 · 50%"], loc='center right', bbox_to_anchor=(0.98, 0.5), frameon=False, fontsize=11.0)
+legend = ax.legend(wedges, ["A\n1 · 25%", "B\n1 · 25%", "C\n2 · 50%"], loc='center left', bbox_to_anchor=(1.02, 0.5), frameon=False, fontsize=11.0)
 plt.setp(legend.get_texts(), color="#000000")
 ax.set_aspect('equal')
 )py")));
