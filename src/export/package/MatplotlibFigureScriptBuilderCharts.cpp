@@ -39,15 +39,39 @@ ChartsExtent chartsExtent(double points, double minimum, double maximum)
 
 /// Shrinks each chart's axes inside its panel rectangle by what its titles, tick labels, axis
 /// titles and legends need, measured with the final fonts; a few passes let the sizes settle
-/// (tick labels and legends move as the axes shrink).
-const char *const chartsPanelFitting = R"(def korvane_fit_panels(figure, panels, padding=6.0):
+/// (tick labels and legends move as the axes shrink). Like the application, a title stays on
+/// one line and is cut short with an ellipsis where the panel is too narrow for it.
+const char *const chartsPanelFitting = R"(def korvane_shorten(text, room, renderer):
+    from matplotlib import cbook
+    full = getattr(text, '_korvane_full_text', text.get_text())
+    text._korvane_full_text = full
+    text.set_text(full)
+    if text.get_window_extent(renderer).width <= room or cbook.is_math_text(full):
+        return
+    kept, longest = 0, len(full)
+    while kept < longest:
+        middle = (kept + longest + 1) // 2
+        text.set_text(full[:middle].rstrip() + '\u2026')
+        if text.get_window_extent(renderer).width <= room:
+            kept = middle
+        else:
+            longest = middle - 1
+    text.set_text(full[:kept].rstrip() + '\u2026')
+
+def korvane_fit_panels(figure, panels, padding=6.0):
     to_figure = figure.transFigure.inverted()
     width_points, height_points = figure.get_size_inches() * 72
     pad_x, pad_y = padding / width_points, padding / height_points
-    for _ in range(3):
+    for _ in range(4):
         figure.canvas.draw()
         renderer = figure.canvas.get_renderer()
-        for axes, (left, bottom, width, height) in panels:
+        for axes, (left, bottom, width, height), titles in panels:
+            # The titles are centred on the axes: they have twice the nearer panel edge's room.
+            shown = axes.get_position()
+            centre = shown.x0 + shown.width / 2
+            room = (2 * min(centre - left, left + width - centre) - 2 * pad_x) * figure.bbox.width
+            for title in titles:
+                korvane_shorten(title, room, renderer)
             box = axes.get_position(original=True)
             tight = axes.get_tightbbox(renderer).transformed(to_figure)
             left_room = max(0.0, box.x0 - tight.x0) + pad_x
@@ -141,9 +165,13 @@ QString pieBlock(const MatplotlibCategoricalChartSnapshot &chart, qsizetype p)
 
     QString text = chartsValuesLine(p);
     text += QStringLiteral("slice_labels = ") + pythonStringList(sliceTexts) + QLatin1Char('\n');
+    // The labels stand inside their slices, as the application draws them (their colour is
+    // chosen against the slice): at 0.62 of the radius on a pie, mid-ring on a donut.
+    const double labelRadius = isDonut ? 1.0 - ring / 2.0 : 0.62;
     text += QStringLiteral("wedges, texts = ax.pie(values, labels=slice_labels, colors=")
-        + pythonStringList(chart.paletteHex)
-        + QStringLiteral(", startangle=90, counterclock=False, wedgeprops={'width': ") + pythonNumber(ring)
+        + pythonStringList(chart.paletteHex) + QStringLiteral(", startangle=90, counterclock=False, labeldistance=")
+        + pythonNumber(labelRadius)
+        + QStringLiteral(", textprops={'ha': 'center', 'va': 'center'}, wedgeprops={'width': ") + pythonNumber(ring)
         + QStringLiteral("})[:2]\n");
     text += QStringLiteral("plt.setp(texts, color=") + pythonString(chart.sliceLabelTextColorHex)
         + QStringLiteral(", fontsize=") + pythonNumber(chart.sliceLabelFontSize) + QStringLiteral(")\n");
@@ -181,7 +209,10 @@ QString stackedBarBlock(const MatplotlibCategoricalChartSnapshot &chart, qsizety
                            "ax.set_xticks(positions, bucket_labels, rotation=30, ha='right')\n"
                            "ax.xaxis._korvane_category_axis = True\n");
     if (chart.showLegend) {
-        text += QStringLiteral("legend = ax.legend(loc='upper right', frameon=False, fontsize=")
+        // Beside the bars, as the application lays its legend column out: inside the axes it
+        // would lie over the bars and the total.
+        text += QStringLiteral(
+                    "legend = ax.legend(loc='center left', bbox_to_anchor=(1.02, 0.5), frameon=False, fontsize=")
             + pythonNumber(chart.legendFontSize) + QStringLiteral(")\n");
         text += QStringLiteral("plt.setp(legend.get_texts(), color=") + legendColor + QStringLiteral(")\n");
     }
@@ -223,18 +254,19 @@ QString chartsPanelBlock(const MatplotlibChartPanelSnapshot &panel, qsizetype p,
     text += QStringLiteral("ax = fig.add_axes(") + rectangle + QStringLiteral(", facecolor=") + background
         + QStringLiteral(")\n");
     text += QStringLiteral("ax.set_zorder(") + zIndex + QStringLiteral(")\n");
-    text += QStringLiteral("korvane_panels.append((ax, ") + rectangle + QStringLiteral("))\n");
     text += QStringLiteral("ax.set_title(") + pythonString(panel.title) + QStringLiteral(", color=")
         + pythonString(panel.titleColorHex) + QStringLiteral(", fontsize=") + pythonNumber(panel.titleFontSize)
         + QStringLiteral(", fontweight=") + fontWeight(panel.titleWeight) + QStringLiteral(", pad=")
         + (hasSubtitle ? QStringLiteral("22") : QStringLiteral("10")) + QStringLiteral(")\n");
     if (hasSubtitle) {
-        text += QStringLiteral("ax.text(0.5, 1.01, ") + pythonString(panel.subtitle)
+        text += QStringLiteral("subtitle = ax.text(0.5, 1.01, ") + pythonString(panel.subtitle)
             + QStringLiteral(", transform=ax.transAxes, ha='center', va='bottom', color=")
             + pythonString(panel.subtitleColorHex) + QStringLiteral(", fontsize=")
             + pythonNumber(panel.subtitleFontSize) + QStringLiteral(", fontweight=") + fontWeight(panel.subtitleWeight)
             + QStringLiteral(")\n");
     }
+    text += QStringLiteral("korvane_panels.append((ax, ") + rectangle
+        + (hasSubtitle ? QStringLiteral(", [ax.title, subtitle]))\n") : QStringLiteral(", [ax.title]))\n"));
     const QString name = panel.title.isEmpty() ? QStringLiteral("panel ") + QString::number(p + 1) : panel.title;
     const QString number = QString::number(p);
     if (const auto *distribution = std::get_if<MatplotlibDistributionChartSnapshot>(&panel.content)) {
