@@ -171,7 +171,8 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
         };
     }
 
-    /// Ends the write: the staging folder goes, then the caller hears the outcome.
+    /// Ends the write: the staging folder goes (unless cleared to keep it), then the caller
+    /// hears the outcome.
     void finish(MatplotlibExportOutcome<MatplotlibPackageLocations> outcome)
     {
         this->outcome.emplace(std::move(outcome));
@@ -273,9 +274,19 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
             unrestored.append(QStringLiteral("data: ") + *failure);
         if (unrestored.isEmpty())
             return finish(MatplotlibExportFailure::other(*replaceFailure));
-        finish(MatplotlibFigureExportError::validationFailed(QStringLiteral("Export promotion failed (")
-            + *replaceFailure + QStringLiteral("), and rollback was incomplete: ")
-            + unrestored.join(QStringLiteral("; ")) + QLatin1Char('.')));
+        QString detail = QStringLiteral("Export promotion failed (") + *replaceFailure
+            + QStringLiteral("), and rollback was incomplete: ") + unrestored.join(QStringLiteral("; "))
+            + QLatin1Char('.');
+        if (scriptExisted || dataExisted) {
+            // The backups may be the only copies of the earlier files left: their folder stays,
+            // without the staged package, and the message says where it is.
+            QFile::remove(stagedScript);
+            QFile::remove(stagedData);
+            detail += QStringLiteral(" The earlier files are kept in \"") + QDir::toNativeSeparators(staging)
+                + QStringLiteral("\".");
+            staging.clear();
+        }
+        finish(MatplotlibFigureExportError::validationFailed(detail));
     }
 };
 
@@ -283,8 +294,8 @@ struct PackageWrite : std::enable_shared_from_this<PackageWrite>
 
 QString unsupportedPayloadDetail(const MatplotlibFigurePayload &payload)
 {
-    static const char *const kinds[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        "Animated particle figures"};
+    static const char *const kinds[]
+        = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Animated particle figures"};
     const char *kind = kinds[payload.index()];
     return kind ? QLatin1String(kind) + QStringLiteral(" are not supported yet.") : QString();
 }

@@ -45,6 +45,18 @@ QString MatplotlibFigureScriptBuilder::pythonStringList(const QStringList &texts
     return QLatin1Char('[') + literals.join(QLatin1String(", ")) + QLatin1Char(']');
 }
 
+QString MatplotlibFigureScriptBuilder::pythonComment(const QString &text)
+{
+    QString line = text;
+    for (QChar &character : line) {
+        // Python ends a line at a line feed or a carriage return; other controls only confuse.
+        if (character.category() == QChar::Other_Control || character == QChar::LineSeparator
+            || character == QChar::ParagraphSeparator)
+            character = QLatin1Char(' ');
+    }
+    return QStringLiteral("# ") + line + QLatin1Char('\n');
+}
+
 QString MatplotlibFigureScriptBuilder::pythonIntList(const QList<qint64> &values)
 {
     QStringList texts;
@@ -103,6 +115,28 @@ def korvane_axis_titles(figure):
                 axis.label.set_fontfamily('monospace')
                 axis.label.set_math_fontfamily('custom')
 
+def korvane_math_texts(figure):
+    # Matplotlib's mathtext knows less TeX than the application (no \text before 3.8): a text
+    # it cannot parse is drawn with \mathrm in place of \text, else as plain text, so that
+    # drawing the figure never fails on a label.
+    import re
+    from matplotlib import cbook
+    from matplotlib.mathtext import MathTextParser
+    from matplotlib.text import Text
+    parser = MathTextParser('path')
+    def parses(text, artist):
+        try:
+            parser.parse(text, 72, artist.get_fontproperties())
+            return True
+        except ValueError:
+            return False
+    for artist in figure.findobj(Text):
+        text = artist.get_text()
+        if not isinstance(text, str) or artist.get_usetex() or not cbook.is_math_text(text) or parses(text, artist):
+            continue
+        roman = re.sub(r'\\text\s*\{', r'\\mathrm{', text)
+        artist.set_text(roman if parses(roman, artist) else re.sub(r'(?<!\\)\$', '', text))
+
 def korvane_tick_numbers(figure):
     # Tick numbers use a regular monospace face slightly below each axis's tick size.
     # Axes that label categories (group or variable names) keep their text face.
@@ -132,7 +166,8 @@ def korvane_tick_numbers(figure):
 
 QString MatplotlibFigureScriptBuilder::staticClosing()
 {
-    return QStringLiteral("korvane_axis_titles(fig)\n"
+    return QStringLiteral("korvane_math_texts(fig)\n"
+                          "korvane_axis_titles(fig)\n"
                           "korvane_tick_numbers(fig)\n"
                           "if args.save:\n"
                           "    fig.savefig(args.save, dpi=200)\n"

@@ -27,6 +27,9 @@ QString pythonNumber(double value);
 QString pythonString(const QString &text);
 /// "[" + the literals joined by ", " + "]".
 QString pythonStringList(const QStringList &texts);
+/// A comment line of @p text: line breaks and other control characters become blanks, so the
+/// text cannot end the comment.
+QString pythonComment(const QString &text);
 /// "[" + the decimal texts joined by ", " + "]".
 QString pythonIntList(const QList<qint64> &values);
 

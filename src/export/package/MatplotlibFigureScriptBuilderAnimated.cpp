@@ -51,7 +51,8 @@ QString animatedOpening(const QString &dataFileName)
 QString animatedTail(double framesPerSecond)
 {
     const QString rate = QStringLiteral("max(1, ") + pythonNumber(framesPerSecond) + QLatin1Char(')');
-    return QStringLiteral("korvane_tick_numbers(fig)\n"
+    return QStringLiteral("korvane_math_texts(fig)\n"
+                          "korvane_tick_numbers(fig)\n"
                           "animation = FuncAnimation(fig, update, frames=len(data['times']), interval=(1000 / ")
         + rate
         + QStringLiteral("), blit=False)\n"
@@ -117,6 +118,8 @@ QString MatplotlibFigureScriptBuilder::animatedLine(
     const QString markerEdge = snapshot.showsMarkers ? lineMarkerEdge(markerHex, snapshot.markerStyle) : QString();
 
     QString text = animatedOpening(dataFileName);
+    if (!snapshot.label.isEmpty())
+        text += pythonComment(QStringLiteral("times, x, y: the frames of ") + snapshot.label);
     text += QStringLiteral("fig, ax = plt.subplots(figsize=(8, 6), constrained_layout=True)\n");
     text += QStringLiteral("line, = ax.plot([], [], linestyle=") + lineStyle + QStringLiteral(", marker=") + marker
         + QStringLiteral(", markersize=") + pythonNumber(std::sqrt(std::max(snapshot.markerSize, 1.0)))
@@ -163,6 +166,8 @@ QString MatplotlibFigureScriptBuilder::animatedField(
     }
 
     QString text = animatedOpening(dataFileName);
+    if (!snapshot.title.isEmpty())
+        text += pythonComment(QStringLiteral("times, x, y, z: the frames of ") + snapshot.title);
     text += QStringLiteral("fig, ax = plt.subplots(figsize=(8, 6), constrained_layout=True)\n");
     text += QStringLiteral("extent = [data['x'][0], data['x'][-1], data['y'][0], data['y'][-1]]\n");
     text += QLatin1String(animatedFiniteLimits);

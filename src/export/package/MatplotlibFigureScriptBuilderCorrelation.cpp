@@ -39,9 +39,13 @@ QString correlationNetworkBlock(const MatplotlibStaticCorrelationSnapshot &snaps
                            "    edge_collection = LineCollection(edge_segments, colors=data['network_edge_colors'], "
                            "linewidths=data['network_edge_widths'], zorder=1)\n"
                            "    ax.add_collection(edge_collection)\n"
-                           "node_sizes = np.pi * np.square(data['network_node_radii'])\n"
-                           "ax.scatter(positions[:, 0], positions[:, 1], s=node_sizes, c=data['network_node_colors'], "
-                           "edgecolors='white', linewidths=1.2, zorder=2)\n");
+                           "# The radii are canvas units, as the positions are: drawn in data units the nodes\n"
+                           "# keep the application's size against the layout whatever the figure's size.\n"
+                           "node_diameters = 2 * data['network_node_radii']\n"
+                           "ax.add_collection(EllipseCollection(node_diameters, node_diameters, "
+                           "np.zeros(len(node_diameters)), units='xy', offsets=positions, "
+                           "offset_transform=ax.transData, facecolors=data['network_node_colors'], "
+                           "edgecolors='white', linewidths=1.2, zorder=2))\n");
     text += QStringLiteral("labels = ") + pythonStringList(labels) + QLatin1Char('\n');
     text += QStringLiteral("for index, label in enumerate(labels):\n"
                            "    ax.text(positions[index, 0], positions[index, 1], label, ha='center', va='center', "
@@ -117,13 +121,15 @@ QString MatplotlibFigureScriptBuilder::staticCorrelation(
     QString text = scriptOpening(dataFileName);
     text += QStringLiteral("from matplotlib.colors import LinearSegmentedColormap, Normalize\n"
                            "from matplotlib.cm import ScalarMappable\n"
-                           "from matplotlib.collections import LineCollection\n"
+                           "from matplotlib.collections import EllipseCollection, LineCollection\n"
                            "\n");
     text += QStringLiteral("correlation_cmap = LinearSegmentedColormap.from_list('korvane_correlation', ")
         + pythonStringList(snapshot.paletteHex) + QStringLiteral(")\n");
     text += QStringLiteral("correlation_norm = Normalize(vmin=-1.0, vmax=1.0)\n");
     text += QStringLiteral("fig, ax = plt.subplots(figsize=(") + pythonNumber(width) + QStringLiteral(", ")
         + pythonNumber(height) + QStringLiteral("), constrained_layout=True)\n");
+    text += pythonComment(
+        QStringLiteral("correlation_matrix: the correlations of ") + snapshot.labels.join(QStringLiteral(", ")));
     text += QStringLiteral("matrix = data['correlation_matrix']\n");
     text += snapshot.mode == MatplotlibCorrelationMode::network ? correlationNetworkBlock(snapshot)
                                                                 : correlogramBlock(snapshot);

@@ -69,6 +69,8 @@ QString static3DContour(
 QString static3DSurfaceBlock(const MatplotlibStatic3DSnapshot &snapshot, const Matplotlib3DSurfaceSnapshot &surface)
 {
     QString text;
+    if (!surface.source.isEmpty())
+        text += pythonComment(QStringLiteral("surface_x, surface_y, surface_z, surface_mask: ") + surface.source);
     text += QStringLiteral("surface_x, surface_y = np.meshgrid(data['surface_x'], data['surface_y'])\n");
     text += QStringLiteral("surface_z = np.ma.masked_where(data['surface_mask'] < 0.5, data['surface_z'])\n");
     const QString edge = surface.showsMesh ? QStringLiteral("to_rgba(") + pythonString(snapshot.axisColorHex)
@@ -118,6 +120,8 @@ QString static3DScatterBlock(
     const QString tail = QStringLiteral(", alpha=") + pythonNumber(scatter.opacity) + QStringLiteral(", label=")
         + pythonString(scatter.label) + QStringLiteral(")\n");
     QString text;
+    if (!scatter.label.isEmpty())
+        text += pythonComment(QStringLiteral("scatter_*_") + n + QStringLiteral(": the points of ") + scatter.label);
     if (scatter.colorValues && scatter.paletteHex && scatter.colorRange) {
         QStringList palette = *scatter.paletteHex;
         if (palette.size() == 1)
@@ -182,6 +186,8 @@ QString static3DLineBlock(const Matplotlib3DLineSnapshot &line, qsizetype i)
     const QString tail = QStringLiteral(", alpha=") + pythonNumber(line.opacity) + QStringLiteral(", label=")
         + pythonString(line.label) + QStringLiteral(")\n");
     QString text;
+    if (!line.label.isEmpty())
+        text += pythonComment(QStringLiteral("line_*_") + n + QStringLiteral(": the trajectory ") + line.label);
     if (line.colorValues) {
         const QString points = QStringLiteral("line_points_") + n;
         const QString artist = QStringLiteral("line_artist_") + n;

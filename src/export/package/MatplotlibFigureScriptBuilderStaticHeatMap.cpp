@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 // The script of a static heat map: the cells as one patch collection, its colour bar and
-// contours, the fitted surfaces with theirs, the overlays and their legend, then annotations,
-// titles, limits, grid, ticks, background and frame. The width follows the data's aspect.
+// contours, the fitted surfaces with theirs, the overlays, then annotations, titles, limits,
+// grid, ticks, background and frame, and last the overlays' legend once their markers are
+// scaled to the figure. The width follows the data's aspect.
 #include "export/package/MatplotlibFigureScriptBuilder.h"
 
 #include <algorithm>
@@ -62,7 +63,10 @@ QString heatMapFigureSize(const MatplotlibStaticHeatMapSnapshot &snapshot)
 
 QString heatMapCells(const MatplotlibStaticHeatMapSnapshot &snapshot)
 {
-    QString text = QStringLiteral(
+    QString text
+        = pythonComment(QStringLiteral("cell_x, cell_y, cell_width, cell_height, cell_z, cell_shape: the heat map of ")
+            + snapshot.title);
+    text += QStringLiteral(
         "patches = []\n"
         "for x, y, width, height, shape in zip(data['cell_x'], data['cell_y'], data['cell_width'], "
         "data['cell_height'], data['cell_shape']):\n"
@@ -112,7 +116,8 @@ QString heatMapFitLayer(
     const QString n = QString::number(i);
     const QString grid = heatMapData("fit_x_", i) + QStringLiteral(", ") + heatMapData("fit_y_", i)
         + QStringLiteral(", ") + heatMapData("fit_z_", i);
-    QString text;
+    QString text = pythonComment(QStringLiteral("fit_x_") + n + QStringLiteral(", fit_y_") + n
+        + QStringLiteral(", fit_z_") + n + QStringLiteral(": the fit ") + layer.colorbarLabel);
     if (layer.showsSurface) {
         text += QStringLiteral("fit_surface_") + n + QStringLiteral(" = ax.pcolormesh(") + grid
             + QStringLiteral(", shading='auto', cmap=") + pythonString(layer.colorMap) + QStringLiteral(", vmin=")
@@ -155,7 +160,9 @@ QString heatMapOverlay(const MatplotlibHeatMapOverlaySnapshot &overlay, qsizetyp
     const QString n = QString::number(k);
     const QString x = heatMapData("overlay_x_", k);
     const QString y = heatMapData("overlay_y_", k);
-    QString text;
+    QString text = pythonComment(QStringLiteral("overlay_x_") + n + QStringLiteral(", overlay_y_") + n
+        + QStringLiteral(": the overlay ")
+        + (overlay.label.isEmpty() ? QStringLiteral("Overlay ") + QString::number(k + 1) : overlay.label));
     if (overlay.showsLine && heatMapSmooth(overlay)) {
         text += QStringLiteral("overlay_path_") + n + QStringLiteral(" = catmull_rom_path(") + x + QStringLiteral(", ")
             + y + QStringLiteral(")\n");
@@ -172,8 +179,8 @@ QString heatMapOverlay(const MatplotlibHeatMapOverlaySnapshot &overlay, qsizetyp
     if (overlay.showsMarkers) {
         // The line already carries the label.
         const QString label = overlay.showsLine ? QString() : overlay.label;
-        text += QStringLiteral("ax.scatter(") + x + QStringLiteral(", ") + y + QStringLiteral(", color=")
-            + pythonString(overlay.colorHex) + QStringLiteral(", s=")
+        text += QStringLiteral("overlay_markers_") + n + QStringLiteral(" = ax.scatter(") + x + QStringLiteral(", ") + y
+            + QStringLiteral(", color=") + pythonString(overlay.colorHex) + QStringLiteral(", s=")
             + pythonNumber(overlay.markerSize * overlay.markerSize) + QStringLiteral(", marker=")
             + pythonString(overlay.markerStyle) + markerEdge(overlay.colorHex, overlay.markerStyle)
             + QStringLiteral(", label=") + pythonString(label) + QStringLiteral(")\n");
@@ -197,6 +204,28 @@ QString heatMapOverlayLegend(const MatplotlibStaticHeatMapSnapshot &snapshot)
                          "for text in overlay_legend.get_texts():\n")
         + QStringLiteral("    text.set_color(overlay_label_colors.get(text.get_text(), ")
         + pythonString(snapshot.tickColorHex) + QStringLiteral("))\n");
+}
+
+/// The overlays' markers scaled from the application's plot to this figure's, measured once
+/// the layout is done with the final fonts; nothing without markers or a canvas width.
+QString heatMapMarkerScaling(const MatplotlibStaticHeatMapSnapshot &snapshot)
+{
+    QString sizes;
+    for (qsizetype k = 0; k < snapshot.overlays.size(); ++k) {
+        const MatplotlibHeatMapOverlaySnapshot &overlay = snapshot.overlays[k];
+        if (overlay.showsMarkers) {
+            sizes += QStringLiteral("overlay_markers_") + QString::number(k) + QStringLiteral(".set_sizes([(")
+                + pythonNumber(overlay.markerSize) + QStringLiteral(" * canvas_scale) ** 2])\n");
+        }
+    }
+    if (sizes.isEmpty() || !(snapshot.canvasWidth > 0))
+        return {};
+    return QStringLiteral("korvane_math_texts(fig)\n"
+                          "korvane_axis_titles(fig)\n"
+                          "korvane_tick_numbers(fig)\n"
+                          "fig.canvas.draw()\n"
+                          "canvas_scale = ax.get_window_extent().width * 72 / fig.dpi / ")
+        + pythonNumber(snapshot.canvasWidth) + QLatin1Char('\n') + sizes;
 }
 
 QString heatMapAxes(const MatplotlibStaticHeatMapSnapshot &snapshot)
@@ -278,10 +307,12 @@ QString MatplotlibFigureScriptBuilder::staticHeatMap(
         text += heatMapFitLayer(snapshot.fitLayers[i], i, snapshot);
     for (qsizetype k = 0; k < snapshot.overlays.size(); ++k)
         text += heatMapOverlay(snapshot.overlays[k], k);
-    text += heatMapOverlayLegend(snapshot);
     for (const MatplotlibAnnotationSnapshot &annotation : snapshot.annotations)
         text += annotationScript(annotation);
     text += heatMapAxes(snapshot);
+    // The legend copies the markers' sizes when it is made, so it follows their scaling.
+    text += heatMapMarkerScaling(snapshot);
+    text += heatMapOverlayLegend(snapshot);
     text += staticClosing();
     return text;
 }

@@ -72,9 +72,17 @@ QString xySeriesBlock(const MatplotlibSeriesSnapshot &series, qsizetype n)
     const QString shownMarker = series.showsMarkers ? series.markerStyle : QStringLiteral("None");
 
     QString text;
+    if (!series.source.isEmpty()) {
+        QStringList arrays {QStringLiteral("x_") + QString::number(n)};
+        if (series.kind != Kind::verticalRule)
+            arrays.append(QStringLiteral("y_") + QString::number(n));
+        if (series.y2)
+            arrays.append(QStringLiteral("y2_") + QString::number(n));
+        text += pythonComment(arrays.join(QStringLiteral(", ")) + QStringLiteral(": ") + series.source);
+    }
     switch (series.kind) {
     case Kind::line:
-        text = artist + QStringLiteral(", = ") + axis + QStringLiteral(".plot(") + x + QStringLiteral(", ") + y
+        text += artist + QStringLiteral(", = ") + axis + QStringLiteral(".plot(") + x + QStringLiteral(", ") + y
             + QStringLiteral(", linestyle=") + strokeLinestyle(shownLineStyle, w) + QStringLiteral(", marker=")
             + pythonString(shownMarker) + QStringLiteral(", markersize=")
             + pythonNumber(std::sqrt(std::max(series.markerSize, 1.0)))
@@ -83,37 +91,41 @@ QString xySeriesBlock(const MatplotlibSeriesSnapshot &series, qsizetype n)
             + alpha + QStringLiteral(", label=") + label + QStringLiteral(")\n");
         break;
     case Kind::step:
-        text = artist + QStringLiteral(", = ") + axis + QStringLiteral(".step(") + x + QStringLiteral(", ") + y
+        text += artist + QStringLiteral(", = ") + axis + QStringLiteral(".step(") + x + QStringLiteral(", ") + y
             + QStringLiteral(", where=") + pythonString(series.stepWhere) + QStringLiteral(", linestyle=")
             + strokeLinestyle(shownLineStyle, w) + QStringLiteral(", color=") + color + QStringLiteral(", linewidth=")
             + width + QStringLiteral(", alpha=") + alpha + QStringLiteral(", label=") + label + QStringLiteral(")\n");
         break;
     case Kind::scatter:
-        text = artist + QStringLiteral(" = ") + axis + QStringLiteral(".scatter(") + x + QStringLiteral(", ") + y
+        text += artist + QStringLiteral(" = ") + axis + QStringLiteral(".scatter(") + x + QStringLiteral(", ") + y
             + QStringLiteral(", s=") + pythonNumber(series.markerSize) + QStringLiteral(", marker=")
             + pythonString(series.markerStyle) + QStringLiteral(", color=") + color
             + markerEdge(series.colorHex, series.markerStyle) + QStringLiteral(", alpha=") + alpha
             + QStringLiteral(", label=") + label + QStringLiteral(")\n");
         break;
     case Kind::bars:
-        text = artist + QStringLiteral(" = ") + axis + QStringLiteral(".bar(") + x + QStringLiteral(", ") + y
+        // Without a width matplotlib draws every bar 0.8 data units wide.
+        text += artist + QStringLiteral(" = ") + axis + QStringLiteral(".bar(") + x + QStringLiteral(", ") + y
+            + (series.barWidth
+                    ? QStringLiteral(", width=") + pythonNumber(*series.barWidth) + QStringLiteral(", align='center'")
+                    : QString())
             + QStringLiteral(", color=") + color + QStringLiteral(", alpha=") + alpha + QStringLiteral(", label=")
             + label + QStringLiteral(")\n");
         break;
     case Kind::stems:
-        text = artist + QStringLiteral(" = ") + axis + QStringLiteral(".vlines(") + x + QStringLiteral(", ")
+        text += artist + QStringLiteral(" = ") + axis + QStringLiteral(".vlines(") + x + QStringLiteral(", ")
             + pythonNumber(series.baselineY) + QStringLiteral(", ") + y + QStringLiteral(", color=") + color
             + QStringLiteral(", linewidth=") + width + QStringLiteral(", linestyles=")
             + strokeLinestyle(series.lineStyle, w) + QStringLiteral(", alpha=") + alpha + QStringLiteral(", label=")
             + label + QStringLiteral(")\n");
         break;
     case Kind::area:
-        text = artist + QStringLiteral(" = ") + axis + QStringLiteral(".fill_between(") + x + QStringLiteral(", ") + y
+        text += artist + QStringLiteral(" = ") + axis + QStringLiteral(".fill_between(") + x + QStringLiteral(", ") + y
             + QStringLiteral(", ") + y2 + QStringLiteral(", color=") + color + QStringLiteral(", alpha=") + alpha
             + QStringLiteral(", label=") + label + QStringLiteral(")\n");
         break;
     case Kind::errorBars:
-        text = artist + QStringLiteral(" = ") + axis + QStringLiteral(".errorbar(") + x + QStringLiteral(", ") + y
+        text += artist + QStringLiteral(" = ") + axis + QStringLiteral(".errorbar(") + x + QStringLiteral(", ") + y
             + QStringLiteral(", yerr=") + y2 + QStringLiteral(", fmt='none', ecolor=") + color
             + QStringLiteral(", elinewidth=") + width + QStringLiteral(", capsize=0, alpha=") + alpha
             + QStringLiteral(", label=") + label + QStringLiteral(")\n");
@@ -129,7 +141,7 @@ QString xySeriesBlock(const MatplotlibSeriesSnapshot &series, qsizetype n)
         }
         break;
     case Kind::verticalRule:
-        text = artist + QStringLiteral(" = ") + axis + QStringLiteral(".axvline(") + x + QStringLiteral("[0], color=")
+        text += artist + QStringLiteral(" = ") + axis + QStringLiteral(".axvline(") + x + QStringLiteral("[0], color=")
             + color + QStringLiteral(", linewidth=") + width + QStringLiteral(", linestyle=")
             + strokeLinestyle(series.lineStyle, w) + QStringLiteral(", alpha=") + alpha + QStringLiteral(", label=")
             + label + QStringLiteral(")\n");
@@ -243,7 +255,7 @@ QString MatplotlibFigureScriptBuilder::staticXY(const MatplotlibStaticXYSnapshot
         + pythonNumber(strokeWidth(solid, snapshot.tickWidth)) + QStringLiteral(")\n");
     text += QStringLiteral("    axes.tick_params(which='minor', width=")
         + pythonNumber(strokeWidth(solid, snapshot.minorTickWidth)) + QStringLiteral(")\n");
-    text += QStringLiteral("korvane_axis_titles(fig)\nkorvane_tick_numbers(fig)\n");
+    text += QStringLiteral("korvane_math_texts(fig)\nkorvane_axis_titles(fig)\nkorvane_tick_numbers(fig)\n");
     text += QLatin1String(xyTitleSpacing);
     text += staticClosing();
     return text;

@@ -23,6 +23,7 @@ namespace korvane::exporting {
 
 namespace {
 
+using MatplotlibExportSupport::cappedCount;
 using MatplotlibExportSupport::colorText;
 using model::Plot3DCard;
 using model::Variable;
@@ -53,10 +54,11 @@ QString static3DMarker(model::Plot3DPointSymbol symbol)
     return QStringLiteral("o");
 }
 
-/// A count of at least 2.
+/// Counts as the live scene draws them: 2 ... 12 ticks per axis, up to 24 surface contours,
+/// 2 ... 9 colour-bar ticks.
 int static3DTickCount(qint64 count)
 {
-    return int(std::clamp<qint64>(count, 2, std::numeric_limits<int>::max()));
+    return cappedCount(count, 2, 12);
 }
 
 /// Whether a point lies within the scene's set clip bounds; a NaN coordinate fails every
@@ -205,8 +207,9 @@ bool static3DSingleColorStyle(model::Plot3DSurfaceStyle style)
 Matplotlib3DSurfaceSnapshot static3DSurface(const model::Plot3DSurfaceSampler &sampler, const Plot3DCard &scene)
 {
     Matplotlib3DSurfaceSnapshot surface;
-    surface.xAxis = MatplotlibFigureSnapshotBuilder::axis(sampler.xMin, sampler.xMax, sampler.gridColumns);
-    surface.yAxis = MatplotlibFigureSnapshotBuilder::axis(sampler.yMin, sampler.yMax, sampler.gridRows);
+    // The sampler's own nodes: evenly spaced, or the lattice the samples lie on.
+    surface.xAxis = sampler.xCoordinates;
+    surface.yAxis = sampler.yCoordinates;
     QList<double> visibleHeights;
     for (const double y : std::as_const(surface.yAxis)) {
         for (const double x : std::as_const(surface.xAxis)) {
@@ -227,11 +230,11 @@ Matplotlib3DSurfaceSnapshot static3DSurface(const model::Plot3DSurfaceSampler &s
     surface.meshOpacity = scene.surfaceMeshOpacity;
     surface.showsContours = scene.contourVisible;
     surface.showsProjectedContours = scene.contourProjectedVisible;
-    surface.contourCount = static3DTickCount(scene.contourCount);
+    surface.contourCount = cappedCount(scene.contourCount, 2, 24);
     surface.contourOpacity = scene.contourOpacity;
     surface.showsColorbar = scene.colorbarVisible && !singleColor;
     surface.colorbarLabel = scene.colorbarLabel;
-    surface.colorbarTickCount = static3DTickCount(scene.colorbarTickCount);
+    surface.colorbarTickCount = cappedCount(scene.colorbarTickCount, 2, 9);
     surface.colorbarHorizontal = scene.colorbarOrientation == model::Plot3DColorbarOrientation::horizontal;
     surface.colorbarFontSize = scene.colorbarFontSize;
     surface.colorbarTextColorHex = colorText(scene.resolvedColorbarColor());
@@ -463,6 +466,7 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStatic3D(co
     std::function<double(double)> scaledHeight = [](double height) { return height; };
     if (sampler) {
         snapshot.surface = static3DSurface(*sampler, scene);
+        snapshot.surface->source = z->name + QStringLiteral(" over ") + x->name + QStringLiteral(", ") + y->name;
         const double span = sampler->heightMax - sampler->heightMin;
         lift = std::isfinite(span) && span > 0 ? std::max(0.12, 0.14 * span) : 0.05;
         scaledHeight = [center = sampler->zCenter, scale = sampler->heightScale](

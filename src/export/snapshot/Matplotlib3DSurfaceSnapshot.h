@@ -12,7 +12,7 @@
 
 namespace korvane::exporting {
 
-/// A height surface of a 3D scene on a regular grid.
+/// A height surface of a 3D scene on a grid: evenly spaced, or the lattice its samples lie on.
 struct Matplotlib3DSurfaceSnapshot
 {
     QList<double> xAxis;
@@ -39,6 +39,8 @@ struct Matplotlib3DSurfaceSnapshot
     bool colorbarHorizontal = false;
     double colorbarFontSize = 0.0;
     QString colorbarTextColorHex;
+    /// The variables the heights came from, named in a comment of the script.
+    QString source;
 
     friend bool operator==(const Matplotlib3DSurfaceSnapshot &, const Matplotlib3DSurfaceSnapshot &);
 };

@@ -162,7 +162,8 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildAnimatedFie
     field.colorMap = MatplotlibHeatMapSnapshotBuilder::matplotlibColorMap(visual.colorScheme);
     field.showsColorbar = visual.showsColorbar;
     field.showsContours = visual.showsContours;
-    field.contourCount = visual.contourCount;
+    // The live field draws 2 ... 30 contour levels.
+    field.contourCount = MatplotlibExportSupport::cappedCount(visual.contourCount, 2, 30);
     field.colorRangeMode = visual.colorRangeMode;
     field.manualColorMinimum = visual.manualColorMinimum;
     field.manualColorMaximum = visual.manualColorMaximum;

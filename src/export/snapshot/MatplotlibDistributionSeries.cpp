@@ -56,8 +56,11 @@ void appendHistogramSeries(MatplotlibStaticFigureBuild &build, const model::Figu
     const model::HistogramCard card = build.coloured(*stored, ref);
     const std::optional<QString> name = variableName(appState, card.variableId);
     if (build.visible(ref, OutputKind::data)) {
-        build.series.append(histogramLayer(binned->allCenters, binned->allDensities, card.histogramLegendLabel(name),
-            card.barColorData, card.vizStyle, card.barOpacity, card.lineWidth, card.lineStyle, card.scatterSymbolSize));
+        MatplotlibSeriesSnapshot bars = histogramLayer(binned->allCenters, binned->allDensities,
+            card.histogramLegendLabel(name), card.barColorData, card.vizStyle, card.barOpacity, card.lineWidth,
+            card.lineStyle, card.scatterSymbolSize);
+        bars.barWidth = histogramBarWidth(*binned);
+        build.series.append(bars);
     }
     if (!build.visible(ref, OutputKind::fit))
         return;
@@ -86,9 +89,11 @@ void appendHistogramCustomFitSeries(MatplotlibStaticFigureBuild &build, const mo
     const model::HistogramCustomFitCard card = build.coloured(*stored, ref);
     if (card.showHistogram) {
         // The bars' marker size is fixed, whatever the card holds.
-        build.series.append(
-            histogramLayer(binned->allCenters, binned->allDensities, labelOr(card.dataLabel, "Histogram"),
-                card.customFitColorData, card.vizStyle, card.barOpacity, card.lineWidth, card.lineStyle, 22.5));
+        MatplotlibSeriesSnapshot bars
+            = histogramLayer(binned->allCenters, binned->allDensities, labelOr(card.dataLabel, "Histogram"),
+                card.customFitColorData, card.vizStyle, card.barOpacity, card.lineWidth, card.lineStyle, 22.5);
+        bars.barWidth = histogramBarWidth(*binned);
+        build.series.append(bars);
     }
     if (card.showCustomFit) {
         const model::CustomFitResult *fit = model::resultFor(appState.histogramCustomResults(), ref.cardUUID);

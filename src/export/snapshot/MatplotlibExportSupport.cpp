@@ -6,6 +6,7 @@
 #include "model/figure/Figure.h"
 #include "model/text/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvane::exporting::MatplotlibExportSupport {
@@ -72,6 +73,11 @@ MatplotlibSeriesSnapshot baseSeries()
     series.markerStyle = QStringLiteral("o");
     series.stepWhere = QStringLiteral("mid");
     return series;
+}
+
+int cappedCount(qint64 count, int minimum, int maximum)
+{
+    return int(std::clamp<qint64>(count, minimum, maximum));
 }
 
 QString labelOr(const QString &label, const char *fallback)
@@ -188,6 +194,20 @@ MatplotlibSeriesSnapshot histogramLayer(const QList<double> &x, const QList<doub
         break;
     }
     return series;
+}
+
+std::optional<double> histogramBarWidth(const model::HistogramBinnedData &bins)
+{
+    const QList<double> &edges = bins.edges;
+    const QList<double> &centers = bins.allCenters;
+    // The engine's bins are equal, so the edges' span over the bin count is each bin's width.
+    if (edges.size() >= 2 && edges.size() == bins.allDensities.size() + 1)
+        return (edges.last() - edges.first()) / double(edges.size() - 1);
+    if (centers.size() == 1)
+        return 0.01;
+    if (centers.size() >= 2)
+        return std::max(0.9 * (centers[1] - centers[0]), 1e-6);
+    return std::nullopt;
 }
 
 std::optional<double> extrapolatedLinearBound(const QString &text, bool enabled)

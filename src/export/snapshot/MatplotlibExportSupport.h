@@ -7,6 +7,7 @@
 #include "export/snapshot/MatplotlibSeriesSnapshot.h"
 #include "export/snapshot/MatplotlibStaticXYSnapshot.h"
 #include "model/cards/HistogramCard.h"
+#include "model/results/HistogramBinnedData.h"
 #include "model/results/PlotPoint.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
@@ -44,6 +45,11 @@ QString markerCode(model::PlotSymbolType symbol);
 /// "mid", no second Y, no caps and no legend group.
 MatplotlibSeriesSnapshot baseSeries();
 
+/// A count written into a script, within what the application itself draws: @p count
+/// clamped to @p minimum ... @p maximum, so a stored count the controls never offer cannot
+/// make matplotlib draw millions of levels or ticks.
+int cappedCount(qint64 count, int minimum, int maximum);
+
 /// @p label, or @p fallback when it is empty.
 QString labelOr(const QString &label, const char *fallback);
 /// Ends the build with missingData and @p detail.
@@ -73,6 +79,11 @@ void applyStaticAppearance(
 MatplotlibSeriesSnapshot histogramLayer(const QList<double> &x, const QList<double> &y, const QString &label,
     const model::CodableColor &color, model::HistogramVizStyle style, double opacity, double lineWidth,
     model::LineStyle lineStyle, double markerSize);
+
+/// The width a histogram's bars are drawn with, as the live canvas draws them: the bins' width
+/// when the edges bound every bin, else 90 % of the spacing of the first two centres (0.01 for
+/// a single bin); none without bins.
+std::optional<double> histogramBarWidth(const model::HistogramBinnedData &bins);
 
 /// A bound typed on a log10 axis as a linear value: 10 to the typed number; none when not
 /// @p enabled, not a number or not finite.

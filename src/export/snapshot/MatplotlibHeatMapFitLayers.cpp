@@ -37,27 +37,15 @@ QList<double> heatMapDefaultFractions()
     return fractions;
 }
 
-QList<double> heatMapSorted(QList<double> levels)
-{
-    std::sort(levels.begin(), levels.end());
-    return levels;
-}
+/// Sigma levels beyond this many all lie within a hair of the offset (exp(-64^2 / 2) is 0 in
+/// doubles); the cap keeps a huge stored multiple from looping for ever.
+constexpr qint64 heatMapMaximumSigmaLevels = 64;
 
-QList<double> heatMapWithoutDuplicates(const QList<double> &levels)
-{
-    QList<double> result;
-    for (const double level : levels) {
-        if (!result.contains(level))
-            result.append(level);
-    }
-    return result;
-}
-
-/// exp(-k^2 / 2) for k = 1 ... max(1, sigmaMax), each mapped through @p level.
+/// exp(-k^2 / 2) for k = 1 ... max(1, sigmaMax) (at most 64), each mapped through @p level.
 template <typename Level> QList<double> heatMapSigmaLevels(qint64 sigmaMax, const Level &level)
 {
     QList<double> levels;
-    for (qint64 k = 1; k <= std::max<qint64>(1, sigmaMax); ++k)
+    for (qint64 k = 1; k <= std::clamp<qint64>(sigmaMax, 1, heatMapMaximumSigmaLevels); ++k)
         levels.append(level(std::exp(-double(k * k) / 2.0)));
     return levels;
 }
@@ -459,18 +447,18 @@ QList<double> fitContourLevels(
     const auto scaled = [&](double factor) { return offset + peakScale * factor; };
     switch (mode) {
     case HeatMapFitContourMode::sigma:
-        return heatMapSorted(heatMapSigmaLevels(sigmaMax, scaled));
+        return MatplotlibHeatMapSnapshotBuilder::ascendingLevels(heatMapSigmaLevels(sigmaMax, scaled));
     case HeatMapFitContourMode::fraction:
-        return heatMapSorted(heatMapFractionLevels(text, scaled));
+        return MatplotlibHeatMapSnapshotBuilder::ascendingLevels(heatMapFractionLevels(text, scaled));
     case HeatMapFitContourMode::value:
         break;
     }
-    QList<double> levels = heatMapWithoutDuplicates(parsedContourLevels(text));
+    QList<double> levels = parsedContourLevels(text);
     if (levels.isEmpty() && peakSum != 0.0 && !std::isnan(peakSum)) {
         for (int i = 1; i <= 8; ++i)
             levels.append(std::min(offset, offset + peakSum) + std::abs(peakSum) * double(i) / 9.0);
     }
-    return heatMapSorted(levels);
+    return MatplotlibHeatMapSnapshotBuilder::ascendingLevels(std::move(levels));
 }
 
 QList<double> customFitContourLevels(
@@ -479,13 +467,13 @@ QList<double> customFitContourLevels(
     const auto spanned = [&](double factor) { return zMin + (zMax - zMin) * factor; };
     switch (mode) {
     case HeatMapFitContourMode::sigma:
-        return heatMapSorted(heatMapSigmaLevels(sigmaMax, spanned));
+        return MatplotlibHeatMapSnapshotBuilder::ascendingLevels(heatMapSigmaLevels(sigmaMax, spanned));
     case HeatMapFitContourMode::fraction:
-        return heatMapSorted(heatMapFractionLevels(text, spanned));
+        return MatplotlibHeatMapSnapshotBuilder::ascendingLevels(heatMapFractionLevels(text, spanned));
     case HeatMapFitContourMode::value:
         break;
     }
-    return heatMapSorted(heatMapWithoutDuplicates(parsedContourLevels(text)));
+    return MatplotlibHeatMapSnapshotBuilder::ascendingLevels(parsedContourLevels(text));
 }
 
 bool heatMapFit(const model::HeatMapFitCardCommon &fit, const model::HeatMapCard &heatMap)

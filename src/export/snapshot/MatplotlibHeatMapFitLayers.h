@@ -83,10 +83,11 @@ QString resolvedCustomColorbarTitle(const model::HeatMapCustomFitCard &card);
 /// The finite numbers of a level text whose pieces are separated by commas, blanks or line
 /// breaks (not tabs), in text order.
 QList<double> parsedContourLevels(const QString &text);
-/// The contour levels of a Gaussian or mixture layer, ascending.
+/// The contour levels of a Gaussian or mixture layer, ascending, each once; the sigma mode
+/// draws at most 64.
 QList<double> fitContourLevels(model::HeatMapFitContourMode mode, const QString &text, qint64 sigmaMax, double offset,
     double peakScale, double peakSum);
-/// The contour levels of a custom layer over its colour range, ascending.
+/// The contour levels of a custom layer over its colour range, ascending, each once.
 QList<double> customFitContourLevels(
     model::HeatMapFitContourMode mode, const QString &text, qint64 sigmaMax, double zMin, double zMax);
 

@@ -70,10 +70,17 @@ QList<double> MatplotlibHeatMapSnapshotBuilder::contourLevels(const QString &tex
 {
     QList<double> levels;
     for (const QString &piece : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const std::optional<double> level = model::parseNumber(piece.trimmed());
-        if (level && std::isfinite(*level))
+        if (const std::optional<double> level = model::parseNumber(piece.trimmed()))
             levels.append(*level);
     }
+    return ascendingLevels(std::move(levels));
+}
+
+QList<double> MatplotlibHeatMapSnapshotBuilder::ascendingLevels(QList<double> levels)
+{
+    levels.removeIf([](double level) { return !std::isfinite(level); });
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
 }
 
@@ -145,7 +152,8 @@ MatplotlibStaticHeatMapSnapshot heatMapPayload(
     snapshot.colorbarHorizontal = std::abs(card.legendRotation - 90.0) <= 0.5;
     snapshot.showsContours = card.showGridContours;
     snapshot.contourLevels = MatplotlibHeatMapSnapshotBuilder::contourLevels(card.gridContourLevelsText);
-    snapshot.contourCount = int(std::max<qint64>(card.gridContourLevelCount, 2));
+    // The card's steppers offer 2 ... 20 levels and ticks.
+    snapshot.contourCount = MatplotlibExportSupport::cappedCount(card.gridContourLevelCount, 2, 20);
     snapshot.contourColorHex = colorText(card.gridContourColor);
     snapshot.contourLineWidth = card.gridContourLineWidth;
     snapshot.showsContourLabels = card.showGridContourValues;
@@ -156,13 +164,15 @@ MatplotlibStaticHeatMapSnapshot heatMapPayload(
     snapshot.borderColorHex = colorText(card.borderColorData);
     snapshot.borderWidth = card.borderThickness;
     snapshot.showsTicks = card.showTicks;
-    snapshot.xTickCount = int(std::max<qint64>(card.xTickCount, 2));
-    snapshot.yTickCount = int(std::max<qint64>(card.yTickCount, 2));
+    snapshot.xTickCount = MatplotlibExportSupport::cappedCount(card.xTickCount, 2, 20);
+    snapshot.yTickCount = MatplotlibExportSupport::cappedCount(card.yTickCount, 2, 20);
     snapshot.showsGridX = card.showGridX;
     snapshot.showsGridY = card.showGridY;
     snapshot.tickColorHex = colorText(card.tickColorData);
     snapshot.xLabelFontSize = card.xAxisLabelFontSize;
     snapshot.yLabelFontSize = card.yAxisLabelFontSize;
+    // The live plot's natural width, at least 240 points.
+    snapshot.canvasWidth = card.plotWidth > 240.0 ? card.plotWidth : 240.0;
     snapshot.xLabelColorHex = colorText(card.xAxisLabelColor);
     snapshot.yLabelColorHex = colorText(card.yAxisLabelColor);
     snapshot.colorbarFontSize = card.legendFontSize;

@@ -21,7 +21,11 @@ QString matplotlibColorMap(const QString &colorScheme);
 /// widened to max(5 % of the lower end, 0.5) when both ends are equal.
 MatplotlibClosedRange colorRange(const model::HeatMapCard &card, const model::HeatMapData &grid);
 
-/// The finite numbers of a comma-separated level text, in text order, repeats kept.
+/// The finite numbers of a comma-separated level text, ascending, each once: matplotlib
+/// refuses levels that do not increase.
 QList<double> contourLevels(const QString &text);
+
+/// The finite @p levels ascending, exact repeats dropped.
+QList<double> ascendingLevels(QList<double> levels);
 
 } // namespace korvane::exporting::MatplotlibHeatMapSnapshotBuilder

@@ -48,6 +48,10 @@ struct MatplotlibSeriesSnapshot
     MatplotlibAxisSide axisSide = MatplotlibAxisSide::left;
     /// Series with equal groups share one legend entry; absent gives an entry of its own.
     std::optional<QString> legendGroup;
+    /// Full width of each bar in X data units, centred on its x; absent leaves matplotlib's.
+    std::optional<double> barWidth;
+    /// The card the arrays came from, named in a comment of the script; empty names none.
+    QString source;
 
     /// Field by field; numbers compare as numbers, so a NaN never equals anything.
     friend bool operator==(const MatplotlibSeriesSnapshot &, const MatplotlibSeriesSnapshot &);

@@ -13,11 +13,11 @@ auto static3DFieldsOf(const Matplotlib3DSurfaceSnapshot &surface)
 {
     const auto &[xAxis, yAxis, z, colorRange, validMask, paletteHex, fixedColorHex, showsMesh, meshOpacity,
         showsContours, showsProjectedContours, contourCount, contourOpacity, showsColorbar, colorbarLabel,
-        colorbarTickCount, colorbarHorizontal, colorbarFontSize, colorbarTextColorHex]
+        colorbarTickCount, colorbarHorizontal, colorbarFontSize, colorbarTextColorHex, source]
         = surface;
     return std::tie(xAxis, yAxis, z, colorRange, validMask, paletteHex, fixedColorHex, showsMesh, meshOpacity,
         showsContours, showsProjectedContours, contourCount, contourOpacity, showsColorbar, colorbarLabel,
-        colorbarTickCount, colorbarHorizontal, colorbarFontSize, colorbarTextColorHex);
+        colorbarTickCount, colorbarHorizontal, colorbarFontSize, colorbarTextColorHex, source);
 }
 
 auto static3DFieldsOf(const Matplotlib3DScatterSnapshot &scatter)

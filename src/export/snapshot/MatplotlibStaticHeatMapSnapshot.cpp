@@ -35,14 +35,15 @@ auto heatMapFieldsOf(const MatplotlibStaticHeatMapSnapshot &snapshot)
         showsHeatMap, showsColorbar, colorbarHorizontal, showsContours, contourLevels, contourCount, contourColorHex,
         contourLineWidth, showsContourLabels, contourLabelColorHex, backgroundHex, showsBorder, borderColorHex,
         borderWidth, showsTicks, xTickCount, yTickCount, showsGridX, showsGridY, tickColorHex, xLabelFontSize,
-        yLabelFontSize, xLabelColorHex, yLabelColorHex, colorbarFontSize, colorbarTextColorHex, annotations]
+        yLabelFontSize, xLabelColorHex, yLabelColorHex, colorbarFontSize, colorbarTextColorHex, annotations,
+        canvasWidth]
         = snapshot;
     return std::tie(title, xLabel, yLabel, colorbarLabel, colorMap, cells, overlays, fitLayers, xRange, yRange,
         colorRange, showsHeatMap, showsColorbar, colorbarHorizontal, showsContours, contourLevels, contourCount,
         contourColorHex, contourLineWidth, showsContourLabels, contourLabelColorHex, backgroundHex, showsBorder,
         borderColorHex, borderWidth, showsTicks, xTickCount, yTickCount, showsGridX, showsGridY, tickColorHex,
         xLabelFontSize, yLabelFontSize, xLabelColorHex, yLabelColorHex, colorbarFontSize, colorbarTextColorHex,
-        annotations);
+        annotations, canvasWidth);
 }
 
 } // namespace

@@ -54,7 +54,8 @@ struct MatplotlibHeatMapOverlaySnapshot
     double lineWidth = 0.0;
     QString lineStyle;
     QString markerStyle;
-    /// A length in points, unlike the area of an XY series.
+    /// A length in the application's plot points (see canvasWidth), unlike the area of an XY
+    /// series.
     double markerSize = 0.0;
     bool showsLine = false;
     bool showsMarkers = false;
@@ -143,6 +144,9 @@ struct MatplotlibStaticHeatMapSnapshot
     double colorbarFontSize = 0.0;
     QString colorbarTextColorHex;
     QList<MatplotlibAnnotationSnapshot> annotations;
+    /// Width in points of the plot the application draws, which the overlays' marker sizes are
+    /// measured on; the script scales them to its own plot. 0 leaves them as points.
+    double canvasWidth = 0.0;
 
     /// Field by field; numbers compare as numbers, so a NaN never equals anything.
     friend bool operator==(const MatplotlibStaticHeatMapSnapshot &, const MatplotlibStaticHeatMapSnapshot &);

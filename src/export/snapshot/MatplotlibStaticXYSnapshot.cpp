@@ -12,10 +12,10 @@ namespace {
 auto xyFieldsOf(const MatplotlibSeriesSnapshot &series)
 {
     const auto &[label, x, y, colorHex, lineWidth, showsLine, showsMarkers, kind, y2, opacity, lineStyle, markerSize,
-        markerStyle, stepWhere, baselineY, capSize, axisSide, legendGroup]
+        markerStyle, stepWhere, baselineY, capSize, axisSide, legendGroup, barWidth, source]
         = series;
     return std::tie(label, x, y, colorHex, lineWidth, showsLine, showsMarkers, kind, y2, opacity, lineStyle, markerSize,
-        markerStyle, stepWhere, baselineY, capSize, axisSide, legendGroup);
+        markerStyle, stepWhere, baselineY, capSize, axisSide, legendGroup, barWidth, source);
 }
 
 auto xyFieldsOf(const MatplotlibStaticXYSnapshot &snapshot)

@@ -6,6 +6,7 @@
 #include "export/snapshot/MatplotlibStaticFigureBuild_p.h"
 #include "model/annotation/AnnotationManager.h"
 #include "model/cards/DualAxisCard.h"
+#include "model/figure/FigureCardDisplayTitle.h"
 #include "model/figure/FigureCatalogInput.h"
 #include "model/figure/FigureLayerCatalog.h"
 #include "model/figure/FigureSeriesColorOwner.h"
@@ -505,6 +506,7 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStaticFigur
 {
     MatplotlibStaticFigureBuild build {figure, appState,
         model::FigureLayerCatalog::resolvedSeriesColors(figure.id, appState.catalogInput()), {}, {}, false};
+    const model::FigureCatalogInput catalog = appState.catalogInput();
     for (const model::FigureCardEntry &entry : entries) {
         const qsizetype before = build.series.size();
         switch (entry.ref.kind) {
@@ -551,6 +553,10 @@ MatplotlibFigureExportSnapshot MatplotlibFigureSnapshotBuilder::buildStaticFigur
         }
         if (build.series.size() == before)
             throw MatplotlibFigureExportError::missingData(QStringLiteral("A visible layer has nothing to export."));
+        // The script names the card each series' arrays came from.
+        const QString source = model::figureCardDisplayTitle(entry.ref, catalog);
+        for (qsizetype n = before; n < build.series.size(); ++n)
+            build.series[n].source = source;
     }
     const bool anyPoints = std::any_of(build.series.cbegin(), build.series.cend(),
         [](const MatplotlibSeriesSnapshot &each) { return !each.x.isEmpty(); });

@@ -68,11 +68,11 @@ std::optional<Plot3DSurfaceSampler> Plot3DSurfaceSampler::fromSamples(
 
     qsizetype columns = 0;
     qsizetype rows = 0;
+    Plot3DSurfaceGridChoice choice;
     if (configuration.autoSurfaceResolution) {
-        const Plot3DSurfaceResolution resolution
-            = Plot3DSurfaceResolutionPolicy::automaticResolution(statistics.count, statistics.aspectRatio());
-        columns = resolution.binsX;
-        rows = resolution.binsY;
+        choice = Plot3DSurfaceResolutionPolicy::automaticGrid(xValues, yValues, zValues, statistics);
+        columns = choice.resolution.binsX;
+        rows = choice.resolution.binsY;
     } else {
         columns = qsizetype(std::clamp<qint64>(configuration.binsX, 10, 240));
         rows = qsizetype(std::clamp<qint64>(configuration.binsY, 10, 240));
@@ -88,15 +88,24 @@ std::optional<Plot3DSurfaceSampler> Plot3DSurfaceSampler::fromSamples(
         ? std::pair(statistics.yMin - 0.5, statistics.yMax + 0.5)
         : std::pair(statistics.yMin, statistics.yMax);
 
+    // On a lattice every sample sits on its own node.
+    const bool onLattice = !choice.xNodes.isEmpty();
+    const auto column = [&](double x) {
+        return onLattice ? Plot3DSurfaceResolutionPolicy::latticeNode(choice.xNodes, x)
+                         : surfaceSamplerNode(x, xLow, xHigh - xLow, columns);
+    };
+    const auto row = [&](double y) {
+        return onLattice ? Plot3DSurfaceResolutionPolicy::latticeNode(choice.yNodes, y)
+                         : surfaceSamplerNode(y, yLow, yHigh - yLow, rows);
+    };
     QList<double> sums(columns * rows, 0.0);
     QList<qint64> counts(columns * rows, 0);
     for (qsizetype i = 0; i < n; ++i) {
         if (!used(i))
             continue;
-        const qsizetype column = surfaceSamplerNode(xValues[i], xLow, xHigh - xLow, columns);
-        const qsizetype row = surfaceSamplerNode(yValues[i], yLow, yHigh - yLow, rows);
-        sums[row * columns + column] += zValues[i];
-        ++counts[row * columns + column];
+        const qsizetype node = row(yValues[i]) * columns + column(xValues[i]);
+        sums[node] += zValues[i];
+        ++counts[node];
     }
 
     Plot3DSurfaceSampler sampler;
@@ -123,8 +132,8 @@ std::optional<Plot3DSurfaceSampler> Plot3DSurfaceSampler::fromSamples(
         : surfaceSamplerWidened(statistics.zMin, statistics.zMax);
     std::tie(sampler.visualHeightMin, sampler.visualHeightMax)
         = surfaceSamplerWidened(statistics.zMin, statistics.zMax);
-    sampler.xCoordinates = surfaceSamplerCoordinates(xLow, xHigh, columns);
-    sampler.yCoordinates = surfaceSamplerCoordinates(yLow, yHigh, rows);
+    sampler.xCoordinates = onLattice ? choice.xNodes : surfaceSamplerCoordinates(xLow, xHigh, columns);
+    sampler.yCoordinates = onLattice ? choice.yNodes : surfaceSamplerCoordinates(yLow, yHigh, rows);
     sampler.contentSignature = signature(sampler.xCoordinates, sampler.yCoordinates, sampler.values);
     sampler.xMin = xLow;
     sampler.xMax = xHigh;

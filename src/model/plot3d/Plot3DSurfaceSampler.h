@@ -40,6 +40,7 @@ struct Plot3DSurfaceSampler
     /// Scaled node heights row by row, X fastest (row r, column c at r * columnCount + c);
     /// NaN marks a node without a height.
     QList<double> values;
+    /// The nodes' coordinates, increasing.
     QList<double> xCoordinates;
     QList<double> yCoordinates;
     qsizetype columnCount = 0;
@@ -65,6 +66,8 @@ struct Plot3DSurfaceSampler
 
     /// Bins the finite (x, y, z) triples among the first n values (n = the shortest length)
     /// onto a regular grid, averaging the samples of each node; none without such a triple.
+    /// An automatic grid is Plot3DSurfaceResolutionPolicy::automaticGrid: samples on a lattice
+    /// get its nodes, which need not be evenly spaced.
     static std::optional<Plot3DSurfaceSampler> fromSamples(const Plot3DSurfaceSamplingConfiguration &configuration,
         const QList<double> &xValues, const QList<double> &yValues, const QList<double> &zValues);
 

@@ -220,6 +220,9 @@ TEST(MatplotlibAnimatedScriptTest, LineEndsWithTheAnimationAtTheSnapshotsRate)
                        "        parser.error('Animated figures support --save output.gif or output.mp4')\n"
                        "else:\n"
                        "    plt.show()\n")));
+    // The frames' arrays name the card they came from; TeX is repaired before anything draws.
+    EXPECT_TRUE(script.contains(QStringLiteral("# times, x, y: the frames of u\nfig, ax = plt.subplots(")));
+    EXPECT_TRUE(script.contains(QStringLiteral("korvane_math_texts(fig)\nkorvane_tick_numbers(fig)\nanimation = ")));
     EXPECT_TRUE(script.contains(QStringLiteral("ax.grid(True, alpha=0.25)\nax.legend()\n\ndef update(frame):\n"
                                                "    line.set_data(data['x'][frame], data['y'][frame])\n")));
 }
@@ -232,6 +235,7 @@ TEST(MatplotlibAnimatedScriptTest, FieldColourRangeContoursAndTitle)
     EXPECT_TRUE(lines.contains(QStringLiteral("contours = []")));
     EXPECT_TRUE(lines.contains(QStringLiteral("    if contours:")));
     EXPECT_TRUE(lines.contains(QStringLiteral("ax.set_title(\"Heat\")")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("# times, x, y, z: the frames of Heat")));
     EXPECT_FALSE(lines.contains(QStringLiteral("ax.legend()")));
 
     field.colorRangeMode = model::AnimatedFieldColorRangeMode::perFrame;
@@ -262,6 +266,7 @@ TEST(MatplotlibAnimatedScriptTest, FieldColourRangeContoursAndTitle)
     EXPECT_TRUE(lines.contains(QStringLiteral("vmin, vmax = -2.0, 0.5")));
     EXPECT_FALSE(lines.contains(QStringLiteral("    image.set_clim(*finite_limits(data['z'][frame]))")));
     EXPECT_TRUE(lines.contains(QStringLiteral("ax.set_title(\"\")")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("# times")).isEmpty()) << "an untitled field names nothing";
     EXPECT_TRUE(lines.contains(QStringLiteral("    spine.set_linewidth(0.0)")));
 }
 

@@ -158,11 +158,14 @@ TEST(MatplotlibChartsScriptTest, FigureSpansTheBoard)
         for (const auto &frame : c.frames)
             panels.append(chartPanel(categoricalChart(), frame));
         const QString script = boardScript(panels);
-        EXPECT_TRUE(script.contains(utf8("from matplotlib.patches import Patch, Rectangle\n\n") + utf8(c.line)))
-            << c.line;
+        EXPECT_TRUE(script.contains(utf8(c.line) + utf8("korvane_panels = []\n"))) << c.line;
+        EXPECT_TRUE(script.contains(utf8("from matplotlib.patches import Patch, Rectangle\n\ndef korvane_shorten(")));
         EXPECT_EQ(script.contains(utf8("fig.add_axes")), !c.frames.isEmpty());
-        EXPECT_TRUE(script.endsWith(utf8("korvane_axis_titles(fig)\nkorvane_tick_numbers(fig)\nif args.save:\n"
-                                         "    fig.savefig(args.save, dpi=200)\nelse:\n    plt.show()\n")));
+        // The panels are fitted with the final fonts, before the figure is saved.
+        EXPECT_TRUE(
+            script.endsWith(utf8("korvane_tick_numbers(fig)\nkorvane_fit_panels(fig, korvane_panels)\n"
+                                 "korvane_math_texts(fig)\nkorvane_axis_titles(fig)\nkorvane_tick_numbers(fig)\n"
+                                 "if args.save:\n    fig.savefig(args.save, dpi=200)\nelse:\n    plt.show()\n")));
     }
 }
 
@@ -176,21 +179,34 @@ TEST(MatplotlibChartsScriptTest, PanelBlockPlacesFramesAndTitles)
     second.title = QString();
     second.subtitleWeight = model::DistributionTextWeight::bold;
     const QString script = boardScript({first, second});
-    EXPECT_TRUE(script.contains(utf8(R"py(ax = fig.add_axes([0.0, 0.5, 0.5, 0.5], facecolor="#FFFFFF")
-ax.set_zorder(2.0)
-for spine in ax.spines.values():
+    // The panel's frame fills its rectangle; the chart's axes start there and are fitted inside.
+    EXPECT_TRUE(script.contains(utf8(R"py(panel = fig.add_axes([0.0, 0.5, 0.5, 0.5], facecolor="#FFFFFF")
+panel.set_zorder(2.0)
+panel.set_xticks([])
+panel.set_yticks([])
+for spine in panel.spines.values():
     spine.set_color("#000000")
     spine.set_linewidth(0.0)
+ax = fig.add_axes([0.0, 0.5, 0.5, 0.5], facecolor="#FFFFFF")
+ax.set_zorder(2.0)
 ax.set_title("Panel", color="#000000", fontsize=16.0, fontweight="semibold", pad=10)
+korvane_panels.append((ax, [0.0, 0.5, 0.5, 0.5], [ax.title]))
+# chart_values_0: Panel
 values = data['chart_values_0']
 )py")));
-    EXPECT_TRUE(script.contains(utf8(R"py(ax = fig.add_axes([0.5, 0.0, 0.5, 0.5], facecolor="#FFFFFF")
-ax.set_zorder(1.0)
-for spine in ax.spines.values():
+    EXPECT_TRUE(script.contains(utf8(R"py(panel = fig.add_axes([0.5, 0.0, 0.5, 0.5], facecolor="#FFFFFF")
+panel.set_zorder(1.0)
+panel.set_xticks([])
+panel.set_yticks([])
+for spine in panel.spines.values():
     spine.set_color("#000000")
     spine.set_linewidth(1.5)
+ax = fig.add_axes([0.5, 0.0, 0.5, 0.5], facecolor="#FFFFFF")
+ax.set_zorder(1.0)
 ax.set_title("", color="#000000", fontsize=16.0, fontweight="semibold", pad=22)
-ax.text(0.5, 1.01, " ", transform=ax.transAxes, ha='center', va='bottom', color="#555555", fontsize=12.0, fontweight="bold")
+subtitle = ax.text(0.5, 1.01, " ", transform=ax.transAxes, ha='center', va='bottom', color="#555555", fontsize=12.0, fontweight="bold")
+korvane_panels.append((ax, [0.5, 0.0, 0.5, 0.5], [ax.title, subtitle]))
+# chart_values_1: panel 2
 values = data['chart_values_1']
 )py")));
     second.borderWidth = 0.6;
@@ -203,9 +219,9 @@ TEST(MatplotlibChartsScriptTest, PieAndDonutLabelsRingsAndCentre)
     pie.sliceLabelFontSize = 9;
     EXPECT_TRUE(boardScript({chartPanel(pie)}).contains(utf8(R"py(values = data['chart_values_0']
 slice_labels = ["A\n25%", "B\n25%", "C\n50%"]
-wedges, texts = ax.pie(values, labels=slice_labels, colors=["#4E79A7", "#F28E2B"], startangle=90, counterclock=False, wedgeprops={'width': 1.0})[:2]
+wedges, texts = ax.pie(values, labels=slice_labels, colors=["#4E79A7", "#F28E2B"], startangle=90, counterclock=False, labeldistance=0.62, textprops={'ha': 'center', 'va': 'center'}, wedgeprops={'width': 1.0})[:2]
 plt.setp(texts, color="#FFFFFF", fontsize=9.0)
-legend = ax.legend(wedges, ["A\n1 · 25%", "B\n1 · 25%", "C\n2 · 50%"], loc='center right', bbox_to_anchor=(0.98, 0.5), frameon=False, fontsize=11.0)
+legend = ax.legend(wedges, ["A\n1 · 25%", "B\n1 · 25%", "C\n2 · 50%"], loc='center left', bbox_to_anchor=(1.02, 0.5), frameon=False, fontsize=11.0)
 plt.setp(legend.get_texts(), color="#000000")
 ax.set_aspect('equal')
 )py")));
@@ -247,11 +263,19 @@ ax.set_aspect('equal')
     auto donut = categoricalChart(ChartKind::donut);
     donut.showTotal = false;
     donut.total = 123.456;
-    for (const auto &[hole, ring] :
-        {std::pair {0.0, "0.95"}, {0.99, "0.05"}, {0.55, "0.44999999999999996"}, {chartsNaN, "0.95"}}) {
+    const struct
+    {
+        double hole;
+        const char *ring;
+        const char *labelRadius;
+    } donuts[] = {{0.0, "0.95", "0.525"}, {0.99, "0.05", "0.975"}, {0.55, "0.44999999999999996", "0.775"},
+        {chartsNaN, "0.95", "0.525"}};
+    for (const auto &[hole, ring, labelRadius] : donuts) {
         donut.holeRatio = hole;
         const QString script = boardScript({chartPanel(donut)});
         EXPECT_TRUE(script.contains(utf8("wedgeprops={'width': ") + utf8(ring) + utf8("})[:2]\n"))) << ring;
+        // The labels stand mid-ring.
+        EXPECT_TRUE(script.contains(utf8("labeldistance=") + utf8(labelRadius) + utf8(", "))) << labelRadius;
         EXPECT_TRUE(script.contains(
             utf8(R"py(ax.text(0, 0.08, 'Total', ha='center', va='center', color="#000000", fontsize=12.0)
 ax.text(0, -0.10, "123.5", ha='center', va='center', color="#000000", fontsize=18.0, fontweight='bold')
@@ -275,7 +299,7 @@ for category_index, category in enumerate(category_labels):
     bottoms += values[:, category_index]
 ax.set_xticks(positions, bucket_labels, rotation=30, ha='right')
 ax.xaxis._korvane_category_axis = True
-legend = ax.legend(loc='upper right', frameon=False, fontsize=11.0)
+legend = ax.legend(loc='center left', bbox_to_anchor=(1.02, 0.5), frameon=False, fontsize=11.0)
 plt.setp(legend.get_texts(), color="#000000")
 ax.text(0.98, 0.96, "Sum: 123.5", transform=ax.transAxes, ha='right', va='top', color="#000000", fontsize=18.0, fontweight='bold')
 ax.grid(axis='y', alpha=0.22)

@@ -140,11 +140,12 @@ TEST(MatplotlibCorrelationScriptTest, CorrelogramDrawsTheLowerTriangle)
     auto snapshot = correlationSnapshot();
     snapshot.threshold = 0;
     const QString script = staticCorrelation(snapshot, utf8("c_data.npz"));
-    EXPECT_TRUE(script.contains(utf8(R"py(from matplotlib.collections import LineCollection
+    EXPECT_TRUE(script.contains(utf8(R"py(from matplotlib.collections import EllipseCollection, LineCollection
 
 correlation_cmap = LinearSegmentedColormap.from_list('korvane_correlation', ["#2166AC", "#F7F7F7", "#B2182B"])
 correlation_norm = Normalize(vmin=-1.0, vmax=1.0)
 fig, ax = plt.subplots(figsize=(7.326315789473684, 6.526315789473684), constrained_layout=True)
+# correlation_matrix: the correlations of a, b, c
 matrix = data['correlation_matrix']
 hidden_mask = np.triu(np.ones_like(matrix, dtype=bool), k=0)
 masked_matrix = np.ma.array(matrix, mask=hidden_mask)
@@ -168,6 +169,7 @@ colorbar = fig.colorbar(legend_mappable, ax=ax, shrink=0.72, pad=0.05)
 colorbar.set_ticks([-1.0, 1.0])
 colorbar.set_label("Correlation", fontsize=10.0, color="#000000")
 colorbar.ax.tick_params(labelsize=10.0, colors="#000000")
+korvane_math_texts(fig)
 korvane_axis_titles(fig)
 )py")));
     EXPECT_FALSE(script.contains(utf8("positions")));
@@ -188,8 +190,10 @@ if len(edge_indices):
     edge_segments = positions[edge_indices]
     edge_collection = LineCollection(edge_segments, colors=data['network_edge_colors'], linewidths=data['network_edge_widths'], zorder=1)
     ax.add_collection(edge_collection)
-node_sizes = np.pi * np.square(data['network_node_radii'])
-ax.scatter(positions[:, 0], positions[:, 1], s=node_sizes, c=data['network_node_colors'], edgecolors='white', linewidths=1.2, zorder=2)
+# The radii are canvas units, as the positions are: drawn in data units the nodes
+# keep the application's size against the layout whatever the figure's size.
+node_diameters = 2 * data['network_node_radii']
+ax.add_collection(EllipseCollection(node_diameters, node_diameters, np.zeros(len(node_diameters)), units='xy', offsets=positions, offset_transform=ax.transData, facecolors=data['network_node_colors'], edgecolors='white', linewidths=1.2, zorder=2))
 labels = ["a", "b", "c"]
 for index, label in enumerate(labels):
     ax.text(positions[index, 0], positions[index, 1], label, ha='center', va='center', fontsize=12.0, color="#000000", zorder=3)

@@ -209,14 +209,25 @@ TEST_F(MatplotlibPackageWriterTest, AnIncompleteRollbackNamesEveryRestoreThatFai
     auto outcome = write(QStringLiteral("fig"));
     ASSERT_FALSE(outcome.isSuccess());
     ASSERT_TRUE(outcome.failure().exportError);
-    EXPECT_EQ(outcome.failure().description,
-        QStringLiteral("The generated Matplotlib package could not be validated. Export promotion failed (E), and "
-                       "rollback was incomplete: script: R1; data: R2."));
     ASSERT_EQ(restores.size(), 2);
     EXPECT_EQ(restores[0], std::pair(QStringLiteral("fig.py"), std::optional(QStringLiteral("previous-fig.py"))));
     EXPECT_EQ(
         restores[1], std::pair(QStringLiteral("fig_data.npz"), std::optional(QStringLiteral("previous-fig_data.npz"))));
-    EXPECT_EQ(folderEntries(folder()).size(), 3) << "no staging folder outlives the write";
+    // The backups are the only copies of the earlier package left: their folder stays, named in
+    // the message, and holds nothing else.
+    const QStringList entries = folderEntries(folder());
+    ASSERT_EQ(entries.size(), 4) << entries.join(QLatin1Char(' ')).toStdString();
+    const QString staging = entries.first();
+    EXPECT_TRUE(staging.startsWith(QStringLiteral(".korvane-matplotlib-")));
+    const QString kept = inFolder(staging);
+    EXPECT_EQ(outcome.failure().description,
+        QStringLiteral("The generated Matplotlib package could not be validated. Export promotion failed (E), and "
+                       "rollback was incomplete: script: R1; data: R2. The earlier files are kept in \"")
+            + kept + QStringLiteral("\"."));
+    EXPECT_EQ(folderEntries(kept),
+        (QStringList {QStringLiteral("previous-fig.py"), QStringLiteral("previous-fig_data.npz")}));
+    EXPECT_EQ(fileBytes(QDir(kept).filePath(QStringLiteral("previous-fig.py"))), QByteArray("old script"));
+    EXPECT_EQ(fileBytes(QDir(kept).filePath(QStringLiteral("previous-fig_data.npz"))), QByteArray("old data"));
 
     // Without earlier files the restores get no backup, and one failure is named alone.
     QDir(folder()).removeRecursively();
@@ -235,6 +246,8 @@ TEST_F(MatplotlibPackageWriterTest, AnIncompleteRollbackNamesEveryRestoreThatFai
     ASSERT_EQ(restores.size(), 2);
     EXPECT_FALSE(restores[0].second);
     EXPECT_FALSE(restores[1].second);
+    EXPECT_TRUE(folderEntries(folder()).filter(QStringLiteral(".korvane-matplotlib-")).isEmpty())
+        << "with no earlier files there is nothing to keep";
 }
 
 TEST_F(MatplotlibPackageWriterTest, NothingIsReportedOnceTheContextIsGone)

@@ -263,14 +263,23 @@ def korvane_marker_edges(rgba):
     edges[~dark, :3] = rgba[~dark, :3] * 0.6799999999999999
     return edges
 )py")));
-    EXPECT_EQ(opening.count(QLatin1Char('\n')), 10 + 45 + 16);
-    EXPECT_EQ(staticClosing(), utf8(R"py(korvane_axis_titles(fig)
+    // The opening, the font helpers with the TeX repair, the marker helpers.
+    EXPECT_EQ(opening.count(QLatin1Char('\n')), 10 + 45 + 22 + 16);
+    EXPECT_EQ(staticClosing(), utf8(R"py(korvane_math_texts(fig)
+korvane_axis_titles(fig)
 korvane_tick_numbers(fig)
 if args.save:
     fig.savefig(args.save, dpi=200)
 else:
     plt.show()
 )py"));
+}
+
+TEST(MatplotlibScriptPiecesTest, CommentsCannotEndEarly)
+{
+    EXPECT_EQ(pythonComment(utf8("x_0, y_0: Signal")), utf8("# x_0, y_0: Signal\n"));
+    // A card title is user text: a line break in it must not start a line of code.
+    EXPECT_EQ(pythonComment(utf8("a\nimport os\r\u2028b\tc")), utf8("# a import os  b c\n"));
 }
 
 } // namespace

@@ -133,10 +133,11 @@ TEST(MatplotlibStatic3DScriptTest, PointLayersWithColoursShadowsAndStems)
     scene.scatters = {plain, mapped};
     const QStringList lines = static3DLines(scene);
     const qsizetype begin = lines.indexOf(utf8("    axis.pane.set_edgecolor(\"#FFFFFF\")")) + 1;
-    EXPECT_EQ(lines.mid(begin, 13),
-        (QStringList {utf8("scatter_0 = ax.scatter(data['scatter_x_0'], data['scatter_y_0'], data['scatter_z_0'], "
-                           "s=13.5, marker=\"o\", color=\"#FF9500\", edgecolors=[korvane_marker_edge(\"#FF9500\")], "
-                           "linewidths=KORVANE_MARKER_EDGE_WIDTH, alpha=0.8, label=\"points\")"),
+    EXPECT_EQ(lines.mid(begin, 15),
+        (QStringList {utf8("# scatter_*_0: the points of points"),
+            utf8("scatter_0 = ax.scatter(data['scatter_x_0'], data['scatter_y_0'], data['scatter_z_0'], "
+                 "s=13.5, marker=\"o\", color=\"#FF9500\", edgecolors=[korvane_marker_edge(\"#FF9500\")], "
+                 "linewidths=KORVANE_MARKER_EDGE_WIDTH, alpha=0.8, label=\"points\")"),
             utf8("ax.scatter(data['scatter_x_0'], data['scatter_y_0'], np.full_like(data['scatter_z_0'], 1.0), "
                  "s=13.5, marker=\"s\", color=\"#32ADE6\", alpha=0.4)"),
             utf8("stem_segments_0 = np.stack((np.column_stack((data['scatter_x_0'], data['scatter_y_0'], "
@@ -144,6 +145,7 @@ TEST(MatplotlibStatic3DScriptTest, PointLayersWithColoursShadowsAndStems)
                  "data['scatter_y_0'], data['scatter_z_0']))), axis=1)"),
             utf8("ax.add_collection3d(Line3DCollection(stem_segments_0, colors=\"#FF9500\", linewidths=0.25, "
                  "linestyles=[(0, (0.04, 4.0))], capstyle='round', alpha=0.36000000000000004))"),
+            utf8("# scatter_*_1: the points of mapped"),
             utf8("scatter_cmap_1 = LinearSegmentedColormap.from_list('korvane_scatter_1', [\"#FF0000\", "
                  "\"#FF0000\"])"),
             utf8("scatter_norm_1 = Normalize(vmin=1.0, vmax=2.0)"),

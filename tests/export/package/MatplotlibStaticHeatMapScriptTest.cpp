@@ -37,11 +37,13 @@ TEST(MatplotlibStaticHeatMapScriptTest, DrawsCellsFitLayersOverlaysAndTheFrame)
         (QStringList {"from matplotlib.collections import PatchCollection", "from matplotlib.colors import Normalize",
             "from matplotlib.patches import Rectangle, Polygon, PathPatch", "from matplotlib.path import Path",
             "from matplotlib.ticker import MaxNLocator", ""}));
-    EXPECT_EQ(heatMapBlock(lines, "x_span", "patches = []"),
+    EXPECT_EQ(heatMapBlock(lines, "x_span", "# cell_x"),
         (QStringList {"x_span = abs(10.0 - 0.0)", "y_span = abs(2.0 - 0.0)",
             "data_aspect = np.clip(x_span / max(y_span, np.finfo(float).eps), 0.75, 1.6)", "figure_height = 6.0 + 0.0",
             "plot_width = 6.0 * data_aspect", "figure_width = plot_width + 2.0",
             "fig, ax = plt.subplots(figsize=(figure_width, figure_height), constrained_layout=True)"}));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("# cell_x, cell_y, cell_width, cell_height, cell_z, cell_shape: the heat map of Field")));
     EXPECT_EQ(heatMapBlock(lines, "norm = ", "ax.set_title"),
         (QStringList {
             "norm = Normalize(vmin=1.0, vmax=3.0)",
@@ -56,6 +58,7 @@ TEST(MatplotlibStaticHeatMapScriptTest, DrawsCellsFitLayersOverlaysAndTheFrame)
             "    contours = ax.tricontour(data['cell_x'][finite], data['cell_y'][finite], data['cell_z'][finite], "
             "levels=5, colors=\"#FFFFFF\", linewidths=1.0)",
             "    ax.clabel(contours, inline=True, colors=\"#FFFFFF\")",
+            "# fit_x_0, fit_y_0, fit_z_0: the fit Gaussian fit",
             "fit_surface_0 = ax.pcolormesh(data['fit_x_0'], data['fit_y_0'], data['fit_z_0'], shading='auto', "
             "cmap=\"turbo\", vmin=0.0, vmax=2.0, alpha=1.0, zorder=1)",
             "fit_colorbar_0 = fig.colorbar(fit_surface_0, ax=ax, orientation='vertical')",
@@ -65,24 +68,43 @@ TEST(MatplotlibStaticHeatMapScriptTest, DrawsCellsFitLayersOverlaysAndTheFrame)
             "ax.clabel(fit_contours_0, inline=True, colors=\"#FF00FF\", fmt='%.3g')",
             "ax.scatter(data['fit_center_x_0'], data['fit_center_y_0'], marker='+', s=36.0, color=\"#FF00FF\", "
             "linewidths=1.5, zorder=4)",
+            "# overlay_x_0, overlay_y_0: the overlay track",
             "overlay_path_0 = catmull_rom_path(data['overlay_x_0'], data['overlay_y_0'])",
             "ax.add_patch(PathPatch(overlay_path_0, fill=False, color=\"#FF0000\", linestyle=(0, (0.01, 3.0)), "
             "linewidth=1.0, capstyle='round', label=\"track\"))",
-            "ax.scatter(data['overlay_x_0'], data['overlay_y_0'], color=\"#FF0000\", s=36.0, marker=\"D\", "
-            "edgecolors=[korvane_marker_edge(\"#FF0000\")], linewidths=KORVANE_MARKER_EDGE_WIDTH, label=\"\")",
-            "overlay_label_colors = {\"track\": \"#00FF00\"}",
-            "overlay_legend = ax.legend()",
-            "for text in overlay_legend.get_texts():",
-            "    text.set_color(overlay_label_colors.get(text.get_text(), \"#000000\"))",
+            "overlay_markers_0 = ax.scatter(data['overlay_x_0'], data['overlay_y_0'], color=\"#FF0000\", s=36.0, "
+            "marker=\"D\", edgecolors=[korvane_marker_edge(\"#FF0000\")], linewidths=KORVANE_MARKER_EDGE_WIDTH, "
+            "label=\"\")",
         }));
-    EXPECT_EQ(heatMapBlock(lines, "ax.set_title", "korvane_axis_titles"),
+    EXPECT_EQ(heatMapBlock(lines, "ax.set_title", "korvane_math_texts"),
         (QStringList {"ax.set_title(\"Field\")", "ax.set_xlabel(\"x\", fontsize=14.0, color=\"#000000\")",
             "ax.set_ylabel(\"y\", fontsize=14.0, color=\"#000000\")", "ax.set_xlim(0.0, 10.0)", "ax.set_ylim(0.0, 2.0)",
             "ax.grid(False)", "ax.xaxis.set_major_locator(MaxNLocator(5))",
             "ax.yaxis.set_major_locator(MaxNLocator(5))", "ax.tick_params(colors=\"#000000\")",
             "ax.set_facecolor(\"#EEEEEE\")", "for spine in ax.spines.values():", "    spine.set_visible(True)",
-            "    spine.set_color(\"#000000\")", "    spine.set_linewidth(0.5)"}));
+            "    spine.set_color(\"#000000\")", "    spine.set_linewidth(0.5)",
+            // The legend comes last: it copies the markers' sizes when it is made.
+            "overlay_label_colors = {\"track\": \"#00FF00\"}", "overlay_legend = ax.legend()",
+            "for text in overlay_legend.get_texts():",
+            "    text.set_color(overlay_label_colors.get(text.get_text(), \"#000000\"))"}));
     EXPECT_TRUE(lines.contains(QStringLiteral("def catmull_rom_path(x, y):")));
+}
+
+TEST(MatplotlibStaticHeatMapScriptTest, OverlayMarkersAreScaledFromTheApplicationsPlot)
+{
+    // Marker sizes are lengths on the application's plot, 460 points wide: measured once the
+    // layout is done, they are scaled to the figure's plot before the legend copies them.
+    MatplotlibStaticHeatMapSnapshot map = heatMapOfFourCells();
+    map.canvasWidth = 460;
+    map.overlays.append(map.overlays.first());
+    map.overlays[1].showsMarkers = false;
+    map.overlays.append(map.overlays.first());
+    map.overlays[2].markerSize = 22.5;
+    EXPECT_EQ(heatMapBlock(heatMapLines(map), "for spine in ax.spines", "overlay_label_colors").mid(4),
+        (QStringList {"korvane_math_texts(fig)", "korvane_axis_titles(fig)", "korvane_tick_numbers(fig)",
+            "fig.canvas.draw()", "canvas_scale = ax.get_window_extent().width * 72 / fig.dpi / 460.0",
+            "overlay_markers_0.set_sizes([(6.0 * canvas_scale) ** 2])",
+            "overlay_markers_2.set_sizes([(22.5 * canvas_scale) ** 2])"}));
 }
 
 TEST(MatplotlibStaticHeatMapScriptTest, SizeContoursZOrdersAndTicksFollowTheSnapshot)

@@ -97,6 +97,25 @@ TEST(MatplotlibStaticXYScriptTest, OneLinePerSeriesKind)
     EXPECT_EQ(lines, expected);
 }
 
+TEST(MatplotlibStaticXYScriptTest, BarsTakeTheirWidthAndArraysNameTheirCard)
+{
+    // Without a width matplotlib draws every bar 0.8 data units wide, whatever the bins.
+    auto bars = xySeries(Kind::bars, {0.1, 0.3}, {1, 2});
+    bars.barWidth = 0.2;
+    bars.source = utf8("Histogram of v");
+    auto band = xySeries(Kind::area, {0}, {0});
+    band.y2 = QList<double> {1};
+    band.source = utf8("Band\nimport os");
+    const QStringList lines = drawingLines(staticXY(xyOf({bars, band}), QStringLiteral("f_data.npz")));
+    EXPECT_EQ(lines.mid(0, 4),
+        (QStringList {utf8("# x_0, y_0: Histogram of v"),
+            utf8(
+                R"py(artist_0 = ax.bar(data['x_0'], data['y_0'], width=0.2, align='center', color="#1F77B4", alpha=1.0, label=""))py"),
+            utf8("# x_1, y_1, y2_1: Band import os"),
+            utf8(
+                R"py(artist_1 = ax.fill_between(data['x_1'], data['y_1'], data['y2_1'], color="#1F77B4", alpha=1.0, label=""))py")}));
+}
+
 TEST(MatplotlibStaticXYScriptTest, LegendGroupsShareOneEntry)
 {
     auto grouped = [](const char *label) {
@@ -160,6 +179,7 @@ for spine in ax.spines.values():
 for axes in fig.axes:
     axes.tick_params(which='major', width=2.5)
     axes.tick_params(which='minor', width=0.0)
+korvane_math_texts(fig)
 korvane_axis_titles(fig)
 korvane_tick_numbers(fig)
 fig.canvas.draw()
@@ -177,6 +197,7 @@ for title_axis in fig.axes:
     else:
         overlap = max(box.x1 for box in tick_boxes) - title_box.x0
     title_axis.yaxis.labelpad += max(0, overlap * 72 / fig.dpi + 4)
+korvane_math_texts(fig)
 korvane_axis_titles(fig)
 korvane_tick_numbers(fig)
 if args.save:

@@ -211,6 +211,7 @@ TEST_F(Matplotlib3DSnapshotBuilderTest, ShownSurfaceWithOverlayAndLiftedTrajecto
     scene.colorbarLabel = QStringLiteral(" Height ");
     scene.colorbarTickCount = 12;
     scene.contourCount = 1;
+    scene.xTickCount = qint64(1) << 40;
     auto overlay = scatterCard("overlay");
     overlay.zVariableId.reset(); // over a surface the card's own sources are not read
     overlay.usesScalarColor = true;
@@ -238,7 +239,9 @@ TEST_F(Matplotlib3DSnapshotBuilderTest, ShownSurfaceWithOverlayAndLiftedTrajecto
     EXPECT_EQ(surface.contourCount, 2);
     EXPECT_TRUE(surface.showsColorbar);
     EXPECT_EQ(surface.colorbarLabel, QStringLiteral(" Height "));
-    EXPECT_EQ(surface.colorbarTickCount, 12);
+    // The live scene draws at most 9 colour-bar ticks and 12 axis ticks.
+    EXPECT_EQ(surface.colorbarTickCount, 9);
+    EXPECT_EQ(snapshot.xTickCount, 12);
 
     EXPECT_EQ(snapshot.xRange, (MatplotlibClosedRange {0, 3}));
     EXPECT_EQ(snapshot.yRange, (MatplotlibClosedRange {10, 13}));

@@ -224,7 +224,7 @@ TEST_F(MatplotlibAnimatedSnapshotTest, FieldExportsEveryFrameWithTheCardsLook)
     expected.zFrames = {{0, 10, 20, 1, 11, 21}, {0, -10, -20, -1, -11, -21}};
     expected.showsColorbar = false;
     expected.showsContours = true;
-    expected.contourCount = 0;
+    expected.contourCount = 2;
     expected.colorRangeMode = model::AnimatedFieldColorRangeMode::manual;
     expected.manualColorMinimum = -5;
     expected.manualColorMaximum = 5;

@@ -69,6 +69,8 @@ TEST_F(MatplotlibDistributionSeriesTest, HistogramsDrawBarsAndTheChosenFit)
     ASSERT_EQ(seriesLabels(series), QStringList {"height"});
     EXPECT_EQ(series[0].kind, Kind::step);
     EXPECT_EQ(series[0].y, (QList<double> {0.5, 0.5}));
+    // The script names the card the arrays came from.
+    EXPECT_EQ(series[0].source, QStringLiteral("height"));
 
     hide(model::AnalysisCardKind::histogram, card.id, OutputKind::data);
     EXPECT_EQ(staticFigureError(), missingData("A visible layer has nothing to export."));

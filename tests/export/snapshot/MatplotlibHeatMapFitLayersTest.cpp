@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace korvane;
 using namespace korvane::exporting::MatplotlibHeatMapFitLayers;
@@ -51,6 +53,9 @@ TEST(MatplotlibHeatMapFitLayersTest, GaussianContourLevelsFollowTheirMode)
         {"eight defaults below a negative sum", Mode::value, "", 3, 1, -9, -9, {-7, -6, -5, -4, -3, -2, -1, 0}},
         {"no defaults without a sum", Mode::value, "", 3, 1, 0, 0, {}},
         {"no defaults for a NaN sum", Mode::value, "x, inf", 3, 1, 1, std::nan(""), {}},
+        {"repeated fractions once", Mode::fraction, "0.5 0.5,0.2", 3, 0, 10, 10, {2, 5}},
+        {"a flat peak gives one sigma level", Mode::sigma, "", 3, 1, 0, 0, {1}},
+        {"a negative peak still ascends", Mode::sigma, "", 2, 0, -1, -1, {-std::exp(-0.5), -std::exp(-2.0)}},
     };
     for (const auto &c : cases) {
         expectLevels(fitContourLevels(c.mode, QString::fromUtf8(c.text), c.sigmaMax, c.offset, c.peakScale, c.peakSum),
@@ -66,6 +71,24 @@ TEST(MatplotlibHeatMapFitLayersTest, CustomContourLevelsSpanTheColourRange)
     expectLevels(customFitContourLevels(Mode::fraction, {}, 3, 0, 1).mid(0, 2), {0.1, 0.2}, "default fractions");
     expectLevels(customFitContourLevels(Mode::value, {}, 3, 0, 1), {}, "no default values");
     expectLevels(customFitContourLevels(Mode::value, QStringLiteral("4,2,4"), 3, 0, 1), {2, 4}, "values");
+    expectLevels(customFitContourLevels(Mode::fraction, QStringLiteral("0.3,0.3"), 3, 0, 1), {0.3}, "repeats");
+}
+
+TEST(MatplotlibHeatMapFitLayersTest, SigmaLevelsStopAtSixtyFour)
+{
+    // A stored multiple of 2^62 used to loop on the main thread; the far levels all round to
+    // the offset and are drawn once.
+    for (const qint64 sigmaMax : {qint64(64), qint64(1) << 62, std::numeric_limits<qint64>::max()}) {
+        const QList<double> levels = fitContourLevels(Mode::sigma, {}, sigmaMax, 1, 2, 2);
+        ASSERT_FALSE(levels.isEmpty());
+        EXPECT_LE(levels.size(), 64) << sigmaMax;
+        EXPECT_TRUE(std::is_sorted(levels.cbegin(), levels.cend()));
+        EXPECT_EQ(std::adjacent_find(levels.cbegin(), levels.cend()), levels.cend());
+        EXPECT_DOUBLE_EQ(levels.last(), 1 + 2 * std::exp(-0.5));
+        const QList<double> spanned = customFitContourLevels(Mode::sigma, {}, sigmaMax, 0, 1);
+        EXPECT_LE(spanned.size(), 64) << sigmaMax;
+        EXPECT_TRUE(std::is_sorted(spanned.cbegin(), spanned.cend()));
+    }
 }
 
 TEST(MatplotlibHeatMapFitLayersTest, GridAxesAndSurfaces)
@@ -243,7 +266,10 @@ TEST(MatplotlibHeatMapSnapshotBuilderTest, ColourMapsLevelsAndColourRange)
     for (const auto &[stored, matplotlib] : maps)
         EXPECT_EQ(matplotlibColorMap(QString::fromUtf8(stored)), QString::fromUtf8(matplotlib)) << stored;
 
-    EXPECT_EQ(contourLevels(QStringLiteral(" 2, x,,1\n, 2 ,nan")), (QList<double> {2, 1, 2}));
+    EXPECT_EQ(contourLevels(QStringLiteral(" 2, x,,1\n, 2 ,nan")), (QList<double> {1, 2}));
+    EXPECT_EQ(contourLevels(QStringLiteral(" 3, 1, , x, 3 ")), (QList<double> {1, 3}));
+    EXPECT_EQ(contourLevels(QStringLiteral("3, 1, 1")), (QList<double> {1, 3}));
+    EXPECT_EQ(contourLevels(QStringLiteral("0, inf, -5, 0")), (QList<double> {-5, 0}));
 
     model::HeatMapCard card;
     model::HeatMapData grid;

@@ -242,7 +242,7 @@ TEST_F(MatplotlibHeatMapBuilderTest, CellsOverlaysStylingAndAnnotationsComeFromT
     map.gridContourLevelsText = QStringLiteral("3, 1,3");
     map.gridContourLevelCount = 1;
     map.xTickCount = 0;
-    map.yTickCount = 7;
+    map.yTickCount = qint64(1) << 40;
     map.backgroundColorData = {0, 0, 0, 0.0005};
     map.showGridContours = true;
     const QUuid id = addMaps();
@@ -279,9 +279,10 @@ TEST_F(MatplotlibHeatMapBuilderTest, CellsOverlaysStylingAndAnnotationsComeFromT
     EXPECT_TRUE(snapshot.showsHeatMap);
     EXPECT_TRUE(snapshot.showsColorbar);
     EXPECT_TRUE(snapshot.colorbarHorizontal);
-    EXPECT_EQ(snapshot.contourLevels, (QList<double> {3, 1, 3}));
+    EXPECT_EQ(snapshot.contourLevels, (QList<double> {1, 3}));
     EXPECT_EQ(snapshot.contourCount, 2);
-    EXPECT_EQ(std::tuple(snapshot.xTickCount, snapshot.yTickCount), std::tuple(2, 7));
+    // The steppers' largest count: a huge stored one no longer wraps round as an int.
+    EXPECT_EQ(std::tuple(snapshot.xTickCount, snapshot.yTickCount), std::tuple(2, 20));
     EXPECT_FALSE(snapshot.backgroundHex);
     EXPECT_TRUE(snapshot.fitLayers.isEmpty());
     ASSERT_EQ(snapshot.annotations.size(), 1);

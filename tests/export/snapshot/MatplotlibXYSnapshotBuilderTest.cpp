@@ -483,6 +483,34 @@ TEST(MatplotlibExportSupportTest, SmallLayerBuilders)
         EXPECT_EQ(layer.lineStyle, QStringLiteral("korvane-fine-dotted"));
     }
 
+    // Bars as wide as their bins: from the edges when they bound every bin, else as the live
+    // canvas draws them without edges.
+    struct WidthCase
+    {
+        QList<double> edges;
+        QList<double> centers;
+        std::optional<double> width;
+    };
+    const WidthCase widths[] = {
+        {{0, 0.2, 0.4, 0.6}, {0.1, 0.3, 0.5}, 0.2},
+        {{-3, 3}, {0}, 6},
+        {{0, 1}, {0.5, 1.5, 2.5}, 0.9},
+        {{}, {7}, 0.01},
+        {{}, {2, 2}, 1e-6},
+        {{}, {}, std::nullopt},
+    };
+    for (const WidthCase &each : widths) {
+        model::HistogramBinnedData bins;
+        bins.edges = each.edges;
+        bins.allCenters = each.centers;
+        bins.allDensities = QList<double>(each.centers.size(), 1.0);
+        const std::optional<double> width = histogramBarWidth(bins);
+        ASSERT_EQ(width.has_value(), each.width.has_value()) << each.centers.size();
+        if (width) {
+            EXPECT_DOUBLE_EQ(*width, *each.width) << each.centers.size();
+        }
+    }
+
     const model::PlotSymbolType symbols[]
         = {model::PlotSymbolType::circle, model::PlotSymbolType::square, model::PlotSymbolType::diamond,
             model::PlotSymbolType::triangle, model::PlotSymbolType::plus, model::PlotSymbolType::cross};

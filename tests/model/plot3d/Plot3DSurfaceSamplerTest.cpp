@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -183,7 +184,11 @@ TEST(Plot3DSurfaceSampler, DegenerateSamples)
     EXPECT_EQ((std::array {sampler->visualHeightMin, sampler->visualHeightMax}), (std::array {3., 5.}));
 
     // The automatic grid follows the point count.
-    const auto automatic = Plot3DSurfaceSampler::fromSamples({}, {0, 1}, {0, 1}, {0, 1});
+    QList<double> scattered;
+    for (int i = 0; i < 300; ++i)
+        scattered.append(std::sin(i * 1.7) * 10);
+    QList<double> shifted = scattered.mid(1) + QList<double> {0.5};
+    const auto automatic = Plot3DSurfaceSampler::fromSamples({}, scattered, shifted, scattered);
     ASSERT_TRUE(automatic);
     EXPECT_EQ((std::array {automatic->columnCount, automatic->rowCount}), (std::array<qsizetype, 2> {40, 40}));
 
@@ -214,4 +219,66 @@ TEST(Plot3DSurfaceOverlayPointResolver, NodesInsideTheClipBox)
         (QList<Plot3DSurfaceOverlayPoint> {{1, 10, 10}, {2, 10, 20}}));
     scene.clipYMin = 10.5;
     EXPECT_TRUE(Plot3DSurfaceOverlayPointResolver::points(sampler, scene).isEmpty());
+}
+
+TEST(Plot3DSurfaceSampler, AutomaticGridTakesTheLatticeOfTheSamples)
+{
+    // z(x, y) on a 20 x 20 lattice: the evenly spaced automatic grid of 40 per side left every
+    // other node empty, so no cell had four heights.
+    QList<double> xs, ys, zs;
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            xs.append(column * 0.5);
+            ys.append(100 + row * 3);
+            zs.append(column + row);
+        }
+    }
+    const auto lattice = Plot3DSurfaceSampler::fromSamples({}, xs, ys, zs);
+    ASSERT_TRUE(lattice);
+    EXPECT_EQ((std::array {lattice->columnCount, lattice->rowCount}), (std::array<qsizetype, 2> {20, 20}));
+    EXPECT_EQ(lattice->xCoordinates.mid(0, 3), (QList<double> {0, 0.5, 1}));
+    EXPECT_EQ(lattice->yCoordinates.last(), 157);
+    EXPECT_TRUE(
+        std::all_of(lattice->values.cbegin(), lattice->values.cend(), [](double v) { return std::isfinite(v); }));
+    EXPECT_EQ(lattice->finiteValue(1, 106), 4);
+
+    // Unevenly spaced lattice values stay where they are; a missing node is a hole.
+    const auto uneven = Plot3DSurfaceSampler::fromSamples({}, {1, 2, 10, 1, 2}, {0, 0, 0, 5, 5}, {1, 2, 3, 4, 5});
+    ASSERT_TRUE(uneven);
+    EXPECT_EQ(uneven->xCoordinates, (QList<double> {1, 2, 10}));
+    EXPECT_EQ(uneven->yCoordinates, (QList<double> {0, 5}));
+    EXPECT_TRUE(std::isnan(uneven->values.last()));
+    EXPECT_EQ(uneven->values[4], 5);
+
+    // A fixed resolution keeps its evenly spaced grid.
+    const auto fixed = Plot3DSurfaceSampler::fromSamples(fixedGrid(30, 30), xs, ys, zs);
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(fixed->columnCount, 30);
+}
+
+TEST(Plot3DSurfaceSampler, AutomaticGridHasNoMoreColumnsOrRowsThanValues)
+{
+    // Three rows of densely sampled X: the columns follow the point count, the rows stop at 3.
+    QList<double> xs, ys, zs;
+    for (int i = 0; i < 3000; ++i) {
+        xs.append(std::sin(i * 0.37) * 50);
+        ys.append(double(i % 3));
+        zs.append(i);
+    }
+    const auto rows = Plot3DSurfaceSampler::fromSamples({}, xs, ys, zs);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->rowCount, 3);
+    EXPECT_EQ(rows->yCoordinates, (QList<double> {0, 1, 2}));
+    EXPECT_GT(rows->columnCount, 3);
+
+    // Two samples on a diagonal fill half of their 2 x 2 lattice.
+    const auto diagonal = Plot3DSurfaceSampler::fromSamples({}, {0, 1}, {0, 1}, {0, 1});
+    ASSERT_TRUE(diagonal);
+    EXPECT_EQ((std::array {diagonal->columnCount, diagonal->rowCount}), (std::array<qsizetype, 2> {2, 2}));
+    // Non-finite samples count for nothing: one X value is widened to span a cell.
+    const auto single = Plot3DSurfaceSampler::fromSamples({}, {4, 4, samplerNaN}, {0, 1, 2}, {1, 2, 3});
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->columnCount, 2);
+    EXPECT_EQ(single->rowCount, 2);
+    EXPECT_EQ((std::array {single->xMin, single->xMax}), (std::array {3.5, 4.5}));
 }

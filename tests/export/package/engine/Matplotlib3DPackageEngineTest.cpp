@@ -6,6 +6,8 @@
 #include "export/snapshot/MatplotlibSnapshotTestSupport.h"
 #include "python/PythonTestSupport.h"
 
+#include "MatplotlibFigureFacts.h"
+
 #include <cmath>
 #include <limits>
 
@@ -107,10 +109,18 @@ TEST_F(Matplotlib3DPackageEngineTest, AShownSurfaceOfTheStateDraws)
     ASSERT_TRUE(snapshot.isSuccess()) << snapshot.failure().description.toStdString();
     const auto &payload = std::get<exporting::MatplotlibStatic3DSnapshot>(snapshot.value().payload);
     ASSERT_TRUE(payload.surface);
+    // The 20 x 20 lattice is the grid: the automatic 40 per side left every other node empty,
+    // so no cell had four heights and the surface drew nothing.
+    EXPECT_EQ(payload.surface->xAxis.size(), 20);
+    EXPECT_EQ(payload.surface->yAxis.size(), 20);
     EXPECT_EQ(payload.scatters.size(), 1);
     EXPECT_EQ(payload.lines.size(), 1);
     const auto failure = drawn(snapshot.value());
     EXPECT_FALSE(failure) << failure->toStdString();
+    // Columns 0 ... 15 stay inside the clip; the node without a height takes its cells along.
+    const model::Json facts = figureFacts(folder.path(), QStringLiteral("scene.py"));
+    ASSERT_FALSE(facts.is_null());
+    EXPECT_GE(facts.at("axes").at(0).at("surface_polygons").get<int>(), 15 * 19 - 2);
 }
 
 TEST_F(Matplotlib3DPackageEngineTest, EveryLayerKindDraws)
@@ -145,7 +155,6 @@ TEST_F(Matplotlib3DPackageEngineTest, EveryLayerKindDraws)
     EXPECT_FALSE(failure) << failure->toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("pwned"))));
 }
-
 
 TEST_F(Matplotlib3DPackageEngineTest, ASceneWhoseHeightsComeFromASurfaceFunctionDraws)
 {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 // A heat-map workspace of the application state, with an overlay, a Gaussian fit and a custom
 // fit evaluated by the real engine, exported to a package whose script is run as its user runs it.
+#include "MatplotlibFigureFacts.h"
 #include "export/package/MatplotlibPackageTestSupport.h"
 #include "export/snapshot/MatplotlibSnapshotTestSupport.h"
 #include "model/results/HeatMapChart.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QMetaObject>
 #include <QtCore/QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvane::test {
@@ -144,6 +146,90 @@ TEST_F(MatplotlibHeatMapEngineTest, AHeatMapWorkspaceBecomesARunnablePackage)
     ASSERT_TRUE(written.isSuccess()) << written.failure().description.toStdString();
 
     expectRuns(folder.path(), QStringLiteral("Peak_map.py"), QStringLiteral("out.png"));
+}
+
+TEST_F(MatplotlibHeatMapEngineTest, LevelsMarkersAndLabelsDrawAsTheApplicationDraws)
+{
+    ASSERT_TRUE(engine.isInitialized());
+    QList<double> xs, ys, zs;
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 10; ++j) {
+            xs.append(i);
+            ys.append(j);
+            zs.append(0.25 * (i + j));
+        }
+    }
+    model::HeatMapCard map(addVariable("x", xs), addVariable("y", ys), addVariable("z", zs), std::nullopt,
+        model::HeatMapCardPurpose::scalarField);
+    map.autoBinResolution = false;
+    map.binsX = map.binsY = 10;
+    map.showGridContours = true;
+    // Matplotlib refused levels in text order with repeats, after the sheet said "Created".
+    map.gridContourLevelsText = QStringLiteral("3, 1, 1");
+    // Matplotlib 3.6 has no \text; \frac without its second argument parses nowhere.
+    map.xAxisLabel = QStringLiteral("$T_\\text{max}$ (K)");
+    map.yAxisLabel = QStringLiteral("$\\frac{1}$ per s");
+    map.plotWidth = 460;
+    model::HeatMapOverlaySeries peaks;
+    peaks.xVariableId = addVariable("peak x", {2, 5, 7});
+    peaks.yVariableId = addVariable("peak y", {3, 5, 1});
+    peaks.label = QStringLiteral("peaks");
+    peaks.showSymbols = true;
+    peaks.showLine = false;
+    peaks.symbolSize = 22.5;
+    map.overlaySeries = {peaks};
+    // A sigma multiple of 2^62 looped on the main thread; 64 levels at most are drawn.
+    model::HeatMapFitCard gaussian;
+    gaussian.sourceHeatMapCardId = map.id;
+    gaussian.showSurface = gaussian.showCenter = false;
+    gaussian.contourSigmaMax = qint64(1) << 62;
+    model::HeatMapGaussian2DFitResult result;
+    result.fitCardId = gaussian.id;
+    result.sourceHeatMapCardId = map.id;
+    result.amplitude = 4;
+    result.x0 = result.y0 = 4.5;
+    result.sigmaX = result.sigmaY = 2;
+    appState.heatMapCards.set({map});
+    appState.heatMapFitCards.set({gaussian});
+    appState.heatMapGaussianFitResults.edit([&](auto &results) { results.insert(gaussian.id, result); });
+    const QUuid id = harness.figures.addFigure(QStringLiteral("Levels"), {}).id;
+    appState.analysisWorkspaceModes.edit([&](auto &modes) { modes.insert(id, model::AnalysisWorkspaceMode::heatMap); });
+    appState.ensureHeatMapWorkspace(id);
+    appState.heatMapWorkspaces.edit([&](QList<model::HeatMapWorkspace> &list) {
+        list.last().plotRefs = {{model::HeatMapPlotRef::Kind::staticHeatMap, map.id}};
+        list.last().fitCardIds = {gaussian.id};
+    });
+    appState.normalizeFigureLayers(id);
+    const auto snapshot = exportedFigure(id);
+    ASSERT_TRUE(snapshot.has_value());
+    ASSERT_TRUE(snapshot->isSuccess()) << snapshot->failure().description.toStdString();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto written = writePackage(snapshot->value(), QStringLiteral("Levels"), folder.path(), &engine);
+    ASSERT_TRUE(written.isSuccess()) << written.failure().description.toStdString();
+
+    const model::Json facts = figureFacts(folder.path(), written.value().script);
+    ASSERT_FALSE(facts.is_null());
+    const model::Json &levels = facts.at("contour_levels");
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(model::fromJson<QList<double>>(levels.at(0)), (QList<double> {1, 3}));
+    const QList<double> sigmaLevels = model::fromJson<QList<double>>(levels.at(1));
+    EXPECT_LE(sigmaLevels.size(), 64);
+    EXPECT_TRUE(std::is_sorted(sigmaLevels.cbegin(), sigmaLevels.cend()));
+
+    const model::Json &plot = facts.at("axes").at(0);
+    QStringList texts;
+    for (const model::Json &text : plot.at("texts"))
+        texts.append(QString::fromStdString(text.at("text").get<std::string>()));
+    EXPECT_TRUE(texts.contains(QStringLiteral("$T_\\mathrm{max}$ (K)"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("\\frac{1} per s"))) << texts.join(QLatin1Char('|')).toStdString();
+
+    // The markers keep their size against the plot: 22.5 of the application's 460 points.
+    const QRectF box = factsBox(plot.at("box"));
+    const double plotPoints = box.width() * 72 / facts.at("dpi").get<double>();
+    ASSERT_EQ(plot.at("marker_sizes").size(), 1u);
+    const double side = std::sqrt(plot.at("marker_sizes").at(0).at(0).get<double>());
+    EXPECT_NEAR(side, 22.5 * plotPoints / 460, 0.01 * side);
 }
 
 TEST_F(MatplotlibHeatMapEngineTest, ASpectrogramThatRanExportsItsGridAsARunnablePackage)
