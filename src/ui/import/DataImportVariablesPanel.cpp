@@ -32,6 +32,7 @@ DataImportVariablesPanel::DataImportVariablesPanel(state::AppState &state, QWidg
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFont(KorvaneFont::label());
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFocusPolicy(Qt::NoFocus);
     m_list->viewport()->setAutoFillBackground(false);
     column->addWidget(m_list, 1);
     refresh();
