@@ -18,6 +18,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
 
 #include <cmath>
 
@@ -214,6 +215,8 @@ void DataImportFileTab::mousePressEvent(QMouseEvent *event)
         KorvaneTabChip::mousePressEvent(event);
         return;
     }
+    // The arrow keys move on from the clicked tab.
+    m_strip.tabArea()->setFocus(Qt::MouseFocusReason);
     if (m_strip.m_actions.onClick)
         m_strip.m_actions.onClick(m_tab.id, modifiers(event->modifiers()));
     event->accept();

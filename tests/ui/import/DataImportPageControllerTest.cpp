@@ -96,8 +96,9 @@ TEST_F(DataImportPageControllerTest, TheMainRoadFromTwoFilesToTheirVariables)
     page.click(a.id, {});
     EXPECT_EQ(page.parserControls().delimiter, QStringLiteral(",")) << "the edited settings come back";
     EXPECT_TRUE(page.isPreviewDirty());
+    const qsizetype place = appState.loadedFiles().indexOf(a);
     ASSERT_TRUE(finishes(page.reloadCurrentFile()));
-    EXPECT_EQ(appState.loadedFiles().first().id, a.id);
+    EXPECT_EQ(appState.loadedFiles().indexOf(a), place);
     EXPECT_EQ(traceSections(QStringLiteral("preview:") + model::uuidText(a.id)), 1);
     EXPECT_FALSE(page.isPreviewDirty());
     ASSERT_TRUE(finishes(page.reloadCurrentFile()));
@@ -109,7 +110,9 @@ TEST_F(DataImportPageControllerTest, TheMainRoadFromTwoFilesToTheirVariables)
     page.mergeSelectedFiles();
     ASSERT_EQ(appState.loadedFiles().size(), 3);
     const model::DataFile merged = appState.loadedFiles().last();
-    EXPECT_EQ(merged.name, QStringLiteral("Merged_a"));
+    // Named after the first of them in loaded order (the files were added as their parses ended).
+    const QString mergedName = QStringLiteral("Merged_") + appState.loadedFiles().first().name;
+    EXPECT_EQ(merged.name, mergedName);
     EXPECT_EQ(selection(), QSet<QUuid>({merged.id}));
     EXPECT_EQ(appState.currentFile()->id, merged.id);
     EXPECT_FALSE(page.isPreviewDirty());
@@ -127,7 +130,7 @@ TEST_F(DataImportPageControllerTest, TheMainRoadFromTwoFilesToTheirVariables)
     EXPECT_EQ(DataImportPageController::createTitle(page.targets(), page.plannedVariableCount()),
         QStringLiteral("Create 0 Variables"));
     EXPECT_EQ(DataImportPageController::createDisabledReason(page.targets(), page.plannedVariableCount()),
-        QStringLiteral("Every column of Merged_a already has a variable."));
+        QStringLiteral("Every column of ") + mergedName + QStringLiteral(" already has a variable."));
     EXPECT_FALSE(page.createEnabled());
 
     // A later file arrives as new.
