@@ -184,6 +184,8 @@ DataImportParseBar::DataImportParseBar(DataImportParseBarActions actions, QWidge
     }
     actionGroup->addWidget(m_mergeHelp);
     m_addColumn->setObjectName(QStringLiteral("data-import-add-column"));
+    // The plus sign stands for the button's symbol; the button is called "Add Column".
+    m_addColumn->setAccessibleName(QStringLiteral("Add Column"));
     m_addColumn->setToolTip(wikiHelp(QStringLiteral("02-import-preview-column-editing"),
         QStringLiteral("Add an editable preview column before converting parsed data into variables."),
         QStringLiteral("Add preview column")));
