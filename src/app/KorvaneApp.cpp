@@ -230,6 +230,7 @@ void KorvaneApp::showMainWindow()
             };
         services.resetAll = [this] { m_appState->resetAll(); };
         services.appearance = m_appearance.get();
+        services.userDefaults = m_defaults;
         m_mainWindow = new ui::MainWindow(*m_appState, *m_appState, std::move(services));
         m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_mainWindow, &ui::MainWindow::closed, this, &KorvaneApp::mainWindowClosed);

@@ -140,10 +140,18 @@ ParsedTable FileParser::parse(const QUrl &url, const Configuration &configuratio
 
     QFile file;
     openRegularFile(file, path, displayName);
-    const FileLineSource::Encoding encoding = detectEncoding(file, displayName);
-    FileLineSource source(file, encoding, displayName);
-    ParsedTable table
-        = assembleTable(source, configuration, m_numberLocale, displayName, nameWithoutExtension(displayName), url);
+    const auto assemble = [&](FileLineSource::Encoding encoding) {
+        FileLineSource source(file, encoding, displayName);
+        return assembleTable(
+            source, configuration, m_numberLocale, displayName, nameWithoutExtension(displayName), url);
+    };
+    ParsedTable table;
+    try {
+        table = assemble(detectEncoding(file, displayName));
+    } catch (const InvalidUtf8Error &) {
+        // Valid UTF-8 at the start but not further on: the whole file is read as ISO Latin-1.
+        table = assemble(FileLineSource::Encoding::latin1);
+    }
     table.sourceBookmarkData = model::SecurityScopedBookmark::bookmarkData(url);
     return table;
 }

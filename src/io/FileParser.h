@@ -78,7 +78,8 @@ public:
     explicit FileParser(const QLocale &numberLocale);
 
     /// Parses a table file. Throws FileParserError. The file is read as UTF-8 when its first
-    /// 64 KiB are valid UTF-8, else as ISO Latin-1.
+    /// 64 KiB are valid UTF-8, else as ISO Latin-1; a UTF-8 read that meets invalid bytes later
+    /// starts again as ISO Latin-1.
     ParsedTable parse(const QUrl &url, const Configuration &configuration) const;
 
     /// Parses lines already in memory (pasted text), one element per line. Throws

@@ -47,6 +47,7 @@ void FileLineSource::rewind()
     m_begin = m_scanned = m_end = 0;
     m_atEnd = false;
     m_atStart = true;
+    m_utf8Check.reset();
 }
 
 std::size_t FileLineSource::totalBytes() const
@@ -84,6 +85,9 @@ std::size_t FileLineSource::read(char *out, std::size_t count)
         if (read < 0)
             throw FileParserError::fileFailure(
                 QStringLiteral("The file “%1” couldn’t be read: %2").arg(m_displayName, m_file.errorString()));
+        // Only the start decided the encoding: later bytes that are no UTF-8 are not replaced.
+        if (!m_utf8Check.accept(std::string_view(out, std::size_t(read))) || (read == 0 && !m_utf8Check.isComplete()))
+            throw InvalidUtf8Error();
         return std::size_t(read);
     }
     // Every ISO Latin-1 byte is the code point of the same number: two UTF-8 bytes at most.

@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "io/Utf8StreamCheck.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +50,14 @@ public:
     virtual std::size_t totalBytes() const = 0;
 };
 
+/// What a UTF-8 file source throws at the first bytes that are no UTF-8, so that the file is
+/// read again whole as ISO Latin-1.
+class InvalidUtf8Error : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "invalid UTF-8"; }
+};
+
 /// The lines of an open file, read in large blocks and split at every line break of the table
 /// format. ISO Latin-1 files are turned into UTF-8 block by block; a UTF-8 byte order mark at
 /// the start is left out. Memory stays at one block plus the longest line.
@@ -82,6 +93,7 @@ private:
     bool m_atEnd = false;
     bool m_atStart = true;
     std::unique_ptr<char[]> m_latin1Block;
+    Utf8StreamCheck m_utf8Check;
 };
 
 /// Lines already in memory, one element per line.

@@ -678,13 +678,27 @@ TEST(FileParser, TheEncodingIsDecidedOnTheFirst64KiB)
     const ParsedTable table = parseFile(split);
     EXPECT_EQ(table.headers.first(), QStringLiteral("€"));
 
-    // Bytes that are not UTF-8 after the window become replacement characters.
+    // Bytes that are not UTF-8 after the window start the read again as ISO Latin-1, so nothing
+    // is replaced.
     const QByteArray padding = "# " + QByteArray(70000, 'x') + "\n";
-    const QString late
-        = writeFile(folder, QStringLiteral("late.csv"), padding + "name,value\nbad\xFF\xFEtext,1\nok,2\n");
+    const QString late = writeFile(
+        folder, QStringLiteral("late.csv"), padding + "name,value\n\xC3\xA9t\xC3\xA9,0\nbad\xFF\xFEtext,1\nok,2\n");
     const ParsedTable lateTable = parseFile(late);
-    EXPECT_EQ(lateTable.columns[0].stringValues->at(0), QStringLiteral("bad\uFFFD\uFFFDtext"));
-    EXPECT_TRUE(sameValues(lateTable.columns[1].values, values({1, 2})));
+    EXPECT_EQ(lateTable.columns[0].stringValues->toStringList(),
+        QStringList({QStringLiteral("\u00C3\u00A9t\u00C3\u00A9"), QStringLiteral("bad\u00FF\u00FEtext"),
+            QStringLiteral("ok")}));
+    EXPECT_TRUE(sameValues(lateTable.columns[1].values, values({0, 1, 2})));
+    // A character cut short at the end of the file is no UTF-8 either.
+    const QString cut = writeFile(folder, QStringLiteral("cut.csv"), padding + "name,value\nok,1\nend\xC3");
+    EXPECT_EQ(parseFile(cut).columns[0].stringValues->at(1), QStringLiteral("end\u00C3"));
+
+    // Characters cut between the blocks of a large file are whole UTF-8, read as such.
+    QByteArray many;
+    for (int row = 0; row < 300000; ++row)
+        many += "\xC3\xA9\xE2\x82\xAC,1\n";
+    const ParsedTable large = parseFile(writeFile(folder, QStringLiteral("large.csv"), "name,value\n" + many));
+    ASSERT_EQ(large.columns[0].stringValues->size(), 300000);
+    EXPECT_EQ(large.columns[0].stringValues->toStringList().count(QStringLiteral("\u00E9\u20AC")), 300000);
 
     // Within the window they make the whole file ISO Latin-1.
     const QString early = writeFile(folder, QStringLiteral("early.csv"), "name,value\nbad\xFFtext,1\n" + padding);

@@ -51,6 +51,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
@@ -846,6 +847,12 @@ public:
     /// Files dropped on the main window: a workspace document alone is opened, one among other
     /// files refused with a message, anything else imported as chosen on the selected tab.
     QFuture<void> openDroppedFiles(const QList<QUrl> &urls);
+    /// The import page's Update Preview: parses @p file's source again off the main thread and
+    /// puts the result in its place with its identity (reloadedFilePreservingIdentity), as the
+    /// current file when the page has it selected, with one trace section per file. Only a
+    /// file's newest reparse is applied: an earlier one that ends later changes nothing. Gives
+    /// true when applied; a failure is put on `errorMessage` and gives false.
+    QFuture<bool> reloadFilePreview(const model::DataFile &file, const io::FileParser::Configuration &configuration);
 
     /// A numeric variable from the column's values (of @p sourceFile, or "Manual" without one).
     void createVariable(
@@ -1352,6 +1359,8 @@ private:
     std::optional<quint64> m_settledProjectContentRevision;
     /// The content a load recorded as saved, until the worker hands back its fingerprint.
     std::shared_ptr<const ProjectData> m_loadedContentBaseline;
+    /// Per file, the number of its latest Update Preview; an earlier reparse is not applied.
+    QHash<QUuid, quint64> m_previewReloadGenerations;
 };
 
 } // namespace korvane::state

@@ -54,6 +54,162 @@ void DataImportSheetState::endArrival(const DataImportArrivalToken &token, const
     }
 }
 
+bool DataImportSheetState::hasOpenArrivalFiles() const
+{
+    return std::any_of(openArrivals.cbegin(), openArrivals.cend(),
+        [](const DataImportOpenArrival &arrival) { return !arrival.fileIDs.isEmpty(); });
+}
+
+void DataImportSheetState::click(
+    const QUuid &id, DataImportSelectionModifiers modifiers, const QList<QUuid> &orderedTabIDs)
+{
+    const bool command = modifiers.testFlag(DataImportSelectionModifier::command);
+    if (modifiers.testFlag(DataImportSelectionModifier::shift) && selectionAnchorID) {
+        const qsizetype anchor = orderedTabIDs.indexOf(*selectionAnchorID);
+        const qsizetype clicked = orderedTabIDs.indexOf(id);
+        if (anchor >= 0 && clicked >= 0) {
+            QSet<QUuid> range;
+            for (qsizetype i = std::min(anchor, clicked); i <= std::max(anchor, clicked); ++i)
+                range.insert(orderedTabIDs.at(i));
+            if (command)
+                selectedFileIDs.unite(range);
+            else
+                selectedFileIDs = range;
+            return;
+        }
+    }
+    if (command) {
+        if (!selectedFileIDs.remove(id))
+            selectedFileIDs.insert(id);
+    } else {
+        selectedFileIDs = {id};
+    }
+    selectionAnchorID = id;
+}
+
+std::optional<QUuid> DataImportSheetState::moveSelection(qint64 step, bool extending, const QList<QUuid> &orderedTabIDs)
+{
+    if (orderedTabIDs.isEmpty())
+        return std::nullopt;
+    QList<qsizetype> selected;
+    for (qsizetype i = 0; i < orderedTabIDs.size(); ++i) {
+        if (selectedFileIDs.contains(orderedTabIDs.at(i)))
+            selected.append(i);
+    }
+    const qsizetype last = orderedTabIDs.size() - 1;
+    if (selected.isEmpty()) {
+        const QUuid target = orderedTabIDs.at(step < 0 ? last : 0);
+        selectOnly({target});
+        return target;
+    }
+    const qsizetype anchor = selectionAnchorID && selectedFileIDs.contains(*selectionAnchorID)
+        ? orderedTabIDs.indexOf(*selectionAnchorID)
+        : -1;
+    qsizetype movingEnd = 0;
+    if (anchor >= 0)
+        movingEnd = anchor < selected.last() ? selected.last() : selected.first();
+    else
+        movingEnd = step < 0 ? selected.first() : selected.last();
+    const auto target = qsizetype(std::clamp<qint64>(qint64(movingEnd) + step, 0, qint64(last)));
+    if (extending && anchor >= 0) {
+        selectedFileIDs.clear();
+        for (qsizetype i = std::min(anchor, target); i <= std::max(anchor, target); ++i)
+            selectedFileIDs.insert(orderedTabIDs.at(i));
+    } else {
+        selectOnly({orderedTabIDs.at(target)});
+    }
+    return orderedTabIDs.at(target);
+}
+
+void DataImportSheetState::selectOnly(const QList<QUuid> &ids)
+{
+    selectedFileIDs = QSet<QUuid>(ids.cbegin(), ids.cend());
+    selectionAnchorID = ids.isEmpty() ? std::nullopt : std::optional(ids.first());
+}
+
+void DataImportSheetState::sanitize(const QSet<QUuid> &selectableIDs, const QSet<QUuid> &validFileIDs)
+{
+    selectedFileIDs.intersect(selectableIDs);
+    if (selectionAnchorID && !selectableIDs.contains(*selectionAnchorID))
+        selectionAnchorID.reset();
+    arrivedFileIDs.intersect(validFileIDs);
+    const auto gone = [&](const QUuid &id) { return !validFileIDs.contains(id); };
+    latestArrivalFileIDs.removeIf(gone);
+    for (DataImportOpenArrival &arrival : openArrivals)
+        arrival.fileIDs.removeIf(gone);
+}
+
+bool DataImportSheetState::isNew(const DataImportFileTreeNode &node) const
+{
+    const QList<QUuid> leaves = leafIDs(node);
+    return !leaves.isEmpty()
+        && std::all_of(leaves.cbegin(), leaves.cend(), [&](const QUuid &id) { return arrivedFileIDs.contains(id); });
+}
+
+QList<QUuid> DataImportSheetState::allNewRootIDs(const DataImportFileTreeSnapshot &tree) const
+{
+    QList<QUuid> roots;
+    for (const DataImportFileTreeNode &root : tree.roots) {
+        if (isNew(root))
+            roots.append(root.id());
+    }
+    return roots;
+}
+
+void DataImportSheetState::dismissArrival()
+{
+    arrivedFileIDs.clear();
+    returnTab.reset();
+    for (DataImportOpenArrival &arrival : openArrivals) {
+        arrival.returnTab.reset();
+        arrival.formsBatch = false;
+    }
+}
+
+void DataImportSheetState::didCreateVariables(
+    const QList<QUuid> &rootIDs, const DataImportFileTreeSnapshot &tree, qint64 variablesAdded)
+{
+    const QList<QUuid> latestRoots = latestArrivalRootIDs(tree);
+    for (const DataImportFileTreeNode &root : tree.roots) {
+        if (!rootIDs.contains(root.id()) || !isNew(root))
+            continue;
+        for (const QUuid &leaf : leafIDs(root))
+            arrivedFileIDs.remove(leaf);
+    }
+    if (!returnTab || latestRoots.isEmpty() || variablesAdded <= 0
+        || !std::all_of(
+            latestRoots.cbegin(), latestRoots.cend(), [&](const QUuid &id) { return rootIDs.contains(id); }))
+        return;
+    const std::optional<DataImportReturnDestination> destination = returnDestination(*returnTab);
+    if (!destination)
+        return;
+    completionNotice = DataImportCompletionNotice {variablesAdded, *destination};
+    returnTab.reset();
+}
+
+std::optional<DataImportReturnDestination> DataImportSheetState::returnDestination(AppStateTab tab)
+{
+    switch (tab) {
+    case AppStateTab::analysisWorkspace:
+    case AppStateTab::xyPlot:
+    case AppStateTab::heatMap:
+    case AppStateTab::plot3D:
+    case AppStateTab::correlationMatrix:
+    case AppStateTab::charts:
+        return DataImportReturnDestination {tab, QStringLiteral("Analyze & Plot"), 2};
+    case AppStateTab::compose:
+        return DataImportReturnDestination {tab, QStringLiteral("Compose & Export"), 3};
+    case AppStateTab::dataImport:
+    case AppStateTab::analysis:
+    case AppStateTab::histogram:
+    case AppStateTab::cdf:
+    case AppStateTab::esScaling:
+    case AppStateTab::mediaGallery:
+        break;
+    }
+    return std::nullopt;
+}
+
 QList<QUuid> DataImportSheetState::latestArrivalRootIDs(const DataImportFileTreeSnapshot &tree) const
 {
     QList<QUuid> roots;

@@ -6,6 +6,8 @@
 #include "state/core/WikiLinkResolver.h"
 #include "ui/controls/KorvaneEmptyState.h"
 #include "ui/controls/KorvaneSurfaces.h"
+#include "ui/import/DataFileOpenPanel.h"
+#include "ui/import/DataImportView.h"
 #include "ui/shell/docking/AssistantWorkspaceArea.h"
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneColor.h"
@@ -148,8 +150,9 @@ ContentView::ContentView(
     m_mainStack = stack;
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(new KorvanePaperBackground(main), 0, 0);
-    m_phaseContentHost
-        = new PhaseContentHost(state.selectedTab(), buildPage ? std::move(buildPage) : placeholderPhasePage, main);
+    if (!buildPage)
+        buildPage = [this](PhasePage page) { return phasePage(page); };
+    m_phaseContentHost = new PhaseContentHost(state.selectedTab(), std::move(buildPage), main);
     m_phaseContentHost->setObjectName(QStringLiteral("phase-content-host"));
     stack->addWidget(m_phaseContentHost, 0, 0);
     m_loadingOverlay = new LoadingOverlay(state, main);
@@ -191,6 +194,15 @@ QWidget *ContentView::placeholderPhasePage(PhasePage page)
                            QString::fromUtf8(shown.message)),
         0, Qt::AlignCenter);
     return placeholder;
+}
+
+QWidget *ContentView::phasePage(PhasePage page)
+{
+    if (page != PhasePage::dataImport && page != PhasePage::olderTabImport)
+        return placeholderPhasePage(page);
+    DataImportPageServices services;
+    services.presentDataFileOpenPanel = [this] { return DataFileOpenPanel(m_services.userDefaults).present(window()); };
+    return new DataImportView(m_state, services);
 }
 
 void ContentView::setSlot(QWidget *&slot, QWidget *widget, QBoxLayout *layout, int index)

@@ -3,11 +3,11 @@
 #include "ui/shell/MainMenuCommands.h"
 
 #include "state/core/AppState.h"
+#include "ui/import/DataFileOpenPanel.h"
 
 #include <QtCore/QFuture>
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
@@ -32,10 +32,7 @@ MainMenuCommands::MainMenuCommands(QMenuBar &menuBar, state::AppState &primary, 
     , m_services(std::move(services))
     , m_window(window)
 {
-    presentDataFileOpenPanel = [this] {
-        return QFileDialog::getOpenFileUrls(m_window, QStringLiteral("Import Data File"), QUrl(),
-            QStringLiteral("Data files (*.csv *.tsv *.txt *.dat *.data);;All files (*)"));
-    };
+    presentDataFileOpenPanel = [this] { return DataFileOpenPanel(m_services.userDefaults).present(m_window); };
 
     // Menu titles end in three full stops, never an ellipsis character.
     QMenu *file = menuBar.addMenu(QStringLiteral("&File"));

@@ -66,8 +66,8 @@ public:
     /// Switches the guarded items for the tour's current state.
     void applyTourGuard(const TourGuard &guard);
 
-    /// The open panel of "Import Data File..."; by default the platform's, for several data
-    /// files and no folders. Returns nothing when cancelled.
+    /// The open panel of "Import Data File..."; by default the platform's (DataFileOpenPanel),
+    /// for several data files and no folders. Returns nothing when cancelled.
     std::function<QList<QUrl>()> presentDataFileOpenPanel;
 
 private:

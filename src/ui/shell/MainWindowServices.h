@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QSettings;
+
 namespace korvane::ui {
 
 class KorvaneAppearanceSetting;
@@ -31,6 +33,9 @@ struct MainWindowServices
     std::function<void()> quit;
     /// The shared appearance choice the window follows and its appearance menu edits; required.
     KorvaneAppearanceSetting *appearance = nullptr;
+    /// The user's settings, where the window keeps what it remembers (the folder of the last
+    /// import); none remembers nothing.
+    QSettings *userDefaults = nullptr;
 };
 
 } // namespace korvane::ui
