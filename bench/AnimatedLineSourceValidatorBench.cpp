@@ -3,6 +3,7 @@
 // Validating an animated line of many frames over many variables: every frame's variable is
 // looked up by id.
 #include "model/animation/AnimatedLineSourceValidator.h"
+#include "model/data/DataFile.h"
 #include "model/data/Variable.h"
 
 #include <benchmark/benchmark.h>
