@@ -2,7 +2,6 @@
 # SPDX-FileCopyrightText: Korvane developers
 """Helpers shared by the analysis modules: input cleaning, stop polling, fit-thread marking."""
 import math
-import os
 import threading
 import time
 from contextlib import contextmanager
@@ -46,12 +45,14 @@ class Ticker:
 
 @contextmanager
 def fit_thread_marked():
-    """Names this thread in TALVERN_FIT_THREAD so that a stop can interrupt a formula fit."""
-    os.environ["TALVERN_FIT_THREAD"] = str(threading.get_ident())
+    """Names this thread as the formula fit's, so that a stop can interrupt it."""
+    import math_logic
+
+    math_logic._publish_fit_thread(threading.get_ident())
     try:
         yield
     finally:
-        os.environ["TALVERN_FIT_THREAD"] = "0"
+        math_logic._publish_fit_thread(0)
 
 
 def as_array(values, what="sample"):

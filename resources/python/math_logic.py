@@ -7,6 +7,12 @@ answers with a dictionary (peak detection with a list of them, surface evaluatio
 numbers, the contour functions with one JSON text). Bad input raises ValueError with a message
 for the user. Long functions poll for a stop request with ``_check_cancel()`` and may report
 progress with ``_report_progress(text)``.
+
+Inside the application the stop flag, the progress text and the thread of a formula fit go
+through the built-in module korvane_engine, never through the process environment (the
+application's other threads read it, and writing it is not safe meanwhile). Under plain Python,
+as in the standalone scripts, the variables TALVERN_CANCEL, TALVERN_PROGRESS and
+TALVERN_FIT_THREAD stand in for it.
 """
 import os
 
@@ -32,9 +38,18 @@ def _check_cancel() -> None:
 
 def _report_progress(text: str) -> None:
     """Publishes a progress text for the running analysis."""
-    os.environ["TALVERN_PROGRESS"] = text
     if _engine is not None:
         _engine.set_progress(text)
+    else:
+        os.environ["TALVERN_PROGRESS"] = text
+
+
+def _publish_fit_thread(ident: int) -> None:
+    """Names the thread of a running formula fit (0: none), so a stop can interrupt it."""
+    if _engine is not None:
+        _engine.set_fit_thread(ident)
+    else:
+        os.environ["TALVERN_FIT_THREAD"] = str(ident)
 
 
 def _matplotlib_prewarm():

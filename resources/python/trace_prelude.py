@@ -12,6 +12,7 @@ try:
     import math
     import os
     import re
+    import sys
     from pathlib import Path
 
     import numpy as np
@@ -209,10 +210,38 @@ def _korvane_formula_tokens(text):
     return tokens
 
 
+# Korvane reads formulas nested up to 500 levels (each bracket counts two, each "^" and each
+# leading minus one). A level costs this parser up to four Python frames, more than Python's
+# default recursion limit allows, so formulas are read and evaluated with room for that depth.
+_KORVANE_FORMULA_MAX_NESTING = 500
+_KORVANE_FORMULA_RECURSION_ROOM = 8 * _KORVANE_FORMULA_MAX_NESTING + 1000
+
+
+def _korvane_with_recursion_room(function, *arguments):
+    limit = sys.getrecursionlimit()
+    sys.setrecursionlimit(limit + _KORVANE_FORMULA_RECURSION_ROOM)
+    try:
+        return function(*arguments)
+    finally:
+        sys.setrecursionlimit(limit)
+
+
 def _korvane_formula_tree(tokens):
     import ast
 
     position = 0
+    depth = 0
+
+    class _Nesting:
+        def __enter__(self):
+            nonlocal depth
+            depth += 1
+            if depth > _KORVANE_FORMULA_MAX_NESTING:
+                raise ValueError("The formula is too deeply nested.")
+
+        def __exit__(self, *error):
+            nonlocal depth
+            depth -= 1
 
     def at(kind):
         return position < len(tokens) and tokens[position][0] == kind
@@ -240,22 +269,25 @@ def _korvane_formula_tree(tokens):
         return node
 
     def expression():
-        return chain(term, {"+": ast.Add, "-": ast.Sub})
+        with _Nesting():
+            return chain(term, {"+": ast.Add, "-": ast.Sub})
 
     def term():
         return chain(power, {"*": ast.Mult, "/": ast.Div})
 
     def power():
-        base = unary()
-        if at("^"):
-            take("^")
-            return binary(base, ast.Pow(), power())
-        return base
+        with _Nesting():
+            base = unary()
+            if at("^"):
+                take("^")
+                return binary(base, ast.Pow(), power())
+            return base
 
     def unary():
         if at("-"):
-            take("-")
-            return ast.UnaryOp(op=ast.USub(), operand=unary())
+            with _Nesting():
+                take("-")
+                return ast.UnaryOp(op=ast.USub(), operand=unary())
         return primary()
 
     def primary():
@@ -295,12 +327,12 @@ def _korvane_formula_tree(tokens):
 def korvane_formula(formula):
     """Reads a formula in x of Korvane's formula language into a vetted Formula."""
     text = str(formula).lower()
-    tree = _korvane_formula_tree(_korvane_formula_tokens(text))
+    tree = _korvane_with_recursion_room(_korvane_formula_tree, _korvane_formula_tokens(text))
     parameters = []
-    _vet(tree.body, ("x",), parameters)
+    _korvane_with_recursion_room(_vet, tree.body, ("x",), parameters)
     if parameters:
         raise ValueError(f"The formula names {', '.join(parameters)}; only x is known.")
-    return Formula(text, tree, ("x",), ())
+    return _korvane_with_recursion_room(Formula, text, tree, ("x",), ())
 
 
 def korvane_transform(values, transform, formula=None):
@@ -322,12 +354,14 @@ def korvane_transform(values, transform, formula=None):
     if transform == "reciprocal":
         return 1.0 / x
     if transform == "custom" and formula:
-        # As in Korvane: a formula that cannot be read, or a value that is not finite, gives
-        # NaN, and NaN stays NaN.
+        # Korvane refuses a formula it cannot read, so one here is a fault of the script: it
+        # stops, naming the formula. As in Korvane, a value that is not finite gives NaN, and NaN
+        # stays NaN.
         try:
-            result = np.array(korvane_formula(formula).evaluate({"x": x}), dtype=float)
-        except ValueError:
-            return np.full(x.shape, np.nan)
+            compiled = korvane_formula(formula)
+        except ValueError as error:
+            raise ValueError(f"The custom transform formula {formula!r} cannot be read: {error}") from None
+        result = np.array(_korvane_with_recursion_room(compiled.evaluate, {"x": x}), dtype=float)
         result[~np.isfinite(result) | np.isnan(x)] = np.nan
         return result
     raise ValueError(f"Unsupported Korvane transform: {transform}")

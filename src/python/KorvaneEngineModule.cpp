@@ -48,5 +48,12 @@ PYBIND11_EMBEDDED_MODULE(korvane_engine, module)
                 control->setProgress(QString::fromStdString(text));
         },
         pybind11::arg("text"), "Publishes a progress text for the running analysis.");
+    module.def(
+        "set_fit_thread",
+        [](unsigned long long ident) {
+            if (auto *control = activeControl.load())
+                control->fitThread.store(ident);
+        },
+        pybind11::arg("ident"), "Names the thread of a running formula fit, so a stop can interrupt it; 0: none.");
     korvane::python::addTailSweepKernel(module, [] { return activeControl.load(); });
 }

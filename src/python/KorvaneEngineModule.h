@@ -11,11 +11,14 @@
 namespace korvane::python {
 
 /// What the running analysis and the engine share while a call runs: the stop flag the
-/// analysis module polls and the progress text it publishes. Any thread.
+/// analysis module polls, the progress text it publishes and the Python thread of a running
+/// formula fit (0: none). Any thread. The process environment is never used for these: its
+/// writes are not safe while other threads read it.
 class EngineControl
 {
 public:
     std::atomic<bool> cancelRequested {false};
+    std::atomic<quint64> fitThread {0};
 
     void setProgress(const QString &text)
     {
@@ -34,7 +37,8 @@ private:
 };
 
 /// Makes the built-in module korvane_engine serve @p control: its cancel_requested() reads the
-/// stop flag and set_progress(text) stores the progress text. The module is registered with
+/// stop flag, set_progress(text) stores the progress text and set_fit_thread(ident) names the
+/// thread of a formula fit (0 when it ends). The module is registered with
 /// the interpreter before it starts and exists once per process, as the interpreter does.
 void attachKorvaneEngineModule(std::shared_ptr<EngineControl> control);
 

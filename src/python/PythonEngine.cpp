@@ -3,7 +3,6 @@
 #include "python/PythonEngine.h"
 
 #include "python/PythonEngine_p.h"
-#include "python/PythonInterrupt.h"
 #include "python/PythonModules.h"
 
 #include <QtCore/QMetaObject>
@@ -256,7 +255,6 @@ void PythonEngineCore::queueStep(const std::shared_ptr<PythonCallState> &call)
             // Cleared under the lock, so a cancellation of this call right after its admission
             // is never wiped out by the clearing.
             control->cancelRequested.store(false);
-            qputenv("TALVERN_CANCEL", "0");
         }
         if (cancelled || busyLine)
             call->phase = PythonCallState::Phase::finished;
@@ -370,7 +368,6 @@ void PythonEngineCore::raiseStopRequestLocked()
     // Raised under the execution lock, which also admits calls and clears the request: a
     // request meant for the running call can never land on the call admitted after it.
     control->cancelRequested.store(true);
-    qputenv("TALVERN_CANCEL", "1");
     const QString operation = lowerCaseOperation(currentOperation);
     if (operation.contains(QStringLiteral("custom")) || operation.contains(QStringLiteral("formula")))
         injectKeyboardInterruptViaCAPI(currentCallId);
@@ -378,12 +375,12 @@ void PythonEngineCore::raiseStopRequestLocked()
 
 void PythonEngineCore::injectKeyboardInterruptViaCAPI(quint64 callId)
 {
-    const std::optional<quint64> threadId = parseFitThreadId(qgetenv("TALVERN_FIT_THREAD"));
-    if (!threadId || callId == 0 || !startupFinished.load() || !initialized)
+    const quint64 threadId = control->fitThread.load();
+    if (threadId == 0 || callId == 0 || !startupFinished.load() || !initialized)
         return;
     // Taking the interpreter's lock may wait for the running Python code to yield it, so a
     // helper thread does it and the caller (often the main thread) never waits.
-    std::thread([self = shared_from_this(), threadId = *threadId, callId] {
+    std::thread([self = shared_from_this(), threadId, callId] {
         const PyGILState_STATE state = PyGILState_Ensure();
         // Checked under the lock: the call may have ended meanwhile, and a later call must
         // never receive this interrupt.
@@ -483,6 +480,11 @@ QList<DebugEvent> PythonEngine::debugEvents() const
 QString PythonEngine::progressText() const
 {
     return m_core->control->progress();
+}
+
+bool PythonEngine::stopRequested() const
+{
+    return m_core->control->cancelRequested.load();
 }
 
 std::chrono::milliseconds PythonEngine::operationTimeout() const

@@ -95,6 +95,9 @@ public:
 
     /// The text the running analysis last published with korvane_engine.set_progress().
     QString progressText() const;
+    /// The stop flag the running analysis polls (korvane_engine.cancel_requested()): raised by
+    /// interruptFitting(), cleared when the next call is admitted.
+    bool stopRequested() const;
     /// The time limit every engine operation passes for its Python work (60 s by default).
     std::chrono::milliseconds operationTimeout() const;
 

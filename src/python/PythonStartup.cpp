@@ -74,11 +74,6 @@ bool PythonEngineCore::prepareEnvironment()
         return false;
     }
     applyPythonRuntimeEnvironment(*folders);
-    // The variables Python itself writes later exist from now on, so those writes replace a
-    // value instead of growing the environment while other threads read it.
-    qputenv("TALVERN_CANCEL", "0");
-    qputenv("TALVERN_FIT_THREAD", "0");
-    qputenv("TALVERN_PROGRESS", "");
 
     const std::optional<PythonRuntime> found
         = resolvePythonRuntime(settings.runtimeRootCandidates.value_or(pythonRuntimeRootCandidates()));

@@ -26,7 +26,11 @@ TEST(ApplicationTest, TestRunLeavesTheEngineCold)
 
 TEST(ApplicationTest, WarmUpStartsTheEngineWithoutWaitingForIt)
 {
+    // Outside a test host; this test program is one (KORVANE_TEST_HOST, tests/common/TestMain.cpp).
+    const QByteArray testHost = qgetenv("KORVANE_TEST_HOST");
+    qunsetenv("KORVANE_TEST_HOST");
     const app::Application application;
+    qputenv("KORVANE_TEST_HOST", testHost);
     const python::PythonEngine &engine = application.pythonEngine();
     EXPECT_TRUE(engine.isStarted());
     // The interpreter starts and imports NumPy on the engine's worker meanwhile: seconds.

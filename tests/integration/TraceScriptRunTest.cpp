@@ -312,12 +312,15 @@ answers = {
 TEST_F(TraceScriptRun, CustomTransformsGiveTheApplicationsValues)
 {
     // Korvane's formula language, not Python's: "^" is a power, a minus binds tighter than "^",
-    // names are case-insensitive, round halves away from zero, and what cannot be read or is not
-    // finite is NaN.
+    // names are case-insensitive, round halves away from zero, and what is not finite is NaN.
+    // Formulas nested as deeply as the application reads them work too, far beyond Python's own
+    // recursion limit.
     const QStringList formulas {text("-x^2"), text("2^-x"), text("X^2 + LN(x)"), text("round(x)"), text("sign(x-1)"),
         text("abs(x)^0.5*PI"), text("exp(-x)"), text("1/(x-2)"), text("--x"), text("2^3^x"), text("floor(x)+ceil(x)"),
         text("log10(x)+log2(x)"), text("sin(x)*cos(x)/tan(x+1)"), text("sqrt(x)"), text("e^x"), text("2*E"),
-        text("x%2"), text("y+1"), text("1.2.3*x"), text("max(x, 1)")};
+        QString(249, QLatin1Char('(')) + text("x+1") + QString(249, QLatin1Char(')')),
+        QString(498, QLatin1Char('-')) + text("x"), text("x") + text("^1").repeated(498),
+        text("sin(").repeated(150) + text("x") + QString(150, QLatin1Char(')'))};
     const QList<double> values {-2.5, -1, 0, 0.5, 1, 2, 2.5, 3, std::nan(""), 1e300, 0.49999999999999994};
 
     QByteArray csv;
@@ -353,6 +356,41 @@ TEST_F(TraceScriptRun, CustomTransformsGiveTheApplicationsValues)
             EXPECT_TRUE(korvane::test::near(value, expected[row], 1e-13))
                 << formulas[column].toStdString() << " at " << values[row];
         }
+    }
+}
+
+TEST_F(TraceScriptRun, UnreadableTransformFormulasStopTheScriptNamingThem)
+{
+    // The application reads none of these (a character of no token, an unknown name, a malformed
+    // number, an unknown function, nesting beyond its limit); the script says which formula it
+    // could not read instead of writing NaN everywhere.
+    const QStringList formulas {text("x%2"), text("y+1"), text("1.2.3*x"), text("max(x, 1)"),
+        QString(250, QLatin1Char('(')) + text("x") + QString(250, QLatin1Char(')')),
+        QString(499, QLatin1Char('-')) + text("x")};
+    QStringList literals;
+    for (const QString &formula : formulas) {
+        const QList<double> application = ColumnTransform::custom(formula).applyAll({1.0, 2.0});
+        EXPECT_TRUE(std::isnan(application[0]) && std::isnan(application[1])) << formula.toStdString();
+        literals.append(pythonString(formula));
+    }
+    const Json result = runCode({pythonExecutionTracePrelude()},
+        text("messages = []\n"
+             "for formula in [")
+            + literals.join(text(", "))
+            + text("]:\n"
+                   "    try:\n"
+                   "        korvane_transform([1.0, 2.0], \"custom\", formula)\n"
+                   "        messages.append(None)\n"
+                   "    except ValueError as error:\n"
+                   "        messages.append(str(error))\n"
+                   "print(json.dumps(messages))"));
+    ASSERT_EQ(result.size(), static_cast<std::size_t>(formulas.size())) << result.dump();
+    for (qsizetype i = 0; i < formulas.size(); ++i) {
+        ASSERT_TRUE(result[i].is_string()) << formulas[i].toStdString() << " was read";
+        const QString message = QString::fromStdString(result[i].get<std::string>());
+        EXPECT_TRUE(
+            message.startsWith(text("The custom transform formula '") + formulas[i] + text("' cannot be read: ")))
+            << message.toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <array>
+#include <cstdlib>
 #include <random>
 #include <thread>
 #include <vector>
@@ -148,7 +149,7 @@ TEST_F(PythonEngineCallTest, TimedOutCallLeavesTheEngineBusyAndDropsItsLateValue
     const auto &timedOut = awaitOutcome(slow);
     ASSERT_FALSE(timedOut.isSuccess());
     EXPECT_TRUE(timedOut.error().isEngineError(PythonEngineError::Case::timedOut));
-    EXPECT_EQ(qgetenv("TALVERN_CANCEL"), QByteArray("1"));
+    EXPECT_TRUE(engine.stopRequested());
 
     const auto &busy = awaitOutcome(queued);
     ASSERT_FALSE(busy.isSuccess());
@@ -158,10 +159,11 @@ TEST_F(PythonEngineCallTest, TimedOutCallLeavesTheEngineBusyAndDropsItsLateValue
     // The late value is dropped (a second delivery fails the slot's check); the engine then
     // runs the next call and clears the stop request.
     ASSERT_TRUE(waitFor([this] { return !engine.isTaskRunning(); }));
-    const auto &next
-        = runAndWait(engine, QStringLiteral("next"), [](const PythonModules &) { return qgetenv("TALVERN_CANCEL"); });
+    const auto &next = runAndWait(engine, QStringLiteral("next"), [](const PythonModules &) {
+        return py::module_::import("korvane_engine").attr("cancel_requested")().cast<bool>();
+    });
     ASSERT_TRUE(next.isSuccess());
-    EXPECT_EQ(next.value(), QByteArray("0"));
+    EXPECT_FALSE(next.value());
     ASSERT_TRUE(slow->has_value());
     EXPECT_FALSE((*slow)->isSuccess());
 
@@ -236,14 +238,14 @@ TEST_F(PythonEngineCallTest, CancellingAQueuedCallLeavesTheRunningOneAlone)
 
 TEST_F(PythonEngineCallTest, CustomFormulaLoopIsStoppedByAKeyboardInterrupt)
 {
-    qputenv("TALVERN_FIT_THREAD", "0");
+    clearProgressText(engine);
     python::PythonCall handle;
     auto spin = submit(
         engine, QStringLiteral("fitCustomFormula(centers:densities:formula:xmin:xmax:initialGuesses:)"), 10s,
         [](const PythonModules &modules) { return modules.math_logic.attr("custom_formula_spin")(30.0).cast<long>(); },
         &handle);
     // The loop never polls; only the interrupt raised in its thread ends it.
-    ASSERT_TRUE(waitFor([] { return qgetenv("TALVERN_FIT_THREAD") != QByteArray("0"); }));
+    ASSERT_TRUE(waitForPublishedFitThread(engine));
     handle.cancel();
     const auto &outcome = awaitOutcome(spin);
     ASSERT_FALSE(outcome.isSuccess());
@@ -267,7 +269,66 @@ TEST_F(PythonEngineCallTest, OtherOperationsGetOnlyTheStopFlag)
     handle.cancel();
     const auto &outcome = awaitOutcome(spin);
     ASSERT_TRUE(outcome.isSuccess()) << outcome.error().what();
-    EXPECT_EQ(qgetenv("TALVERN_CANCEL"), QByteArray("1"));
+    EXPECT_TRUE(engine.stopRequested());
+}
+
+// The stop flag, the progress text and the formula fit's thread never pass through the process
+// environment: the application's other threads read it, and writing it meanwhile is not safe. A
+// thousand formula fits are cancelled while another thread reads the environment over and over.
+TEST_F(PythonEngineCallTest, CancellingFormulaFitsLeavesTheEnvironmentAlone)
+{
+    constexpr int fitCount = 1000;
+    const QString customLabel = QStringLiteral("fitCustomFormula(centers:densities:formula:xmin:xmax:initialGuesses:)");
+    const auto variables = [] {
+        std::array<std::string, 3> values;
+        const char *names[] = {"TALVERN_CANCEL", "TALVERN_FIT_THREAD", "TALVERN_PROGRESS"};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const char *value = std::getenv(names[i]);
+            values[i] = value ? value : "(none)";
+        }
+        return values;
+    };
+    clearProgressText(engine);
+    const std::array<std::string, 3> before = variables();
+    std::atomic<bool> finished {false};
+    std::atomic<int> changes {0};
+    std::thread reader([&] {
+        while (!finished.load())
+            if (variables() != before)
+                changes.fetch_add(1);
+    });
+
+    std::vector<python::PythonCall> handles(fitCount);
+    std::vector<OutcomeSlot<long>> outcomes;
+    for (int index = 0; index < fitCount; ++index)
+        outcomes.push_back(submit(
+            engine, customLabel, 10s,
+            [index](const PythonModules &modules) {
+                return modules.math_logic.attr("custom_formula_spin")(30.0, index).cast<long>();
+            },
+            &handles[std::size_t(index)]));
+    // Each fit is cancelled once it has named its thread; it spins until interrupted.
+    std::thread canceller([&] {
+        for (int index = 0; index < fitCount && !finished.load(); ++index) {
+            const QString published = QStringLiteral("fit thread published ") + QString::number(index);
+            while (engine.progressText() != published && !finished.load())
+                std::this_thread::yield();
+            handles[std::size_t(index)].cancel();
+        }
+    });
+
+    int interrupted = 0;
+    for (const auto &outcome : outcomes) {
+        if (!waitFor([&outcome] { return outcome->has_value(); }, 30s))
+            break;
+        const python::PythonOutcome<long> &fit = **outcome;
+        interrupted += !fit.isSuccess() && fit.error().pythonType() == QStringLiteral("KeyboardInterrupt");
+    }
+    finished.store(true);
+    canceller.join();
+    reader.join();
+    EXPECT_EQ(interrupted, fitCount);
+    EXPECT_EQ(changes.load(), 0) << "the environment changed while the fits ran";
 }
 
 // How long the next stall of a thread lasts; read by the signal handler.

@@ -169,6 +169,46 @@ TEST_F(PythonEngineDistributionFitsTest, BinningFailures)
     EXPECT_TRUE(outcome.value().edges.isEmpty());
 }
 
+// The engine runs one job at a time and queues the others: a fit started while the xmin sweep
+// runs waits for it and then succeeds; it is never refused as busy.
+TEST_F(PythonEngineDistributionFitsTest, AFitStartedDuringAnXminSweepIsQueuedAndSucceeds)
+{
+    scriptAnswer(engine, "compute_xmin_vs_ks",
+        QStringLiteral("sleep_then_return(0.4, {'xmins': [1.0, 2.0], 'Ds': [0.1, 0.05], 'best_xmin': 2.0, "
+                       "'best_alpha': 2.4, 'best_sigma': 0.05, 'power_law_alpha': 2.4, 'truncated_alpha': 2.1, "
+                       "'truncated_lambda': 0.01, 'comparison_p': 0.2, 'n_tail': 120, 'hard_xmax': None})"));
+    scriptAnswer(engine, "fit_power_law", powerLawAnswer);
+    const QString marker = markDebugLog(engine);
+
+    auto sweep = std::make_shared<std::optional<PythonOutcome<model::XminTestResult>>>();
+    engine.computeXminVsKS(QUuid::createUuid(), QStringLiteral("size"), {1, 2, 3}, QStringLiteral("power_law"),
+        std::nullopt, std::nullopt, false, &engine,
+        [sweep](PythonOutcome<model::XminTestResult> outcome) { sweep->emplace(std::move(outcome)); });
+    ASSERT_TRUE(waitFor([this] {
+        return engine.currentOperation().value_or(QString()).startsWith(QStringLiteral("computeXminVsKS("));
+    }));
+    const auto fit
+        = fitPowerLaw({1, 2, 3}, BinningType::linear, 1.0, QList<double> {1, 2, 4}, QList<double> {0.5, 0.25, 0.1});
+
+    ASSERT_TRUE(fit.isSuccess()) << fit.error().what();
+    EXPECT_EQ(fit.value().alpha, 1.5);
+    ASSERT_TRUE(sweep->has_value()) << "the sweep ends before the fit";
+    ASSERT_TRUE((*sweep)->isSuccess()) << (*sweep)->error().what();
+    EXPECT_EQ((*sweep)->value().bestXmin, 2.0);
+    const QStringList lines = debugMessagesAfter(engine, marker);
+    const auto lineOf = [&lines](const QString &opening) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].startsWith(opening))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype sweepDone = lineOf(QStringLiteral("DONE: 'computeXminVsKS("));
+    EXPECT_GE(sweepDone, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(sweepDone, lineOf(QStringLiteral("START: 'fitPowerLaw(")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("BUSY")).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(PythonEngineDistributionFitsTest, PowerLawValuesMustBeFiniteNumbers)
 {
     struct Row
@@ -382,7 +422,7 @@ TEST_F(PythonEngineDistributionFitsTest, CustomFormulaNamesItsParametersAndSpans
 
 TEST_F(PythonEngineDistributionFitsTest, AStopInterruptsACustomFormulaFit)
 {
-    qputenv("TALVERN_FIT_THREAD", "0");
+    clearProgressText(engine);
     // A fit that never polls: only the interrupt raised in its thread ends it.
     scriptAnswer(engine, "fit_custom_formula", QStringLiteral("custom_formula_spin(30.0)"));
     ConsoleCapture console;
@@ -390,7 +430,7 @@ TEST_F(PythonEngineDistributionFitsTest, AStopInterruptsACustomFormulaFit)
     const auto outcome = runOperation<model::CustomFitResult>([&](auto done) {
         call = engine.fitCustomFormula(
             {1}, {1}, QStringLiteral("a*x"), std::nullopt, std::nullopt, QStringLiteral("a=1"), &engine, done);
-        EXPECT_TRUE(waitFor([] { return qgetenv("TALVERN_FIT_THREAD") != QByteArray("0"); }));
+        EXPECT_TRUE(waitForPublishedFitThread(engine));
         call.cancel();
         return call;
     });

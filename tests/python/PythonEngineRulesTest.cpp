@@ -4,7 +4,6 @@
 // and where the runtime and the modules are found.
 #include "PythonTestSupport.h"
 
-#include "python/PythonInterrupt.h"
 #include "python/PythonWritableDirectories.h"
 
 #include <QtCore/QFile>
@@ -66,15 +65,6 @@ TEST(PythonEngineErrorTest, DescriptionsFollowTheFixedTexts)
             EXPECT_EQ(item.error.errorDescription(), item.description);
         EXPECT_EQ(QString::fromUtf8(item.error.what()), item.error.errorDescription());
     }
-}
-
-TEST(PythonInterruptTest, FitThreadIdIsAPositiveDecimalNumber)
-{
-    EXPECT_EQ(python::parseFitThreadId("+42"), 42u);
-    EXPECT_EQ(python::parseFitThreadId("42"), 42u);
-    EXPECT_EQ(python::parseFitThreadId("18446744073709551615"), 18446744073709551615ull);
-    for (const char *refused : {"42abc", "-5", "0", "", "+", "-0", " 42", "18446744073709551616"})
-        EXPECT_FALSE(python::parseFitThreadId(refused).has_value()) << refused;
 }
 
 TEST(PythonCallErrorTest, CleaningKeepsTheFirstNonEmptyLine)

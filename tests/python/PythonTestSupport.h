@@ -12,6 +12,8 @@
 #include <QtCore/QUuid>
 #include <QtTest/QTest>
 
+#include <pybind11/embed.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -115,6 +117,22 @@ auto runAndWait(
 {
     auto slot = submit(engine, operation, timeout, std::move(body));
     return awaitOutcome(slot);
+}
+
+/// Empties the progress text, so that a later wait for a fixture's text sees a fresh one.
+inline void clearProgressText(python::PythonEngine &engine)
+{
+    runAndWait(engine, QStringLiteral("clearProgress"), [](const python::PythonModules &) {
+        pybind11::module_::import("korvane_engine").attr("set_progress")("");
+        return true;
+    });
+}
+
+/// Waits until a fixture's formula loop has named its thread (fixtures/engine/math_logic.py),
+/// after clearProgressText().
+inline bool waitForPublishedFitThread(const python::PythonEngine &engine)
+{
+    return waitFor([&engine] { return engine.progressText() == QStringLiteral("fit thread published"); });
 }
 
 /// Writes a unique marker into the engine's debug log and returns it.

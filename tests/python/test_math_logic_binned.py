@@ -133,15 +133,21 @@ def test_custom_formula_fit_recovers_parameters_and_marks_its_thread(monkeypatch
     x = np.linspace(0.0, 10.0, 60)
     y = 4.0 * np.exp(-0.5 * ((x - 6.0) / 1.3) ** 2) + 0.25
     seen = []
+    published = []
 
     class Engine:
         def cancel_requested(self):
-            seen.append(os.environ.get("TALVERN_FIT_THREAD"))
+            seen.append(published[-1] if published else None)
             return False
 
         def set_progress(self, text):
             pass
 
+        def set_fit_thread(self, ident):
+            published.append(ident)
+
+    # Inside the application the environment is left alone: other threads read it.
+    monkeypatch.setenv("TALVERN_FIT_THREAD", "untouched")
     monkeypatch.setattr(math_logic, "_engine", Engine())
     result = math_logic.fit_custom_formula(centers=x, densities=y,
                                            formula="y = amp * exp(-0.5 * ((x - mu) / sigma)^2) + c",
@@ -150,6 +156,24 @@ def test_custom_formula_fit_recovers_parameters_and_marks_its_thread(monkeypatch
     assert result["param_names"] == ["amp", "mu", "sigma", "c"]
     assert values == pytest.approx({"amp": 4.0, "mu": 6.0, "sigma": 1.3, "c": 0.25}, rel=1e-6)
     assert result["r2"] == pytest.approx(1.0)
+    assert seen and set(seen) == {threading.get_ident()}
+    assert published[-1] == 0
+    assert os.environ["TALVERN_FIT_THREAD"] == "untouched"
+
+
+def test_standalone_formula_fits_mark_their_thread_in_the_environment(monkeypatch):
+    seen = []
+
+    def polled():
+        seen.append(os.environ.get("TALVERN_FIT_THREAD"))
+        return False
+
+    monkeypatch.setattr(math_logic, "_engine", None)
+    monkeypatch.setattr(math_logic, "_cancel_requested", polled)
+    monkeypatch.setenv("TALVERN_FIT_THREAD", "0")
+    x = np.linspace(1.0, 5.0, 20)
+    math_logic.fit_custom_formula(centers=x, densities=2.0 * x, formula="a * x", xmin_val=None, xmax_val=None,
+                                  user_guesses="")
     assert seen and set(seen) == {str(threading.get_ident())}
     assert os.environ["TALVERN_FIT_THREAD"] == "0"
 

@@ -430,12 +430,22 @@ def test_the_sweep_reports_progress_and_polls_the_embedding_engine(monkeypatch):
 
     engine = FakeEngine()
     monkeypatch.setattr(math_logic, "_engine", engine)
-    monkeypatch.setenv("TALVERN_PROGRESS", "")
+    monkeypatch.setenv("TALVERN_PROGRESS", "untouched")
     math_logic.compute_xmin_vs_ks(data=pareto(np.random.default_rng(21), 2000, 2.5), distribution_type="power_law",
                                   xmin_range=None, xmax=None, detailed_sweep=True)
     assert engine.polls >= 1
     assert engine.progress and engine.progress[0].startswith("Testing xmin candidates")
-    assert __import__("os").environ["TALVERN_PROGRESS"] == engine.progress[-1]
+    # Inside the application the environment is left alone: other threads read it.
+    assert __import__("os").environ["TALVERN_PROGRESS"] == "untouched"
+
+
+def test_standalone_sweeps_report_progress_in_the_environment(monkeypatch):
+    monkeypatch.setattr(math_logic, "_engine", None)
+    monkeypatch.setenv("TALVERN_PROGRESS", "")
+    monkeypatch.delenv("TALVERN_CANCEL", raising=False)
+    math_logic.compute_xmin_vs_ks(data=pareto(np.random.default_rng(21), 2000, 2.5), distribution_type="power_law",
+                                  xmin_range=None, xmax=None, detailed_sweep=True)
+    assert __import__("os").environ["TALVERN_PROGRESS"].startswith("Testing xmin candidates")
 
 
 def test_truncated_fit_with_a_hard_upper_limit_matches_a_quadrature_reference():

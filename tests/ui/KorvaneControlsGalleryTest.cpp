@@ -52,10 +52,6 @@ public:
         column->setContentsMargins(12, 12, 12, 12);
         column->setSpacing(8);
 
-        auto *header = new KorvanePanelHeader(KorvanePanelHeader::Kind::section, false, true);
-        header->setFixedHeight(6);
-        column->addWidget(header);
-
         KorvaneInspectorSlider::Configuration opacity;
         opacity.value = bindingTo(m.opacity);
         opacity.step = 0.05;

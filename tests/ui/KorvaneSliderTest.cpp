@@ -7,6 +7,7 @@
 #include "common/TestSupport.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QStyleOptionSlider>
 
 #include <cmath>
 #include <limits>
@@ -228,4 +229,29 @@ TEST(KorvaneSlider, FittingWidth)
     };
     for (const auto &[proposed, width] : cases)
         EXPECT_EQ(KorvaneSlider::fittingWidth(proposed), width);
+}
+
+TEST(KorvaneSlider, TheKnobTakesTheFillColour)
+{
+    SliderFixture fixture;
+    fixture.model.value = 0.5;
+    fixture.slider.refresh();
+    fixture.slider.resize(200, fixture.slider.sizeHint().height());
+    QPalette palette = fixture.slider.palette();
+    palette.setColor(QPalette::Highlight, QColor(16, 163, 114));
+    fixture.slider.setPalette(palette);
+    QImage image(fixture.slider.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    fixture.slider.render(&image);
+
+    const KorvaneNativeSlider *native = fixture.slider.nativeSlider();
+    QStyleOptionSlider option;
+    option.initFrom(native);
+    option.orientation = Qt::Horizontal;
+    option.minimum = native->QSlider::minimum();
+    option.maximum = native->QSlider::maximum();
+    option.sliderPosition = option.sliderValue = native->value();
+    const QRect handle = native->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, native);
+    const QPoint centre = native->mapTo(&fixture.slider, handle.center());
+    EXPECT_EQ(image.pixelColor(centre), QColor(16, 163, 114)) << image.pixelColor(centre).name().toStdString();
 }

@@ -120,6 +120,30 @@ TEST(KorvaneInspectorControls, CheckboxToggleFieldNoteAndButton)
     EXPECT_NE(up.pixelColor(4, 13), down.pixelColor(4, 13));
 }
 
+TEST(KorvaneInspectorControls, TheCheckMarkIsDrawnInTheAccent)
+{
+    bool on = true;
+    KorvaneInspectorCheckbox box(QStringLiteral("Show legend"), bindingTo(on));
+    box.resize(box.sizeHint());
+    const QColor accent = KorvaneColor::accent().resolved(korvaneEffectiveAppearance(&box));
+    const auto accentPixels = [&accent](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - accent.red()) + std::abs(c.green() - accent.green())
+                        + std::abs(c.blue() - accent.blue())
+                    < 40;
+            }
+        }
+        return count;
+    };
+    EXPECT_GE(accentPixels(rendered(box)), 6) << "the mark";
+    on = false;
+    box.refresh();
+    EXPECT_EQ(accentPixels(rendered(box)), 0) << "no mark";
+}
+
 TEST(KorvaneTabChip, SelectionWinsOverHoverAndTheAccessoryStaysTrailing)
 {
     auto *close = new QToolButton;

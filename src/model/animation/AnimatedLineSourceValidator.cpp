@@ -6,6 +6,8 @@
 #include "model/data/DataFile.h"
 #include "model/data/Variable.h"
 
+#include <QtCore/QHash>
+
 #include <cmath>
 
 namespace korvane::model {
@@ -14,14 +16,55 @@ namespace {
 
 using Error = AnimatedLineFrameProviderError;
 
-const Variable *findVariable(const QList<Variable> &variables, const QUuid &id)
+// The variables by id, hashed once per validation: a source may list tens of thousands of
+// frames over as many variables. The first variable of an id wins, as a search in order finds it.
+class VariableLookup
 {
-    for (const Variable &variable : variables) {
-        if (variable.id == id)
-            return &variable;
+public:
+    explicit VariableLookup(const QList<Variable> &variables)
+    {
+        m_byId.reserve(variables.size());
+        for (auto it = variables.crbegin(); it != variables.crend(); ++it)
+            m_byId.insert(it->id, &*it);
     }
-    return nullptr;
-}
+
+    const QList<double> &values(const QUuid &id) const
+    {
+        if (const Variable *variable = m_byId.value(id))
+            return variable->data();
+        throw Error::missingVariable(uuidText(id));
+    }
+
+private:
+    QHash<QUuid, const Variable *> m_byId;
+};
+
+// The numeric columns of a file by id: its columns first, then its merged columns. A text
+// column never matches, even with the right id.
+class ColumnLookup
+{
+public:
+    explicit ColumnLookup(const DataFile &file)
+    {
+        m_byId.reserve(file.columns.size() + file.mergedColumns.size());
+        for (const QList<DataColumn> *columns : {&file.mergedColumns, &file.columns}) {
+            for (auto it = columns->crbegin(); it != columns->crend(); ++it) {
+                if (!it->stringValues)
+                    m_byId.insert(it->id, &*it);
+            }
+        }
+    }
+
+    const QList<double> &values(const QUuid &id) const
+    {
+        if (const DataColumn *column = m_byId.value(id))
+            return column->values();
+        throw Error::missingColumn(uuidText(id));
+    }
+
+private:
+    QHash<QUuid, const DataColumn *> m_byId;
+};
 
 const DataFile *findFile(const QList<DataFile> &files, const QUuid &id)
 {
@@ -30,33 +73,6 @@ const DataFile *findFile(const QList<DataFile> &files, const QUuid &id)
             return &file;
     }
     return nullptr;
-}
-
-// A numeric column of the file: its columns first, then its merged columns. A text column
-// never matches, even with the right id.
-const DataColumn *findNumericColumn(const DataFile &file, const QUuid &id)
-{
-    for (const QList<DataColumn> *columns : {&file.columns, &file.mergedColumns}) {
-        for (const DataColumn &column : *columns) {
-            if (column.id == id && !column.stringValues)
-                return &column;
-        }
-    }
-    return nullptr;
-}
-
-const QList<double> &variableValues(const QList<Variable> &variables, const QUuid &id)
-{
-    if (const Variable *variable = findVariable(variables, id))
-        return variable->data();
-    throw Error::missingVariable(uuidText(id));
-}
-
-const QList<double> &columnValues(const DataFile &file, const QUuid &id)
-{
-    if (const DataColumn *column = findNumericColumn(file, id))
-        return column->values();
-    throw Error::missingColumn(uuidText(id));
 }
 
 template <typename Frame> void checkFrameTimes(const QList<Frame> &frames)
@@ -98,10 +114,10 @@ void checkLongLengths(const QList<double> &time, const QList<double> &x, const Q
 void validateVariables(const AnimatedLineSource::Variables &source, const QList<Variable> &variables)
 {
     checkFrameTimes(source.frames);
-    const QList<double> *sharedX = source.xVariableId ? &variableValues(variables, *source.xVariableId) : nullptr;
-    checkFrameLengths(source.frames, sharedX, [&](const VariableFrameReference &frame) -> const QList<double> & {
-        return variableValues(variables, frame.yVariableId);
-    });
+    const VariableLookup lookup(variables);
+    const QList<double> *sharedX = source.xVariableId ? &lookup.values(*source.xVariableId) : nullptr;
+    checkFrameLengths(source.frames, sharedX,
+        [&](const VariableFrameReference &frame) -> const QList<double> & { return lookup.values(frame.yVariableId); });
 }
 
 void validateColumns(const AnimatedLineSource::LoadedFileColumns &source, const QList<DataFile> &loadedFiles)
@@ -110,18 +126,19 @@ void validateColumns(const AnimatedLineSource::LoadedFileColumns &source, const 
     const DataFile *file = findFile(loadedFiles, source.fileId);
     if (!file)
         throw Error(Error::Case::missingLoadedFile);
-    const QList<double> *sharedX = source.xColumnId ? &columnValues(*file, *source.xColumnId) : nullptr;
-    checkFrameLengths(source.frames, sharedX, [&](const ColumnFrameReference &frame) -> const QList<double> & {
-        return columnValues(*file, frame.yColumnId);
-    });
+    const ColumnLookup lookup(*file);
+    const QList<double> *sharedX = source.xColumnId ? &lookup.values(*source.xColumnId) : nullptr;
+    checkFrameLengths(source.frames, sharedX,
+        [&](const ColumnFrameReference &frame) -> const QList<double> & { return lookup.values(frame.yColumnId); });
 }
 
 void validateVariableLongTable(const VariableAnimatedLineLongTableSource &table, const QList<Variable> &variables)
 {
     AnimatedLineLongSourceBuilder::validateDistinct(table.timeVariableId, table.xVariableId, table.valueVariableId);
-    const QList<double> &time = variableValues(variables, table.timeVariableId);
-    const QList<double> &x = variableValues(variables, table.xVariableId);
-    const QList<double> &value = variableValues(variables, table.valueVariableId);
+    const VariableLookup lookup(variables);
+    const QList<double> &time = lookup.values(table.timeVariableId);
+    const QList<double> &x = lookup.values(table.xVariableId);
+    const QList<double> &value = lookup.values(table.valueVariableId);
     checkLongLengths(time, x, value);
 }
 
@@ -131,9 +148,10 @@ void validateColumnLongTable(const LoadedColumnAnimatedLineLongTableSource &tabl
     const DataFile *file = findFile(loadedFiles, table.fileId);
     if (!file)
         throw Error(Error::Case::missingLoadedFile);
-    const QList<double> &time = columnValues(*file, table.timeColumnId);
-    const QList<double> &x = columnValues(*file, table.xColumnId);
-    const QList<double> &value = columnValues(*file, table.valueColumnId);
+    const ColumnLookup lookup(*file);
+    const QList<double> &time = lookup.values(table.timeColumnId);
+    const QList<double> &x = lookup.values(table.xColumnId);
+    const QList<double> &value = lookup.values(table.valueColumnId);
     checkLongLengths(time, x, value);
 }
 

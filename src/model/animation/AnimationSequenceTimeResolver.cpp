@@ -105,7 +105,8 @@ QList<AnimationFrameTime> AnimationSequenceTimeResolver::resolve(
         const auto [raw, provenance] = rawTime(inputs[i]);
         if (!std::isfinite(raw))
             throw Error::nonFiniteTime(i);
-        // A product, then a sum: two roundings (no fused multiply-add on the targets we build for).
+        // A product, then a sum: two roundings. The file is compiled without contraction
+        // (src/model/CMakeLists.txt), so they never become one fused multiply-add.
         const double scaled = scale * raw;
         const double value = offset + scaled;
         if (!std::isfinite(value))

@@ -39,13 +39,24 @@ std::optional<QString> ParticleAnimationPackageFolder::framePath(qint64 index) c
 
 std::optional<QString> ParticleAnimationPackageFolder::containedFile(const QString &relativePath) const
 {
-    const QString candidate = m_path + QLatin1Char('/') + relativePath;
-    const QString canonical = QFileInfo(candidate).canonicalFilePath();
-    if (canonical.isEmpty())
-        return candidate;
-    if (!canonical.startsWith(m_path + QLatin1Char('/')))
-        return std::nullopt;
-    return canonical;
+    // Each component is checked on its own: a link is followed only while it leads to something
+    // inside the folder. A link to nothing is refused too, since its target could appear outside
+    // later, and a reader would then follow it.
+    const QString inside = m_path + QLatin1Char('/');
+    QString current = m_path;
+    for (const QString &component : relativePath.split(QLatin1Char('/'))) {
+        const QString next = current + QLatin1Char('/') + component;
+        const QFileInfo info(next);
+        if (!info.isSymLink()) {
+            current = next;
+            continue;
+        }
+        const QString target = info.canonicalFilePath();
+        if (target.isEmpty() || !target.startsWith(inside))
+            return std::nullopt;
+        current = target;
+    }
+    return current;
 }
 
 } // namespace korvane::model

@@ -21,10 +21,12 @@ public:
 
     /// The folder's canonical path.
     const QString &path() const { return m_path; }
-    /// "manifest.json" in the folder; none when it is a link that leads out of the folder.
+    /// "manifest.json" in the folder; none when it or a folder on its way is a link that leads
+    /// out of the folder or to nothing.
     std::optional<QString> manifestPath() const;
-    /// "frames/%08d.kvframe" for @p index; none for a negative index or a link that leads out
-    /// of the folder. A file that does not exist keeps its place, so reading it fails as missing.
+    /// "frames/%08d.kvframe" for @p index; none for a negative index or when the file or the
+    /// "frames" folder is a link that leads out of the folder or to nothing. A file that does not
+    /// exist keeps its place, so reading it fails as missing.
     std::optional<QString> framePath(qint64 index) const;
 
 private:

@@ -12,6 +12,9 @@ namespace korvane::model {
 
 namespace {
 
+// 2^53: every whole number up to it is a double of its own.
+constexpr double maximumExactWholeNumber = 9007199254740992.0;
+
 bool finitePositive(double value)
 {
     return std::isfinite(value) && value > 0.0;
@@ -71,10 +74,13 @@ double ExportConfig::dpi() const
 {
     if (const std::optional<double> typed = parseExportTypedNumber(customDPI); typed && finitePositive(*typed)) {
         const QSizeF size = withMargins(*this, plotSizePoints({800.0, 600.0}));
-        const double longer = size.width() <= size.height() ? size.height() : size.width();
+        // The longer side's length, at least one point: negative margins can make the sides
+        // negative or zero, and a huge typed resolution must not pass the check through them.
+        const double longer = std::max(std::max(std::fabs(size.width()), std::fabs(size.height())), 1.0);
         const double pixels = *typed / 72.0 * longer;
         // The longer side must fit a 64-bit pixel count.
-        if (std::isfinite(pixels) && pixels < 9223372036854775808.0)
+        if (std::isfinite(size.width()) && std::isfinite(size.height()) && std::isfinite(pixels)
+            && pixels < 9223372036854775808.0)
             return *typed;
     }
     return static_cast<double>(dpiChoice);
@@ -161,7 +167,12 @@ ExportConfig ExportConfig::composeSnapshotPanelExportDefault(
     config.unit = ExportUnit::inches;
     config.customWidth = width / 72.0;
     config.customHeight = height / 72.0;
-    config.customDPI = QString::number(static_cast<qint64>(resolution));
+    // A resolution that is not a whole number a double holds exactly (NaN from an unusable
+    // minimum size, or an absurd typed resolution) is given up for the preserved choice, as dpi()
+    // gives up a typed resolution it cannot use.
+    config.customDPI = std::isfinite(resolution) && resolution < maximumExactWholeNumber
+        ? QString::number(static_cast<qint64>(resolution))
+        : QString::number(static_cast<int>(preserved.dpiChoice));
     return config;
 }
 

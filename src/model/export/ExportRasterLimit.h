@@ -15,7 +15,8 @@ inline constexpr qint64 maximumExportRasterSide = 32767;
 inline constexpr qint64 maximumExportRasterPixels = qint64(1) << 28;
 
 /// None when a raster of @p pixelWidth × @p pixelHeight pixels (each rounded up) is within
-/// the limits; otherwise the message "Image too large: …" for people.
+/// the limits; otherwise the message for people: "Image too small: …" for a side below one
+/// pixel, "Image too large: …" beyond the limits.
 std::optional<QString> exportRasterTooLargeMessage(double pixelWidth, double pixelHeight);
 
 } // namespace korvane::model

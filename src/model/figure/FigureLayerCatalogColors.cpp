@@ -49,7 +49,10 @@ CodableColor fromHsb(double hue, double saturation, double brightness)
     }
 }
 
-constexpr int maxReplacementTries = 4096;
+// The generated colours have 834 distinct "#RRGGBB" keys, and each of them turns up within any
+// 1,597 consecutive numbers. A walk of this many replacements that finds every one taken has
+// therefore seen them all, and no later replacement can be free.
+constexpr int replacementCycle = 4096;
 
 // Colour number n steps around the hue circle by the golden ratio.
 CodableColor generatedColor(qint64 n)
@@ -126,6 +129,8 @@ FigureLayerCatalog::ResolvedSeriesColors FigureLayerCatalog::resolvedSeriesColor
     QSet<QString> taken;
     // Shared by every output of the figure and never reset: a taken replacement consumes its number.
     qint64 replacement = 0;
+    // Set once a walk of the whole cycle found no free colour: every later clash is kept as it is.
+    bool replacementsUsedUp = false;
     for (const AnalysisFigureCardEntry &member : members(figureID, state)) {
         if (!takesPartInColors(member.ref.kind))
             continue;
@@ -133,11 +138,17 @@ FigureLayerCatalog::ResolvedSeriesColors FigureLayerCatalog::resolvedSeriesColor
             if (output.allocation == SeriesColorAllocation::none)
                 continue;
             CodableColor color = output.color;
-            if (output.allocation == SeriesColorAllocation::allocate) {
-                // The generated colours repeat after about 834 distinct "#RRGGBB" keys, so a
-                // figure with more clashing layers than that keeps a clash instead of looping.
-                for (int tries = 0; taken.contains(color.toHex()) && tries < maxReplacementTries; ++tries)
+            if (output.allocation == SeriesColorAllocation::allocate && !replacementsUsedUp) {
+                // A figure with more clashing layers than there are colours keeps a clash
+                // instead of looping: the output keeps its own colour.
+                for (int tries = 0; taken.contains(color.toHex()); ++tries) {
+                    if (tries == replacementCycle) {
+                        replacementsUsedUp = true;
+                        color = output.color;
+                        break;
+                    }
                     color = replacementColor(replacement++);
+                }
             }
             taken.insert(color.toHex());
             resolved.insert({figureID, member.ref, output.key}, color);

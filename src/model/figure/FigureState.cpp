@@ -40,7 +40,10 @@ FigureState::FigureState(QObject *parent)
 
 void FigureState::checkThread() const
 {
-    Q_ASSERT_X(QThread::currentThread() == thread(), "FigureState", "used off the thread that owns it");
+    // A programming error, reported in release builds too, since that is where a stray
+    // background use shows up first; once, so a loop of such uses does not flood the log.
+    if (QThread::currentThread() != thread() && !m_offThreadUseReported.exchange(true))
+        qCritical("FigureState: used off the thread that owns it; the figure store is confined to the main thread.");
 }
 
 // ---- Properties -------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -106,6 +107,7 @@ Q_SIGNALS:
     void panelRestoreLayoutsChanged();
 
 private:
+    /// Reports, once per store and in every build, a use off the thread that owns the store.
     void checkThread() const;
     /// Stores @p value and signals @p changed, unless it equals the stored value.
     template <typename T> void assign(T &member, const T &value, void (FigureState::*changed)());
@@ -126,6 +128,7 @@ private:
     PanelLayouts m_panelRestoreLayouts;
     /// The stacking index the next raised or created panel receives.
     double m_nextZIndex = 1.0;
+    mutable std::atomic<bool> m_offThreadUseReported {false};
 };
 
 } // namespace korvane::model

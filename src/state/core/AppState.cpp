@@ -67,7 +67,9 @@ bool AppState::shouldWarmUpPythonByDefault()
 
 bool AppState::shouldWarmUpPython(const QProcessEnvironment &environment, const QStringList &loadedBundlePaths)
 {
-    if (environment.contains(QStringLiteral("XCTestConfigurationFilePath")))
+    // Our own test programs mark themselves with KORVANE_TEST_HOST (tests/common/TestMain.cpp).
+    if (environment.contains(QStringLiteral("XCTestConfigurationFilePath"))
+        || environment.contains(QStringLiteral("KORVANE_TEST_HOST")))
         return false;
     for (const QString &path : loadedBundlePaths) {
         if (path.endsWith(QStringLiteral(".xctest"), Qt::CaseSensitive))

@@ -151,8 +151,9 @@ public:
 
     /// False when the process runs as a test host, true otherwise.
     static bool shouldWarmUpPythonByDefault();
-    /// The test behind it: a test host has "XCTestConfigurationFilePath" in its environment
-    /// (any value) or a loaded bundle whose path ends with ".xctest" (exact letter case).
+    /// The test behind it: a test host has "XCTestConfigurationFilePath" or "KORVANE_TEST_HOST"
+    /// in its environment (any value) or a loaded bundle whose path ends with ".xctest" (exact
+    /// letter case).
     static bool shouldWarmUpPython(const QProcessEnvironment &environment, const QStringList &loadedBundlePaths);
 
     // ---- Owned objects and services (never replaced) ---------------------------------------

@@ -52,11 +52,16 @@ std::optional<qsizetype> prefixLength(QStringView text, qsizetype count)
 
 // ---- Texts ----------------------------------------------------------------------------------
 
-// Comment lines stay one line: CR and LF become blanks.
+// Comment lines stay one line and hold no control character: every C0 control but tab (CR and
+// LF among them, and NUL, which Python refuses in a source file), NEL and the Unicode line and
+// paragraph separators, at which editors break lines, become blanks.
 QString cleaned(QString text)
 {
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (QChar &c : text) {
+        const char16_t unit = c.unicode();
+        if ((unit < 0x20 && unit != u'\t') || unit == 0x0085 || unit == 0x2028 || unit == 0x2029)
+            c = QLatin1Char(' ');
+    }
     return text;
 }
 

@@ -9,6 +9,9 @@
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStylePainter>
 
 #include <cmath>
 
@@ -54,6 +57,30 @@ void KorvaneInspectorCheckbox::applyColors()
     palette.setColor(QPalette::Disabled, QPalette::WindowText, KorvaneColor::textMuted().resolved(appearance));
     if (palette != this->palette())
         setPalette(palette);
+}
+
+void KorvaneInspectorCheckbox::paintEvent(QPaintEvent *)
+{
+    // The style draws the box and the title; the mark is drawn here, since Fusion draws it in the
+    // text colour whatever the palette's highlight says.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool checked = option.state.testFlag(QStyle::State_On);
+    option.state = (option.state & ~QStyle::State_On) | QStyle::State_Off;
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    if (!checked)
+        return;
+    const QRectF box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    QPainterPath mark;
+    mark.moveTo(box.left() + 0.24 * box.width(), box.top() + 0.52 * box.height());
+    mark.lineTo(box.left() + 0.43 * box.width(), box.top() + 0.72 * box.height());
+    mark.lineTo(box.left() + 0.78 * box.width(), box.top() + 0.28 * box.height());
+    const QColor ink = isEnabled() ? palette().color(QPalette::Highlight)
+                                   : palette().color(QPalette::Disabled, QPalette::WindowText);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(mark);
 }
 
 KorvaneInspectorToggleField::KorvaneInspectorToggleField(const QString &title, const QString &toggleTitle,

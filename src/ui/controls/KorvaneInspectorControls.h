@@ -14,7 +14,7 @@
 namespace korvane::ui {
 
 /// A check box with a one-line title in `monoValue`: `text`, or `textMuted` while disabled.
-/// A screen reader announces @p accessibilityTitle when given.
+/// Its mark is drawn in the accent. A screen reader announces @p accessibilityTitle when given.
 class KorvaneInspectorCheckbox : public QCheckBox
 {
     Q_OBJECT
@@ -27,6 +27,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyColors();

@@ -9,7 +9,10 @@
 #include "ui/theme/KorvaneAppearance.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStyleOptionSlider>
+#include <QtWidgets/QStylePainter>
 
 #include <cmath>
 #include <limits>
@@ -98,6 +101,28 @@ void KorvaneNativeSlider::endTracking()
     isTracking = false;
     if (onTrackingEnded)
         onTrackingEnded();
+}
+
+void KorvaneNativeSlider::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove;
+    painter.drawComplexControl(QStyle::CC_Slider, option);
+
+    // Fusion would draw the knob as a grey button; it takes the fill's colour instead.
+    const QRectF handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const double side = std::min(handle.width(), handle.height()) - 1.0;
+    QRectF knob(0.0, 0.0, side, side);
+    knob.moveCenter(handle.center());
+    QColor fill = palette().color(QPalette::Highlight);
+    if (!isEnabled())
+        fill.setAlphaF(0.45);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(fill.darker(125), 1.0));
+    painter.setBrush(fill);
+    painter.drawEllipse(knob.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void KorvaneNativeSlider::mousePressEvent(QMouseEvent *event)

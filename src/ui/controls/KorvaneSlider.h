@@ -67,6 +67,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    /// The style's groove and fill, and a round knob in the fill's colour (the palette's
+    /// highlight: the tint or the accent).
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool performStep(int direction);

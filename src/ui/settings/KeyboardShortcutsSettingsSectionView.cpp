@@ -4,6 +4,7 @@
 
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/controls/KorvaneTextLabel.h"
+#include "ui/shared/ShortcutLabel.h"
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneFont.h"
 
@@ -63,7 +64,8 @@ QWidget *entryRow(const Entry &entry)
     }
     layout->addLayout(texts, 1);
     layout->addSpacing(12 - layout->spacing());
-    layout->addWidget(new ShortcutKeyCluster(entry.displayKeys, entry.kind), 0, Qt::AlignTop | Qt::AlignRight);
+    layout->addWidget(
+        new ShortcutKeyCluster(platformKeyCaps(entry.displayKeys), entry.kind), 0, Qt::AlignTop | Qt::AlignRight);
     row->setAccessibleName(entry.detail ? entry.title + QLatin1Char(' ') + *entry.detail : entry.title);
     return row;
 }
@@ -106,7 +108,64 @@ QWidget *groupList(const QString &title, const QList<Group> &groups)
     return list;
 }
 
+// The modifier a catalogue word or symbol names; the catalogue writes them the Mac's way.
+std::optional<Qt::KeyboardModifier> namedModifier(QStringView text)
+{
+    if (text == u"Command" || text == u"\u2318")
+        return Qt::ControlModifier;
+    if (text == u"Shift" || text == u"\u21E7")
+        return Qt::ShiftModifier;
+    if (text == u"Option" || text == u"\u2325")
+        return Qt::AltModifier;
+    return std::nullopt;
+}
+
+// One cap: @p key held with @p modifiers. A key Qt knows is written whole by the platform
+// ("Ctrl+Shift+O"); another, an arrow or a click, keeps its text after the modifiers.
+QString keyCap(Qt::KeyboardModifiers modifiers, const QString &key)
+{
+    if (modifiers == Qt::NoModifier)
+        return key;
+    const QKeySequence parsed = QKeySequence::fromString(key, QKeySequence::PortableText);
+    if (parsed.count() == 1 && parsed[0].keyboardModifiers() == Qt::NoModifier && parsed[0].key() != Qt::Key_unknown)
+        return shortcutLabel(QKeySequence(QKeyCombination(modifiers, parsed[0].key())));
+    return modifiersLabel(modifiers) + key;
+}
+
 } // namespace
+
+QStringList platformKeyCaps(const QStringList &displayKeys)
+{
+    QStringList caps;
+    Qt::KeyboardModifiers held;
+    for (const QString &text : displayKeys) {
+        if (const std::optional<Qt::KeyboardModifier> modifier = namedModifier(text)) {
+            held |= *modifier;
+            continue;
+        }
+        // Symbols may lead a key or a click of their own: "⇧←", "⌘-click".
+        QStringView rest(text);
+        while (!rest.isEmpty()) {
+            const std::optional<Qt::KeyboardModifier> modifier = namedModifier(rest.left(1));
+            if (!modifier)
+                break;
+            held |= *modifier;
+            rest = rest.mid(1);
+        }
+        if (held != Qt::NoModifier && rest.startsWith(u'-'))
+            rest = rest.mid(1);
+        caps.append(keyCap(held, rest.toString()));
+        held = {};
+    }
+    // Modifiers with no key after them make one cap.
+    if (held != Qt::NoModifier) {
+        QString label = modifiersLabel(held);
+        if (label.endsWith(u'+'))
+            label.chop(1);
+        caps.append(label);
+    }
+    return caps;
+}
 
 QList<Group> keyboardShortcutGroups(const QList<Group> &catalogue)
 {

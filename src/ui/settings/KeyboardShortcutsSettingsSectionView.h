@@ -16,6 +16,11 @@ QList<services::KeyboardShortcutGroup> keyboardShortcutGroups(const QList<servic
 /// "-gestures", and the group titled "Gestures" is titled "General Gestures".
 QList<services::KeyboardShortcutGroup> gestureShortcutGroups(const QList<services::KeyboardShortcutGroup> &catalogue);
 
+/// The key caps of catalogue keys as this platform writes them: modifiers ("Command", "Shift",
+/// "⌘", "⇧") join the key or click that follows into one cap, "Ctrl+Shift+O" or "Ctrl+click";
+/// other keys keep their text.
+QStringList platformKeyCaps(const QStringList &displayKeys);
+
 /// The key caps of one entry: in a row when the row fits the width, else in a column aligned
 /// to the trailing edge.
 class ShortcutKeyCluster : public QWidget

@@ -17,12 +17,35 @@ namespace {
 
 using Command = MainMenuCommands::Command;
 
-QKeySequence keys(QKeyCombination combination)
-{
-    return QKeySequence(combination);
-}
-
 } // namespace
+
+QKeySequence MainMenuCommands::shortcut(Command command)
+{
+    switch (command) {
+    case Command::openWorkspace:
+        return QKeySequence(Qt::CTRL | Qt::Key_O);
+    case Command::importDataFile:
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+    case Command::saveWorkspace:
+        return QKeySequence(Qt::CTRL | Qt::Key_S);
+    case Command::saveWorkspaceAs:
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    case Command::resetAllData:
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+    case Command::settings:
+        return QKeySequence(Qt::CTRL | Qt::Key_Comma);
+    case Command::quit:
+        return QKeySequence(Qt::CTRL | Qt::Key_Q);
+    case Command::aiAssistant:
+        return QKeySequence(Qt::CTRL | Qt::Key_L);
+    case Command::showMainWindow:
+    case Command::wiki:
+    case Command::takeTour:
+    case Command::checkForUpdates:
+        break;
+    }
+    return {};
+}
 
 MainMenuCommands::MainMenuCommands(QMenuBar &menuBar, state::AppState &primary, state::AppState &displayed,
     MainWindowServices services, QWidget *window)
@@ -36,30 +59,28 @@ MainMenuCommands::MainMenuCommands(QMenuBar &menuBar, state::AppState &primary, 
 
     // Menu titles end in three full stops, never an ellipsis character.
     QMenu *file = menuBar.addMenu(QStringLiteral("&File"));
-    addItem(file, Command::openWorkspace, QStringLiteral("Open Workspace..."), keys(Qt::CTRL | Qt::Key_O));
-    addItem(
-        file, Command::importDataFile, QStringLiteral("Import Data File..."), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    addItem(file, Command::saveWorkspace, QStringLiteral("Save Workspace"), keys(Qt::CTRL | Qt::Key_S));
-    addItem(
-        file, Command::saveWorkspaceAs, QStringLiteral("Save Workspace As..."), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addItem(file, Command::openWorkspace, QStringLiteral("Open Workspace..."));
+    addItem(file, Command::importDataFile, QStringLiteral("Import Data File..."));
+    addItem(file, Command::saveWorkspace, QStringLiteral("Save Workspace"));
+    addItem(file, Command::saveWorkspaceAs, QStringLiteral("Save Workspace As..."));
     file->addSeparator();
-    addItem(file, Command::resetAllData, QStringLiteral("Reset All Data"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    addItem(file, Command::resetAllData, QStringLiteral("Reset All Data"));
     // Linux has no application menu: its settings and quit items close the File menu.
     file->addSeparator();
-    addItem(file, Command::settings, QStringLiteral("Settings..."), keys(Qt::CTRL | Qt::Key_Comma));
+    addItem(file, Command::settings, QStringLiteral("Settings..."));
     file->addSeparator();
-    addItem(file, Command::quit, QStringLiteral("Quit"), keys(Qt::CTRL | Qt::Key_Q));
+    addItem(file, Command::quit, QStringLiteral("Quit"));
 
     QMenu *windowMenu = menuBar.addMenu(QStringLiteral("&Window"));
-    addItem(windowMenu, Command::showMainWindow, QStringLiteral("Show Main Window"), {});
+    addItem(windowMenu, Command::showMainWindow, QStringLiteral("Show Main Window"));
     windowMenu->addSeparator();
-    addItem(windowMenu, Command::aiAssistant, QStringLiteral("AI Assistant"), keys(Qt::CTRL | Qt::Key_L));
-    addItem(windowMenu, Command::wiki, QStringLiteral("Wiki"), {});
+    addItem(windowMenu, Command::aiAssistant, QStringLiteral("AI Assistant"));
+    addItem(windowMenu, Command::wiki, QStringLiteral("Wiki"));
 
     QMenu *help = menuBar.addMenu(QStringLiteral("&Help"));
-    addItem(help, Command::takeTour, QStringLiteral("Take the Korvane Tour"), {});
+    addItem(help, Command::takeTour, QStringLiteral("Take the Korvane Tour"));
     if (m_services.checkForUpdates)
-        addItem(help, Command::checkForUpdates, QStringLiteral("Check for Updates..."), {});
+        addItem(help, Command::checkForUpdates, QStringLiteral("Check for Updates..."));
 
     connect(action(Command::openWorkspace), &QAction::triggered, this, [this] { m_primary.triggerProjectImport(); });
     connect(action(Command::importDataFile), &QAction::triggered, this, [this] { triggerFileImportFromMenu(); });
@@ -88,10 +109,10 @@ QAction *MainMenuCommands::action(Command command) const
     return m_actions.value(command);
 }
 
-QAction *MainMenuCommands::addItem(QWidget *menu, Command command, const QString &title, const QKeySequence &shortcut)
+QAction *MainMenuCommands::addItem(QWidget *menu, Command command, const QString &title)
 {
     auto *item = new QAction(title, menu);
-    item->setShortcut(shortcut);
+    item->setShortcut(shortcut(command));
     // The window's shortcuts reach the items while the menus are closed.
     item->setShortcutContext(Qt::ApplicationShortcut);
     menu->addAction(item);

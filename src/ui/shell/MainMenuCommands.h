@@ -8,6 +8,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtGui/QKeySequence>
 
 #include <functional>
 
@@ -62,6 +63,9 @@ public:
 
     /// The item of @p command; none for the update check where updates are not offered.
     QAction *action(Command command) const;
+    /// The keys of @p command's item (none for the items without); the title bar's key cap of
+    /// the assistant shows the same.
+    static QKeySequence shortcut(Command command);
 
     /// Switches the guarded items for the tour's current state.
     void applyTourGuard(const TourGuard &guard);
@@ -71,7 +75,7 @@ public:
     std::function<QList<QUrl>()> presentDataFileOpenPanel;
 
 private:
-    QAction *addItem(QWidget *menu, Command command, const QString &title, const QKeySequence &shortcut);
+    QAction *addItem(QWidget *menu, Command command, const QString &title);
     void triggerFileImportFromMenu();
 
     state::AppState &m_primary;

@@ -217,3 +217,28 @@ TEST(AnimatedLineSourceValidator, EveryErrorDescription)
         EXPECT_STREQ(c.error.what(), c.description);
     }
 }
+
+TEST(AnimatedLineSourceValidator, TheFirstEntryOfAnIdWins)
+{
+    // Two variables share id 1: the first, of 5 values, is the one every look-up finds.
+    QList<Variable> variables;
+    for (const qsizetype count : {5, 4}) {
+        Variable v;
+        v.id = testId(1);
+        v.setData(QList<double>(count, 1.0));
+        variables.push_back(std::move(v));
+    }
+    EXPECT_NO_THROW(AnimatedLineSourceValidator::validate(variableFrames(1, {0.0, 1.0}, {1, 1}), variables, {}));
+
+    // Column 51 is a numeric column of 3 values among the columns and one of 2 among the merged
+    // ones; column 52 is text among the columns and numeric among the merged ones.
+    QList<DataFile> files = projectFiles();
+    DataColumn shorter;
+    shorter.id = testId(51);
+    shorter.setValues({1.0, 2.0});
+    DataColumn numeric;
+    numeric.id = testId(52);
+    numeric.setValues({1.0, 2.0, 3.0});
+    files[0].mergedColumns += {shorter, numeric};
+    EXPECT_NO_THROW(AnimatedLineSourceValidator::validate(columnFrames(50, 51, {51, 52, 53}), {}, files));
+}

@@ -125,6 +125,21 @@ TEST(AnimationSequenceTimeResolver, PrecedenceScaleOffsetAndFailures)
         AnimationSequenceTimeResolutionError::nonFiniteTime(1), AnimationSequenceTimeResolutionError::nonFiniteTime(2));
 }
 
+TEST(AnimationSequenceTimeResolver, ScaleAndOffsetRoundTwiceAndNeverFuse)
+{
+    // 0.1 × 10 rounds to exactly 1, so the time is exactly 0; one fused multiply-add would keep
+    // the product's error and give 5.551115123125783e-17.
+    const auto times
+        = AnimationSequenceTimeResolver::resolve({{QStringLiteral("frame_7.csv"), 0, std::nullopt, 10.0}}, 0.1, -1.0);
+    ASSERT_EQ(times.size(), 1);
+    EXPECT_EQ(times[0].value, 0.0);
+    EXPECT_FALSE(std::signbit(times[0].value));
+    // The same for a time written in the name.
+    const auto named = AnimationSequenceTimeResolver::resolve({file("t10.csv", 0), file("t20.csv", 1)}, 0.1, -1.0);
+    EXPECT_EQ(named[0].value, 0.0);
+    EXPECT_EQ(named[1].value, 1.0);
+}
+
 TEST(AnimationSequenceTimeResolver, ThreadsMayResolveAtOnce)
 {
     const QList<Input> inputs {file("frame_0010.xyz", 0), file("frame_0020.xyz", 1), file("frame_-3e1.xyz", 2)};

@@ -185,3 +185,57 @@ TEST(ParticleAnimationPackageFolder, OnlyTheManifestAndFrameFilesInsideTheFolder
     EXPECT_FALSE(
         ParticleAnimationPackageFolder::resolve(scratch.filePath(QStringLiteral("none")).toUtf8()).has_value());
 }
+
+TEST(ParticleAnimationPackageFolder, LinksOutOfTheFolderAreRefusedDanglingOrNot)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString outside = scratch.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("/frames")));
+    QFile secret(outside + QStringLiteral("/manifest.json"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    QFile secretFrame(outside + QStringLiteral("/frames/00000000.kvframe"));
+    ASSERT_TRUE(secretFrame.open(QIODevice::WriteOnly));
+
+    const auto makePackage = [&](const QString &name) {
+        const QString package = scratch.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(package));
+        return package;
+    };
+
+    // The manifest is a link to a file outside.
+    const QString linkedManifest = makePackage(QStringLiteral("linked-manifest"));
+    ASSERT_TRUE(
+        QFile::link(outside + QStringLiteral("/manifest.json"), linkedManifest + QStringLiteral("/manifest.json")));
+    const auto first = ParticleAnimationPackageFolder::resolve(linkedManifest.toUtf8());
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(first->manifestPath().has_value());
+
+    // The frames folder is a link to a folder outside: every frame in it is refused, existing or not.
+    const QString linkedFrames = makePackage(QStringLiteral("linked-frames"));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/frames"), linkedFrames + QStringLiteral("/frames")));
+    const auto second = ParticleAnimationPackageFolder::resolve(linkedFrames.toUtf8());
+    ASSERT_TRUE(second.has_value());
+    EXPECT_FALSE(second->framePath(0).has_value());
+    EXPECT_FALSE(second->framePath(1).has_value());
+
+    // A dangling manifest link to an outside path: refused now, and still refused once its target
+    // appears.
+    const QString dangling = makePackage(QStringLiteral("dangling"));
+    const QString later = scratch.filePath(QStringLiteral("later.json"));
+    ASSERT_TRUE(QFile::link(later, dangling + QStringLiteral("/manifest.json")));
+    const auto third = ParticleAnimationPackageFolder::resolve(dangling.toUtf8());
+    ASSERT_TRUE(third.has_value());
+    EXPECT_FALSE(third->manifestPath().has_value());
+    QFile appeared(later);
+    ASSERT_TRUE(appeared.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(third->manifestPath().has_value());
+
+    // A frames folder that is a link to a folder inside stays usable.
+    const QString linkedInside = makePackage(QStringLiteral("linked-inside"));
+    ASSERT_TRUE(QDir().mkpath(linkedInside + QStringLiteral("/run/frames")));
+    ASSERT_TRUE(QFile::link(linkedInside + QStringLiteral("/run/frames"), linkedInside + QStringLiteral("/frames")));
+    const auto fourth = ParticleAnimationPackageFolder::resolve(linkedInside.toUtf8());
+    ASSERT_TRUE(fourth.has_value());
+    EXPECT_EQ(fourth->framePath(3), fourth->path() + QStringLiteral("/run/frames/00000003.kvframe"));
+}

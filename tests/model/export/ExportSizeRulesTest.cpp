@@ -303,7 +303,9 @@ TEST(ExportRasterLimit, BoundsWhatAnExportAllocates)
         {1.0, 1e13, false},
         {values::infinity, 1.0, false},
         {values::notANumber, 1.0, false},
-        {0.0, 0.0, true},
+        {0.0, 0.0, false}, // no pixel at all
+        {0.2, 5.0, true}, // a part of a pixel rounds up to one
+        {-6146.92, 1467.32, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(!exportRasterTooLargeMessage(c.width, c.height), c.fits) << c.width << " x " << c.height;
@@ -318,4 +320,53 @@ TEST(ExportRasterLimit, BoundsWhatAnExportAllocates)
     const QSizeF pixels = huge.outputPixelSize({800.0, 600.0});
     EXPECT_GT(pixels.width(), 1e12);
     EXPECT_TRUE(exportRasterTooLargeMessage(pixels.width(), pixels.height()));
+}
+
+TEST(ExportRasterLimit, SidesBelowOnePixelAreRefusedWithTheirOwnMessage)
+{
+    // A margin of -2000 points on the left of the default record leaves a negative width.
+    ExportConfig config;
+    config.marginLeft = -2000.0;
+    const QSizeF pixels = config.outputPixelSize(base);
+    EXPECT_LT(pixels.width(), 0.0);
+    EXPECT_EQ(exportRasterTooLargeMessage(pixels.width(), pixels.height()),
+        QStringLiteral("Image too small: -6146 × 1468 pixels. An exported image needs at least one pixel a side; "
+                       "raise the size or lower the negative margins."));
+    EXPECT_EQ(exportRasterTooLargeMessage(300.0, 0.0),
+        QStringLiteral("Image too small: 300 × 0 pixels. An exported image needs at least one pixel a side; "
+                       "raise the size or lower the negative margins."));
+}
+
+TEST(ExportSizeRules, UnusableResolutionsNeverBecomeAnUndefinedConversion)
+{
+    // Margins that turn both sides negative must not let a typed 1e300 through.
+    ExportConfig negative;
+    negative.marginLeft = negative.marginRight = negative.marginTop = negative.marginBottom = -2000.0;
+    negative.customDPI = QStringLiteral("1e300");
+    EXPECT_EQ(negative.dpi(), 300.0);
+    EXPECT_EQ(ExportConfig::composeSnapshotPanelExportDefault(negative, {100.0, 100.0}, {1.0, 1.0}).customDPI,
+        QStringLiteral("300"));
+
+    // A minimum size that is not a number, or one needing more than a double counts exactly,
+    // gives the preserved choice instead.
+    ExportConfig at600;
+    at600.dpiChoice = ExportDPI::dpi600;
+    struct Case
+    {
+        const char *what;
+        QSizeF minimum;
+    };
+    const Case cases[] = {
+        {"NaN", {values::notANumber, 10.0}},
+        {"infinite", {values::infinity, 10.0}},
+        {"beyond 2^53", {1e300, 10.0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ExportConfig::composeSnapshotPanelExportDefault(at600, {100.0, 100.0}, c.minimum).customDPI,
+            QStringLiteral("600"))
+            << c.what;
+    // Below 2^53 the number is still written out: 72 × 2^46.
+    EXPECT_EQ(
+        ExportConfig::composeSnapshotPanelExportDefault(ExportConfig(), {1.0, 1.0}, {70368744177664.0, 1.0}).customDPI,
+        QStringLiteral("5066549580791808"));
 }

@@ -132,6 +132,9 @@ TEST(FigureSeriesColors, MoreClashingLayersThanColoursKeepAClash)
     EXPECT_EQ(colors.size(), 1200);
     EXPECT_GT(distinct.size(), 800);
     EXPECT_LT(distinct.size(), 1200);
+    // Once every colour is taken, an overlay keeps its own red.
+    EXPECT_EQ(
+        resolvedHex(colors, testId(1), ref(K::heatMap, 2), {Key::heatMapOverlay, testId(100 + 1199)}), hexOf(N::red));
 }
 
 TEST(FigureSeriesColors, ReservingOutputsKeepTheirColour)

@@ -4,6 +4,8 @@
 
 #include "model/figure/FigureTestSupport.h"
 
+#include <thread>
+
 using namespace korvane::model;
 using namespace korvane::test;
 using F = FigureCardKind;
@@ -415,4 +417,32 @@ TEST(FigureState, LoadedPanelLayoutsAreCompletedAndRestrictedToFigures)
     two.setPanelLayouts({{a, firstPanel}});
     two.bringToFront(a);
     EXPECT_EQ(two.panelLayouts().value(a).zIndex, 1.0);
+}
+
+namespace {
+
+QStringList capturedMessages;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    capturedMessages.push_back(message);
+}
+
+} // namespace
+
+TEST(FigureState, AUseOffItsThreadIsReportedOnce)
+{
+    FigureState store;
+    capturedMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    store.setActiveFigureId(store.activeFigureId());
+    EXPECT_TRUE(capturedMessages.isEmpty()) << "a use on its own thread is fine";
+    std::thread([&store] {
+        store.setActiveFigureId(QUuid::createUuid());
+        store.addFigure(std::nullopt, ChartAppearanceSettings());
+    }).join();
+    std::thread([&store] { store.setFigurePresentationRequestId(QUuid::createUuid()); }).join();
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(capturedMessages.size(), 1) << capturedMessages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(capturedMessages[0].startsWith(QStringLiteral("FigureState: used off the thread that owns it")));
 }

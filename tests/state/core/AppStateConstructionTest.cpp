@@ -210,6 +210,15 @@ TEST(AppStateConstruction, PythonWarmUpIsSkippedForTestHosts)
     }
 }
 
+TEST(AppStateConstruction, OurOwnTestProgramsAreTestHosts)
+{
+    QProcessEnvironment marked;
+    marked.insert(QStringLiteral("KORVANE_TEST_HOST"), QString());
+    EXPECT_FALSE(AppState::shouldWarmUpPython(marked, {QStringLiteral("/usr/bin/korvane")}));
+    // Every test program sets it before it starts (tests/common/TestMain.cpp).
+    EXPECT_FALSE(AppState::shouldWarmUpPythonByDefault());
+}
+
 TEST(AppStateConstruction, WithoutWarmUpTheEngineIsNotStarted)
 {
     python::PythonEngine engine;

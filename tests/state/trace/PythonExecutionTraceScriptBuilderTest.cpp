@@ -113,6 +113,36 @@ TEST(PythonExecutionTraceScriptBuilder, SectionCarriesItsMetadataAsComments)
         "x = 1"_s);
 }
 
+TEST(PythonExecutionTraceScriptBuilder, CommentLinesHoldNoControlCharacters)
+{
+    // Every C0 control but tab, NEL and the Unicode line and paragraph separators become blanks:
+    // a NUL byte in a script makes Python refuse the whole file.
+    const QString controls = QString(QChar(0)) + u"a\x01\x1b[1m\tb\x0b\x0c\x1f\x7f"_s + QChar(0x85) + QChar(0x2028)
+        + QChar(0x2029) + u"c"_s;
+    const QString blanked = u" a  [1m\tb   \x7f   c"_s;
+    PythonExecutionTraceEntry made = entry(controls, at(1), at(1));
+    made.replacementKey = controls;
+    PythonExecutionTraceInputSummary input;
+    input.variableNames = {controls};
+    made.inputSummaries = {input};
+    PythonExecutionTraceOutputSummary output;
+    output.summary = controls;
+    made.outputSummary = output;
+    made.embeddedInputs = {PythonExecutionTraceEmbeddedInput::stringArray(controls, {})};
+    made.sourceSummary = QString(QChar(0)) + u"source"_s;
+
+    const QStringList lines = builder::render(made, std::nullopt).split(u'\n');
+    EXPECT_EQ(lines[0], u"# %% Korvane trace section: "_s + blanked);
+    EXPECT_EQ(lines[4], u"# Replacement key: "_s + blanked);
+    EXPECT_EQ(lines[5], u"# Source:  source"_s) << "the NUL is no line break, so it stays on its line as a blank";
+    EXPECT_EQ(lines[7], u"# Input 1: variables="_s + blanked);
+    EXPECT_EQ(lines[8], u"# Output: "_s + blanked);
+    EXPECT_EQ(lines[9], u"# Embedded inputs: "_s + blanked);
+    for (const QString &line : lines.mid(0, 10))
+        for (const QChar c : line)
+            EXPECT_TRUE(c.unicode() >= 0x20 || c == u'\t') << line.toStdString();
+}
+
 TEST(PythonExecutionTraceScriptBuilder, CodeLimitsCountUserPerceivedCharacters)
 {
     PythonExecutionTraceEntry made = entry(u"T"_s, at(1), at(1));

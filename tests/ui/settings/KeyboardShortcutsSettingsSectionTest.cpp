@@ -94,5 +94,36 @@ TEST(KeyboardShortcutsSettingsSection, KeyCapsStackWhenTheRowDoesNotFit)
     EXPECT_EQ(&cluster.keyColor(), &ui::KorvaneColor::text());
 }
 
+TEST(KeyboardShortcutsSettingsSection, KeyCapsReadAsThisPlatformWritesKeys)
+{
+    struct Case
+    {
+        QStringList catalogue;
+        QStringList caps;
+    };
+    const Case cases[] = {
+        {{"Command", "1"}, {"Ctrl+1"}},
+        {{"Command", "Shift", "O"}, {"Ctrl+Shift+O"}},
+        {{"Command", "Shift", "Z"}, {"Ctrl+Shift+Z"}},
+        {{"Return"}, {"Return"}},
+        {{"Space", "\u2190", "\u2192", "Home", "End"}, {"Space", "\u2190", "\u2192", "Home", "End"}},
+        {{"\u2190", "\u2192", "\u21E7\u2190", "\u21E7\u2192"}, {"\u2190", "\u2192", "Shift+\u2190", "Shift+\u2192"}},
+        {{"Click", "\u2318-click", "\u21E7-click"}, {"Click", "Ctrl+click", "Shift+click"}},
+        {{"Double-click"}, {"Double-click"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ui::platformKeyCaps(c.catalogue), c.caps) << c.catalogue.join(' ').toStdString();
+
+    // No cap of the whole reference names the Mac's keys.
+    const ui::KeyboardShortcutsSettingsSectionView view(services::KeyboardShortcutCatalog::groups());
+    const QList<ui::ShortcutKeyCluster *> clusters = view.findChildren<ui::ShortcutKeyCluster *>();
+    ASSERT_FALSE(clusters.isEmpty());
+    for (const ui::ShortcutKeyCluster *cluster : clusters) {
+        const QString caps = cluster->accessibleName();
+        for (const char *mac : {"Command", "\u2318", "\u21E7"})
+            EXPECT_FALSE(caps.contains(QString::fromUtf8(mac))) << caps.toStdString();
+    }
+}
+
 } // namespace
 } // namespace korvane

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/shell/docking/AssistantSurfacePlaceholder.h"
 
+#include "model/automation/AutomationID.h"
 #include "state/core/AppState.h"
 #include "ui/controls/KorvaneSurfaces.h"
+#include "ui/shared/AutomationIdentifiers.h"
 #include "ui/theme/KorvaneAppearance.h"
 
 #include <QtGui/QIcon>
@@ -25,7 +27,7 @@ AssistantSurfacePlaceholder::AssistantSurfacePlaceholder(state::AppState &appSta
     column->setContentsMargins(8, 8, 8, 8);
     auto *header = new QHBoxLayout;
     header->addStretch(1);
-    m_pin->setObjectName(QStringLiteral("assistant-pin-button"));
+    setAutomationIdentifier(*m_pin, model::AutomationID::assistantPinButton());
     m_pin->setIcon(QIcon::fromTheme(QStringLiteral("pin")));
     m_pin->setAutoRaise(true);
     m_pin->setEnabled(!appState.isEphemeralOnboardingWorkspace());

@@ -6,6 +6,8 @@
 #include "state/account/AccountState.h"
 #include "state/core/AppState.h"
 #include "ui/shared/AutomationIdentifiers.h"
+#include "ui/shared/ShortcutLabel.h"
+#include "ui/shell/MainMenuCommands.h"
 #include "ui/shell/titlebar/AppearanceMenu.h"
 #include "ui/shell/titlebar/TitlebarSymbol.h"
 #include "ui/shell/titlebar/WikiArticleTooltip.h"
@@ -81,6 +83,38 @@ protected:
         QPainter painter(this);
         const KorvaneColorAppearance look = korvaneEffectiveAppearance(this);
         paintTitlebarCapsule(painter, QRectF(rect()), titlebarControlBackground().resolved(look), look);
+    }
+};
+
+/// The key cap beside the "Ask Agent" field: the assistant's keys as this platform writes them,
+/// on an inset capsule. Its colours are resolved when it paints, in the window's appearance.
+class TitlebarKeyCap : public QLabel
+{
+public:
+    TitlebarKeyCap(const QString &keys, QWidget *parent)
+        : QLabel(keys, parent)
+    {
+        setFont(KorvaneFont::titleBarControl());
+        setContentsMargins(6, 2, 6, 2);
+        setAlignment(Qt::AlignCenter);
+        // As wide as its keys: the capsule's spare width stays with the field's side.
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const KorvaneColorAppearance look = korvaneEffectiveAppearance(this);
+        const QRectF frame = QRectF(rect()).adjusted(0, 2, 0, -2);
+        const double radius = frame.height() / 2;
+        painter.setPen(QPen(titlebarSeparator().resolved(look), 1));
+        painter.setBrush(KorvaneColor::surfaceInset().resolved(look));
+        painter.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        painter.setPen(KorvaneColor::textSecondary().resolved(look));
+        painter.setFont(font());
+        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
 };
 
@@ -280,6 +314,7 @@ QWidget *SharedTitlebarTrailingControls::makeAskAgentControl()
     connect(
         m_askAILauncherField, &QLineEdit::returnPressed, this, &SharedTitlebarTrailingControls::submitAskAILauncher);
     row->addWidget(m_askAILauncherField, 1);
+    row->addStretch(1);
 
     auto *divider = new QWidget(capsule);
     divider->setFixedSize(1, 14);
@@ -287,15 +322,10 @@ QWidget *SharedTitlebarTrailingControls::makeAskAgentControl()
     divider->setBackgroundRole(QPalette::Mid);
     row->addWidget(divider);
 
-    // Shows the assistant's shortcut only; clicking it does nothing.
-    auto *badge = new QLabel(QStringLiteral("⌘L"), capsule);
+    // Shows the assistant's shortcut only (the "AI Assistant" menu item's); clicking it does nothing.
+    auto *badge = new TitlebarKeyCap(
+        shortcutLabel(MainMenuCommands::shortcut(MainMenuCommands::Command::aiAssistant)), capsule);
     setAutomationIdentifier(*badge, model::AutomationID::onboardingCommandLBadge());
-    badge->setFont(KorvaneFont::titleBarControl());
-    badge->setContentsMargins(6, 2, 6, 2);
-    const KorvaneColorAppearance look = korvaneEffectiveAppearance(this);
-    badge->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; }")
-                             .arg(KorvaneColor::textSecondary().resolved(look).name(QColor::HexArgb),
-                                 KorvaneColor::controlFill().resolved(look).name(QColor::HexArgb)));
     row->addWidget(badge);
     return capsule;
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/shell/titlebar/TopLevelPhase.h"
 
+#include "ui/shared/ShortcutLabel.h"
 #include "ui/shell/PhaseContentHost.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ std::optional<int> selectedPhaseNumber(AppStateTab tab)
 
 QString topLevelTabBaseHelp(const TopLevelPhase &phase)
 {
-    return phase.title + QStringLiteral(" (Command-") + QString::number(phase.number) + u')';
+    return phase.title + QStringLiteral(" (") + shortcutLabel(phase.shortcut()) + u')';
 }
 
 namespace TopLevelFolderTabGeometry {

@@ -6,6 +6,7 @@
 
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+#include <QtGui/QKeySequence>
 #include <QtGui/QPainterPath>
 
 #include <array>
@@ -24,6 +25,9 @@ struct TopLevelPhase
     QString wikiSummary;
     /// What activating the tab writes into `AppState::selectedTab`.
     state::AppStateTab activationTab;
+
+    /// The tab's keys: Ctrl and the phase's digit.
+    QKeySequence shortcut() const { return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + number)); }
 };
 
 /// "Import & Assign", "Analyze & Plot" and "Compose & Export", numbered 1 to 3.
@@ -33,7 +37,8 @@ const std::array<TopLevelPhase, 3> &topLevelPhases();
 /// pages, 3 for compose; none for the older pages that belong to no phase.
 std::optional<int> selectedPhaseNumber(state::AppStateTab tab);
 
-/// The base help of a tab: its title and its shortcut, "Import & Assign (Command-1)".
+/// The base help of a tab: its title and its shortcut as this platform writes it,
+/// "Import & Assign (Ctrl+1)".
 QString topLevelTabBaseHelp(const TopLevelPhase &phase);
 
 /// The outline of a folder tab: straight sides, rounded top corners, an open or closed bottom.

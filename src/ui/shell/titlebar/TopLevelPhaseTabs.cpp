@@ -6,6 +6,7 @@
 #include "state/core/AppState.h"
 #include "ui/controls/KorvaneAccessibility.h"
 #include "ui/shared/AutomationIdentifiers.h"
+#include "ui/shared/ShortcutLabel.h"
 #include "ui/shell/titlebar/TitlebarSymbol.h"
 #include "ui/shell/titlebar/WikiArticleTooltip.h"
 #include "ui/theme/KorvaneAppearance.h"
@@ -29,11 +30,8 @@ constexpr double stripMargin = 4;
 constexpr double labelHeight = 26;
 constexpr double labelPadding = 16;
 constexpr double labelSpacing = 6;
-constexpr double badgeSpacing = 2;
 constexpr double tabIconSize = 12;
 constexpr int folderMotionMilliseconds = 180;
-// The platform's "command" symbol, drawn as its character.
-const QString commandSymbol = QStringLiteral("\u2318");
 
 } // namespace
 
@@ -104,12 +102,12 @@ void TopLevelTab::paintEvent(QPaintEvent *)
             KorvaneColor::hairline().resolved(appearance));
 
     const QColor muted = KorvaneColor::textMuted().resolved(appearance);
-    const QString digit = QString::number(m_phase.number);
+    // The shortcut badge, as this platform writes the tab's keys.
+    const QString badge = shortcutLabel(m_phase.shortcut());
     const QFontMetricsF titleMetrics(KorvaneFont::titleBarControl());
     const QFontMetricsF badgeMetrics(KorvaneFont::micro());
     const double titleWidth = titleMetrics.horizontalAdvance(m_phase.title);
-    const double badgeWidth
-        = badgeMetrics.horizontalAdvance(commandSymbol) + badgeSpacing + badgeMetrics.horizontalAdvance(digit);
+    const double badgeWidth = badgeMetrics.horizontalAdvance(badge);
     const double contentWidth = tabIconSize + labelSpacing + titleWidth + labelSpacing + badgeWidth;
     const QRectF labelBox(labelPadding, 0, width() - 2 * labelPadding, labelHeight);
     double x = labelBox.center().x() - contentWidth / 2;
@@ -124,10 +122,7 @@ void TopLevelTab::paintEvent(QPaintEvent *)
     x += titleWidth + labelSpacing;
     painter.setFont(KorvaneFont::micro());
     painter.setPen(muted);
-    const double symbolWidth = badgeMetrics.horizontalAdvance(commandSymbol);
-    painter.drawText(QRectF(x, 0, symbolWidth + 1, labelHeight), Qt::AlignVCenter | Qt::AlignLeft, commandSymbol);
-    x += symbolWidth + badgeSpacing;
-    painter.drawText(QRectF(x, 0, badgeWidth, labelHeight), Qt::AlignVCenter | Qt::AlignLeft, digit);
+    painter.drawText(QRectF(x, 0, badgeWidth + 1, labelHeight), Qt::AlignVCenter | Qt::AlignLeft, badge);
 }
 
 TopLevelPhaseTabs::TopLevelPhaseTabs(AppState &state, const TitlebarEnvironment &environment, QWidget *parent)
@@ -146,7 +141,7 @@ TopLevelPhaseTabs::TopLevelPhaseTabs(AppState &state, const TitlebarEnvironment 
         tab->setToolTip(
             WikiArticleTooltipModifier {phase.wikiPageID, phase.wikiSummary, topLevelTabBaseHelp(phase)}.nativeHelpText(
                 environment.wikiArticleSummary));
-        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + phase.number)), this);
+        auto *shortcut = new QShortcut(phase.shortcut(), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, tab, &TopLevelTab::performAction);
         m_tabs.at(phase.number - 1) = tab;

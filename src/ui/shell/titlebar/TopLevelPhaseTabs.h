@@ -55,7 +55,8 @@ private:
 
 /// The strip of the three phase tabs at the leading end of the top bar (658 × 34 points). It
 /// holds no phase of its own: it reads and writes the state's selected page, and Ctrl+1 to
-/// Ctrl+3 activate the tabs. The selected tab's folder slides to a newly selected phase.
+/// Ctrl+3 activate the tabs (each tab shows its keys as a badge). The selected tab's folder
+/// slides to a newly selected phase.
 class TopLevelPhaseTabs : public QWidget
 {
     Q_OBJECT

@@ -58,7 +58,8 @@ TEST(TitlebarTrailingControls, TheMainGroupHoldsTheCapsuleAndTheAssistantGroupDo
     EXPECT_EQ(assistant.findChild<QWidget *>(u"topbar-ask-agent-control"_s), nullptr);
     EXPECT_NE(assistant.findChild<QWidget *>(u"topbar-account-button"_s), nullptr);
     EXPECT_EQ(main.askAILauncherField()->placeholderText(), u"Ask Agent"_s);
-    EXPECT_EQ(main.findChild<QLabel *>(u"onboarding-command-l-badge"_s)->text(), u"⌘L"_s);
+    // The assistant's keys as this platform writes them.
+    EXPECT_EQ(main.findChild<QLabel *>(u"onboarding-command-l-badge"_s)->text(), u"Ctrl+L"_s);
     main.show();
     EXPECT_EQ(main.askAgentControl()->height(), 26);
     EXPECT_GE(main.askAgentControl()->width(), 280);
@@ -121,4 +122,24 @@ TEST(TitlebarTrailingControls, TheTooltipsNameTheControlAndTheFirstSentenceOfIts
     EXPECT_EQ(controls.askAgentControl()->toolTip(), u"Ask in plain words."_s);
     EXPECT_EQ(controls.wikiButton()->toolTip(), u"Open Wiki\nOpen the searchable Korvane user wiki."_s);
     EXPECT_TRUE(controls.accountButton()->toolTip().startsWith(u"Sign in\n"_s));
+}
+
+TEST(TitlebarTrailingControls, TheKeyCapTakesTheWindowsAppearance)
+{
+    // Made before it is shown in a dark window, the key cap still paints the dark inset colour,
+    // never a white box.
+    korvane::test::TitlebarBench bench;
+    TitlebarTrailingControls main(bench.state, bench.environment);
+    korvane::ui::setKorvanePreferredAppearance(&main, korvane::ui::KorvaneAppearance::dark);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QWidget *badge = main.findChild<QWidget *>(u"onboarding-command-l-badge"_s);
+    ASSERT_NE(badge, nullptr);
+    QImage image(main.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    main.render(&image);
+    const QRect cap(badge->mapTo(&main, QPoint(0, 0)), badge->size());
+    // Just inside the cap's left end, level with its middle: the fill, not the text.
+    const QColor fill = image.pixelColor(cap.left() + 4, cap.center().y());
+    EXPECT_EQ(fill, QColor(0x20, 0x21, 0x1D)) << fill.name().toStdString();
 }

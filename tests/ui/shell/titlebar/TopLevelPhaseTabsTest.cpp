@@ -39,14 +39,19 @@ TEST(TopLevelPhaseTabs, ThePhasesAreTheThreeFolderTabs)
         const char *page;
         const char *summary;
         AppStateTab activation;
+        // The base help names the keys as this platform writes them.
+        const char *help;
     };
     const Expected expected[] {
         {"Import & Assign", "doc.text", "02-import-and-source-files",
-            "Load files, tune parsing, inspect previews, and create analysis variables.", AppStateTab::dataImport},
+            "Load files, tune parsing, inspect previews, and create analysis variables.", AppStateTab::dataImport,
+            "Import & Assign (Ctrl+1)"},
         {"Analyze & Plot", "chart.xyaxis.line", "04-analysis-workspaces-and-figures",
-            "Choose a figure type, manage figures and layers, and run analyses.", AppStateTab::analysisWorkspace},
+            "Choose a figure type, manage figures and layers, and run analyses.", AppStateTab::analysisWorkspace,
+            "Analyze & Plot (Ctrl+2)"},
         {"Compose & Export", "rectangle.3.group", "10-compose-and-export",
-            "Arrange finished figures on boards and export publication-ready artifacts.", AppStateTab::compose},
+            "Arrange finished figures on boards and export publication-ready artifacts.", AppStateTab::compose,
+            "Compose & Export (Ctrl+3)"},
     };
     PhaseTabsBench bench;
     EXPECT_EQ(bench.tabs.size(), QSize(658, 34));
@@ -59,7 +64,7 @@ TEST(TopLevelPhaseTabs, ThePhasesAreTheThreeFolderTabs)
         EXPECT_EQ(tab->phase().wikiSummary, QString::fromUtf8(e.summary));
         EXPECT_EQ(tab->phase().activationTab, e.activation);
         EXPECT_EQ(tab->objectName(), u"top-level-tab-"_s + QString::number(number));
-        EXPECT_EQ(tab->accessibleName(), QString::fromUtf8(e.title) + u" (Command-"_s + QString::number(number) + u')');
+        EXPECT_EQ(tab->accessibleName(), QString::fromUtf8(e.help));
         EXPECT_EQ(tab->size(), QSize(214, 30));
         EXPECT_EQ(tab->x(), 4 + (number - 1) * 218);
         EXPECT_EQ(

@@ -21,9 +21,9 @@ TEST(WikiArticleTooltip, TheNativeTextIsTheBaseHelpAndTheFirstSentenceOfTheSumma
     const std::optional<QString> none;
     const QList<Case> cases {
         {"article of two sentences", u"10-compose-and-export"_s, u"  Arrange boards. Export them.  "_s, u"Fallback."_s,
-            u"Compose & Export (Command-3)"_s, u"Compose & Export (Command-3)\nArrange boards."_s},
+            u"Compose & Export (Ctrl+3)"_s, u"Compose & Export (Ctrl+3)\nArrange boards."_s},
         {"missing article", u"10-compose-and-export"_s, none, u"Arrange finished figures. More."_s,
-            u"Compose & Export (Command-3)"_s, u"Compose & Export (Command-3)\nArrange finished figures."_s},
+            u"Compose & Export (Ctrl+3)"_s, u"Compose & Export (Ctrl+3)\nArrange finished figures."_s},
         {"empty article summary", u"page"_s, u"   "_s, u"Fallback summary."_s, none, u"Fallback summary."_s},
         {"summary without a full stop gets one", u"page"_s, u"No stop here"_s, u"x"_s, none, u"No stop here."_s},
         {"abbreviation at the start", u"page"_s, u"A. Smith wrote it."_s, u"x"_s, none, u"A."_s},
