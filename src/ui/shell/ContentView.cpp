@@ -11,6 +11,7 @@
 #include "ui/theme/KorvaneColor.h"
 #include "ui/theme/KorvaneFont.h"
 #include "ui/trace/PythonExecutionTracePanelView.h"
+#include "ui/workspace/AnalysisWorkspaceView.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QLoggingCategory>
@@ -148,8 +149,9 @@ ContentView::ContentView(
     m_mainStack = stack;
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(new KorvanePaperBackground(main), 0, 0);
-    m_phaseContentHost
-        = new PhaseContentHost(state.selectedTab(), buildPage ? std::move(buildPage) : placeholderPhasePage, main);
+    m_phaseContentHost = new PhaseContentHost(
+        state.selectedTab(), buildPage ? std::move(buildPage) : [this](PhasePage page) { return phasePage(page); },
+        main);
     m_phaseContentHost->setObjectName(QStringLiteral("phase-content-host"));
     stack->addWidget(m_phaseContentHost, 0, 0);
     m_loadingOverlay = new LoadingOverlay(state, main);
@@ -191,6 +193,13 @@ QWidget *ContentView::placeholderPhasePage(PhasePage page)
                            QString::fromUtf8(shown.message)),
         0, Qt::AlignCenter);
     return placeholder;
+}
+
+QWidget *ContentView::phasePage(PhasePage page)
+{
+    if (page == PhasePage::analysisWorkspace)
+        return new AnalysisWorkspaceView(m_state);
+    return placeholderPhasePage(page);
 }
 
 void ContentView::setSlot(QWidget *&slot, QWidget *widget, QBoxLayout *layout, int index)

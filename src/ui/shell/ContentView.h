@@ -50,6 +50,9 @@ public:
 
     /// The page builder until the phases' own pages exist: a titled placeholder per phase.
     static QWidget *placeholderPhasePage(PhasePage page);
+    /// The pages that exist (the "Analyze & Plot" page, over this view's state), else the
+    /// placeholders.
+    QWidget *phasePage(PhasePage page);
 
     /// The leading end of the top bar (the phase tabs); replaces and deletes what was there.
     void setTopBarLeading(QWidget *widget);
