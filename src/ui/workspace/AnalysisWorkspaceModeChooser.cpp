@@ -14,6 +14,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -119,7 +120,12 @@ AnalysisWorkspaceModeChooser::AnalysisWorkspaceModeChooser(
     m_gridLayout->setContentsMargins(0, 0, 0, 0);
     m_gridLayout->setHorizontalSpacing(gridSpacing);
     m_gridLayout->setVerticalSpacing(gridSpacing);
-    column->addWidget(m_grid, 0, Qt::AlignHCenter);
+    // Centred, and as wide as there is room for, up to its maximum.
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(0);
+    centred->addWidget(m_grid, 1);
+    centred->addStretch(0);
+    column->addLayout(centred);
     column->addStretch(1);
     for (const AnalysisWorkspaceModeTile &tile : tiles()) {
         auto *button = new AnalysisWorkspaceModeTileButton(tile, m_grid);

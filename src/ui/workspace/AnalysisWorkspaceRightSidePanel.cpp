@@ -65,7 +65,6 @@ struct AnalysisWorkspaceRightSidePanel::Section
 {
     AnalysisWorkspaceInspectorSectionSpec spec;
     AnalysisWorkspaceAccordionHeader *header = nullptr;
-    QWidget *contentHolder = nullptr;
     QScrollArea *content = nullptr;
 };
 
@@ -119,11 +118,6 @@ AnalysisWorkspaceRightSidePanel::AnalysisWorkspaceRightSidePanel(QList<AnalysisW
         section->header = new AnalysisWorkspaceAccordionHeader({}, accessory, this);
         setAutomationIdentifier(*section->header, model::AutomationID::analysisInspectorSection()(rawValue(spec.id)));
         m_column->addWidget(section->header);
-        section->contentHolder = new QWidget(this);
-        auto *holderLayout = new QVBoxLayout(section->contentHolder);
-        holderLayout->setContentsMargins(0, 0, 0, 0);
-        setAnalysisWorkspaceAccordionIsNested(*section->contentHolder, true);
-        m_column->addWidget(section->contentHolder, 1);
         m_column->addWidget(new AnalysisWorkspaceAccordionRule(this));
         m_sections.append(section);
     }
@@ -175,17 +169,17 @@ void AnalysisWorkspaceRightSidePanel::refresh()
             AnalysisWorkspaceRightSidePanelController::sectionToggleLabel(id, open),
             AnalysisWorkspaceRightSidePanelController::sectionToggleHelp(spec), [this, id] { m_controller.toggle(id); },
             {}});
-        if (open != (section->content != nullptr)) {
-            // Only the open section's content is built.
-            delete section->content;
-            section->content = nullptr;
-            if (open) {
-                QWidget *body = m_sectionContent ? m_sectionContent(id) : nullptr;
-                section->content = new SectionContentArea(body ? body : new QWidget);
-                section->contentHolder->layout()->addWidget(section->content);
-            }
+        if (open == (section->content != nullptr))
+            continue;
+        // Only the open section's content is built, right under its header.
+        delete section->content;
+        section->content = nullptr;
+        if (open) {
+            QWidget *body = m_sectionContent ? m_sectionContent(id) : nullptr;
+            section->content = new SectionContentArea(body ? body : new QWidget);
+            setAnalysisWorkspaceAccordionIsNested(*section->content, true);
+            m_column->insertWidget(m_column->indexOf(section->header) + 1, section->content, 1);
         }
-        section->contentHolder->setVisible(open);
     }
     m_spacer->setVisible(showsSpacer());
 }

@@ -285,3 +285,31 @@ TEST(AnalysisWorkspaceFigureContainer, TheTransientPanelShowsOverABackdropThatCl
     container.setActiveHeaderAction(std::nullopt, std::nullopt);
     EXPECT_FALSE(container.transientBackdrop()->isVisible());
 }
+
+TEST(AnalysisWorkspacePanelRail, ButtonsOfTheRails)
+{
+    int pressed = 0;
+    AnalysisWorkspaceRailSectionButton disabled(
+        {Section::results, SectionAvailability::disabled(QStringLiteral("Chart results are not available yet."))},
+        [&] { ++pressed; });
+    disabled.click();
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(disabled.drawnOpacity(), 0.45);
+    EXPECT_EQ(disabled.toolTip(), QStringLiteral("Chart results are not available yet."));
+    EXPECT_EQ(disabled.accessibleName(), QStringLiteral("Show Results"));
+    EXPECT_EQ(disabled.symbol(), QStringLiteral("function"));
+    EXPECT_EQ(disabled.sizeHint(), QSize(26, 26));
+
+    AnalysisWorkspacePanelToggleButton toggle(
+        AnalysisWorkspacePanelSide::right, false, QStringLiteral("Variables"), [&] { ++pressed; });
+    toggle.click();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(toggle.toolTip(), QStringLiteral("Expand Variables"));
+    EXPECT_EQ(toggle.accessibleName(), QStringLiteral("Expand Variables"));
+    EXPECT_EQ(toggle.symbol(), QStringLiteral("sidebar.right"));
+
+    // A rail always offers to expand, whatever it holds.
+    AnalysisWorkspacePanelRail rail(AnalysisWorkspacePanelSide::left, 44, std::nullopt, {}, {});
+    EXPECT_EQ(rail.toggleButton()->toolTip(), QStringLiteral("Expand Data Inspector"));
+    EXPECT_EQ(rail.width(), 44);
+}
