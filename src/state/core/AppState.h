@@ -476,6 +476,12 @@ public:
     /// Adds the card to the figure; a card new to it is reported as a created card.
     void addCardToFigure(const QUuid &figureId, const model::FigureCardRef &ref,
         const std::optional<model::FigureCardKind> &analyticsKind = std::nullopt);
+    /// Makes a card of @p kind with its defaults and colours the figure does not show yet,
+    /// appends it to its list and adds it to the figure; the figure's reference to it. None
+    /// for `plot3d` and for an id that names no figure, which then change nothing. A dual-axis
+    /// request makes an XY plot card and reports it as dual-axis. The first card of a figure,
+    /// when it is a PSD card, turns the axis titles "x" and "y" into its own.
+    std::optional<model::FigureCardRef> createAndAttachXYCard(model::FigureCardKind kind, const QUuid &figureId);
     /// Adds a 3D scene to the figure, without layers or a usage event.
     void attachPlot3DCard(const QUuid &cardId, const QUuid &figureId);
     /// Takes the card out of the figure; the card stays in its array.

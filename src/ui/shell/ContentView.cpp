@@ -13,6 +13,7 @@
 #include "ui/theme/KorvaneColor.h"
 #include "ui/theme/KorvaneFont.h"
 #include "ui/trace/PythonExecutionTracePanelView.h"
+#include "ui/workspace/AnalysisWorkspaceView.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QLoggingCategory>
@@ -198,6 +199,8 @@ QWidget *ContentView::placeholderPhasePage(PhasePage page)
 
 QWidget *ContentView::phasePage(PhasePage page)
 {
+    if (page == PhasePage::analysisWorkspace)
+        return new AnalysisWorkspaceView(m_state);
     if (page != PhasePage::dataImport && page != PhasePage::olderTabImport)
         return placeholderPhasePage(page);
     DataImportPageServices services;

@@ -50,7 +50,8 @@ public:
 
     /// The page builder until the phases' own pages exist: a titled placeholder per phase.
     static QWidget *placeholderPhasePage(PhasePage page);
-    /// The window's own pages: the import page for the import phases, else the placeholder.
+    /// The window's own pages: the import page for the import phases, the "Analyze & Plot"
+    /// page over this view's state, else the placeholders.
     QWidget *phasePage(PhasePage page);
 
     /// The leading end of the top bar (the phase tabs); replaces and deletes what was there.
