@@ -6,8 +6,10 @@
 #include "ui/import/DataImportClipboardMonitor.h"
 #include "ui/import/DataImportSymbol.h"
 #include "ui/shared/AutomationIdentifiers.h"
+#include "ui/shared/ShortcutLabel.h"
 #include "ui/theme/KorvaneFont.h"
 
+#include <QtGui/QKeySequence>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
@@ -65,7 +67,8 @@ void DataImportAddDataMenu::rebuildItems()
 {
     m_menu->clear();
     // The shortcut is the "Import Data File..." command's: the item shows it and registers none.
-    QAction *browse = m_menu->addAction(QStringLiteral("From this Mac\u2026 (\u21E7\u2318O)"));
+    QAction *browse = m_menu->addAction(QStringLiteral("From this Mac\u2026 (%1)")
+            .arg(shortcutLabel(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O))));
     connect(browse, &QAction::triggered, this, [this] {
         if (m_actions.browse)
             m_actions.browse();

@@ -6,10 +6,12 @@
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/controls/KorvaneTextLabel.h"
 #include "ui/import/DataImportSymbol.h"
+#include "ui/shared/ShortcutLabel.h"
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneFont.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QKeySequence>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
@@ -49,7 +51,7 @@ QString returnTitle(const state::DataImportReturnDestination &destination)
 
 QString returnShortcutHint(const state::DataImportReturnDestination &destination)
 {
-    return QStringLiteral("\u2318") + QString::number(destination.shortcutNumber);
+    return shortcutLabel(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + destination.shortcutNumber)));
 }
 
 } // namespace DataImportArrivalBarText

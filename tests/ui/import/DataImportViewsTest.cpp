@@ -320,7 +320,7 @@ TEST(DataImportArrivalBar, AnnouncesArrivalsAndTheWayBack)
     const state::DataImportReturnDestination compose {
         state::AppStateTab::compose, QStringLiteral("Compose & Export"), 3};
     EXPECT_EQ(Text::returnTitle(compose), QStringLiteral("Back to Compose & Export"));
-    EXPECT_EQ(Text::returnShortcutHint(compose), QStringLiteral("\u23183"));
+    EXPECT_EQ(Text::returnShortcutHint(compose), QStringLiteral("Ctrl+3"));
 
     ui::DataImportArrivalBar bar;
     EXPECT_TRUE(bar.isHidden()) << "no bar takes no height";
@@ -462,7 +462,7 @@ TEST(DataImportAddDataMenu, PasteFollowsTheClipboard)
         return titles;
     };
     EXPECT_EQ(items(),
-        QStringList({"From this Mac\u2026 (\u21E7\u2318O)", "Paste Table (off)",
+        QStringList({"From this Mac\u2026 (Ctrl+Shift+O)", "Paste Table (off)",
             "Clipboard is empty. Copy table data to enable paste import. (off)", "From a Server\u2026 (off)", "-",
             "Or drop files anywhere in the window. (off)"}));
     QGuiApplication::clipboard()->setText(QStringLiteral("a,b\n1,2"));
