@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#pragma once
+
+#include "ui/xy/FigurePlotView.h"
+
+#include <QtWidgets/QWidget>
+
+#include <optional>
+
+namespace korvane::ui {
+
+/// The widget of one XY figure: it paints its FigurePlotView through FigurePlotPainter,
+/// redraws when the application state changes, and forwards the axis-title drags.
+class FigurePlotWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FigurePlotWidget(state::AppState &appState, QWidget *parent = nullptr);
+
+    FigurePlotView &view() { return m_view; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    FigurePlotView m_view;
+    FigurePlotChartLayout m_lastLayout;
+    std::optional<AxisLabelDragAxis> m_draggedTitle;
+    QPointF m_dragOrigin;
+};
+
+} // namespace korvane::ui
