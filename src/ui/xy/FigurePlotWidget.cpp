@@ -8,9 +8,12 @@
 #include "ui/xy/FigurePlotPainter.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QHelpEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtWidgets/QToolTip>
 
 namespace korvane::ui {
 
@@ -27,6 +30,36 @@ FigurePlotWidget::FigurePlotWidget(state::AppState &appState, QWidget *parent)
     const auto redraw = [this] { update(); };
     connect(&appState, &state::AppState::fieldChanged, this, redraw);
     connect(&appState.figure(), &model::FigureState::figuresChanged, this, redraw);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool FigurePlotWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QString text;
+        if (m_lastLayout.titles.bottomTitle.contains(help->pos()))
+            text = QStringLiteral("Drag to move X axis label");
+        else if (m_lastLayout.titles.leadingTitle.contains(help->pos()))
+            text = QStringLiteral("Drag to move Y axis label");
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void FigurePlotWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier
+        && m_view.hasDeleteSelectedAnnotationButton()) {
+        m_view.deleteSelectedAnnotation();
+        update();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FigurePlotWidget::paintEvent(QPaintEvent *)

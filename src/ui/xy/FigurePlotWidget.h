@@ -11,7 +11,8 @@
 namespace korvane::ui {
 
 /// The widget of one XY figure: it paints its FigurePlotView through FigurePlotPainter,
-/// redraws when the application state changes, and forwards the axis-title drags.
+/// redraws when the application state changes, forwards the axis-title drags (with their help
+/// texts) and deletes the selected annotation with the Delete key.
 class FigurePlotWidget : public QWidget
 {
     Q_OBJECT
@@ -22,7 +23,9 @@ public:
     FigurePlotView &view() { return m_view; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

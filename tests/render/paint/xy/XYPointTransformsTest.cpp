@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 #include "render/xy/XYPointTransforms.h"
+#include "model/results/ESScalingResult.h"
 #include "render/xy/PlotViewportProjector.h"
 #include "render/xy/XYRotatedYAxisTitleLayout.h"
 
@@ -76,6 +77,12 @@ TEST(XYPointTransforms, PairingFilteringAndOrdering)
     EXPECT_EQ(XYPointTransforms::strided(band, 0, 5, 2), (QList<XYBandPoint> {{0, 0, 1}, {2, 2, 3}, {4, 4, 5}}));
     EXPECT_EQ(XYPointTransforms::strided(band, 4, -1, -3), (QList<XYBandPoint> {{4, 4, 5}, {1, 1, 2}}));
     EXPECT_EQ(XYPointTransforms::strided(band, 3, 50, 1).size(), 2); // never past the band
+
+    model::BinnedData bins;
+    bins.s = {1, 2, 3, 4, 5};
+    bins.eMean = {10, 20, 30};
+    bins.eStd = {0.1, 0.2, 0.3, 0.4};
+    EXPECT_EQ(bins.points(), (QList<model::BinnedData::Point> {{1, 10, 0.1}, {2, 20, 0.2}, {3, 30, 0.3}}));
 
     const auto [lists, joined]
         = XYPointTransforms::segmentData({{{{0, 1}}, model::TimeSeriesPlotSettings::AxisSide::left},
