@@ -301,8 +301,11 @@ render::WorkspaceBackgroundSnapshot FigurePlotView::makeWorkspaceBackgroundSnaps
     refreshLiveCDFSeriesPassCache();
     payload.cdfPointSeries = liveCDFSeriesPassCache.fullSeries;
     payload.revisions.xyRevision = render::FigureMetalBufferCache::nextMonotonicRevision();
-    payload.canUseLogX = liveCanUseLogX();
-    payload.canUseLogY = liveCanUseLogY();
+    // The log test of the data the image shows, not of the cache's.
+    payload.canUseLogX
+        = appearance.xLogScale && logAxisAllowed(xValuesAllowLog(full), appearance.xMin, appearance.xMax);
+    payload.canUseLogY
+        = appearance.yLogScale && logAxisAllowed(yValuesAllowLog(full), appearance.yMin, appearance.yMax);
     payload.xDomain = domain(payload.canUseLogX, appearance.xMin, appearance.xMax);
     payload.yDomain = domain(payload.canUseLogY, appearance.yMin, appearance.yMax);
     payload.rightBounds = xyRightBoundsFor(full);

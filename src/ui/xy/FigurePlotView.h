@@ -340,6 +340,10 @@ public:
     /// allows it, every drawn value is finite and positive, and so are the axis bounds.
     bool liveCanUseLogX() const;
     bool liveCanUseLogY() const;
+    /// Whether @p series draw at least one x (left-axis y, offsets added) and every one of them
+    /// is finite and positive.
+    static bool xValuesAllowLog(const QList<render::WorkspaceXYSeries> &series);
+    static bool yValuesAllowLog(const QList<render::WorkspaceXYSeries> &series);
 
     // ---- Axes and titles ------------------------------------------------------------------
 
@@ -463,6 +467,18 @@ public:
 
 private:
     struct WatchedValues;
+    /// What the axes read of the cache's full series, kept for one content of it.
+    struct SeriesScan
+    {
+        qint64 revision = 0;
+        bool positiveX = false;
+        bool positiveY = false;
+        std::optional<render::XYRightBounds> rightBounds;
+    };
+    mutable std::optional<SeriesScan> m_scan;
+    const SeriesScan &fullSeriesScan() const;
+    /// The rest of a log axis's test: its bounds are positive and every selected card allows it.
+    bool logAxisAllowed(bool valuesAllow, double min, double max) const;
     std::unique_ptr<WatchedValues> m_watched;
     std::unique_ptr<ContextualHelpScheduling> m_ownScheduler;
 

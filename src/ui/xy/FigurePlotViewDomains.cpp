@@ -45,15 +45,22 @@ bool selectionAllowsLogAxes(const QSet<model::FigureCardRef> &selected, const QL
         [&](const model::FigureCardRef &ref) { return cardAllowsLogAxes(ref, psdCards); });
 }
 
-// The log test of one axis over its collected values and stored bounds.
-bool valuesAllowLog(const QList<double> &values, double lower, double upper)
+// Whether a value can be shown on a logarithmic axis; counts the values seen.
+struct PositiveScan
 {
-    if (values.isEmpty())
-        return false;
-    for (const double value : values) {
-        if (!std::isfinite(value) || !(value > 0))
-            return false;
+    bool allPositive = true;
+    qsizetype count = 0;
+
+    void take(double value)
+    {
+        ++count;
+        allPositive = allPositive && std::isfinite(value) && value > 0;
     }
+    bool result() const { return count > 0 && allPositive; }
+};
+
+bool positiveBounds(double lower, double upper)
+{
     return std::isfinite(lower) && std::isfinite(upper) && lower > 0 && upper > 0;
 }
 
@@ -201,61 +208,83 @@ bool FigurePlotView::canUseLogY() const
     return isStaticDisplayWithSnapshot() ? backgroundSnapshot->payload.canUseLogY : liveCanUseLogY();
 }
 
+bool FigurePlotView::xValuesAllowLog(const QList<render::WorkspaceXYSeries> &series)
+{
+    PositiveScan scan;
+    for (const render::WorkspaceXYSeries &one : series) {
+        if (one.band) {
+            for (const render::XYBandPoint &point : *one.band)
+                scan.take(point.x);
+        } else {
+            for (const model::PlotPoint &point : one.data)
+                scan.take(point.x);
+        }
+        if (!scan.allPositive)
+            break;
+    }
+    return scan.result();
+}
+
+bool FigurePlotView::yValuesAllowLog(const QList<render::WorkspaceXYSeries> &series)
+{
+    // The values as drawn: each series' offset is added, since that is where they are shown.
+    PositiveScan scan;
+    for (const render::WorkspaceXYSeries &one : series) {
+        if (one.axisSide == model::TimeSeriesPlotSettings::AxisSide::right)
+            continue;
+        const double offset = one.yOffset;
+        if (one.band) {
+            for (const render::XYBandPoint &point : *one.band) {
+                scan.take(point.y0 + offset);
+                scan.take(point.y1 + offset);
+            }
+        } else {
+            for (const model::PlotPoint &point : one.data)
+                scan.take(point.y + offset);
+        }
+        for (const render::WorkspaceXYErrorBarPoint &bar : one.errorBars) {
+            scan.take(bar.yLow + offset);
+            scan.take(bar.yHigh + offset);
+        }
+        if (!scan.allPositive)
+            break;
+    }
+    return scan.result();
+}
+
+const FigurePlotView::SeriesScan &FigurePlotView::fullSeriesScan() const
+{
+    // Scanned once per content of the cache, however often an evaluation asks.
+    if (!m_scan || m_scan->revision != liveSeriesPassCache.fullRevision) {
+        const QList<render::WorkspaceXYSeries> &series = liveSeriesPassCache.fullSeries;
+        m_scan = SeriesScan {liveSeriesPassCache.fullRevision, xValuesAllowLog(series), yValuesAllowLog(series),
+            xyRightBoundsFor(series)};
+    }
+    return *m_scan;
+}
+
+bool FigurePlotView::logAxisAllowed(bool valuesAllow, double min, double max) const
+{
+    return valuesAllow && positiveBounds(min, max) && selectionAllowsLogAxes(selectedCards, appState.psdCards());
+}
+
 bool FigurePlotView::liveCanUseLogX() const
 {
     const model::ChartAppearanceSettings appearance = ui();
-    if (!appearance.xLogScale)
-        return false;
-    if (!selectionAllowsLogAxes(selectedCards, appState.psdCards()))
-        return false;
-    QList<double> values;
-    for (const render::WorkspaceXYSeries &series : liveSeriesPassCache.fullSeries) {
-        if (series.band) {
-            for (const render::XYBandPoint &point : *series.band)
-                values.append(point.x);
-        } else {
-            for (const model::PlotPoint &point : series.data)
-                values.append(point.x);
-        }
-    }
-    return valuesAllowLog(values, appearance.xMin, appearance.xMax);
+    return appearance.xLogScale && logAxisAllowed(fullSeriesScan().positiveX, appearance.xMin, appearance.xMax);
 }
 
 bool FigurePlotView::liveCanUseLogY() const
 {
     const model::ChartAppearanceSettings appearance = ui();
-    if (!appearance.yLogScale)
-        return false;
-    if (!selectionAllowsLogAxes(selectedCards, appState.psdCards()))
-        return false;
-    // The values as drawn: each series' offset is added, since that is where they are shown.
-    QList<double> values;
-    for (const render::WorkspaceXYSeries &series : liveSeriesPassCache.fullSeries) {
-        if (series.axisSide == model::TimeSeriesPlotSettings::AxisSide::right)
-            continue;
-        const double offset = series.yOffset;
-        if (series.band) {
-            for (const render::XYBandPoint &point : *series.band)
-                values.append(point.y0 + offset);
-            for (const render::XYBandPoint &point : *series.band)
-                values.append(point.y1 + offset);
-        } else {
-            for (const model::PlotPoint &point : series.data)
-                values.append(point.y + offset);
-        }
-        for (const render::WorkspaceXYErrorBarPoint &bar : series.errorBars) {
-            values.append(bar.yLow + offset);
-            values.append(bar.yHigh + offset);
-        }
-    }
-    return valuesAllowLog(values, appearance.yMin, appearance.yMax);
+    return appearance.yLogScale && logAxisAllowed(fullSeriesScan().positiveY, appearance.yMin, appearance.yMax);
 }
 
 std::optional<render::XYRightBounds> FigurePlotView::xyRightBounds() const
 {
     if (isStaticDisplayWithSnapshot())
         return backgroundSnapshot->payload.rightBounds;
-    return xyRightBoundsFor(liveSeriesPassCache.fullSeries);
+    return fullSeriesScan().rightBounds;
 }
 
 std::optional<render::XYRightBounds> FigurePlotView::xyRightBoundsFor(const QList<render::WorkspaceXYSeries> &series)
