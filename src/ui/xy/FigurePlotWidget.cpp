@@ -24,6 +24,8 @@ FigurePlotWidget::FigurePlotWidget(state::AppState &appState, QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_view.mainScreenBackingScale = screen->devicePixelRatio();
     m_view.renderBackgroundImage = [this](const render::WorkspaceBackgroundSnapshot &snapshot, const QSizeF &size) {
+        // A debounced render arrives outside a paint: show its image.
+        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
         return render::XYLiveLayerPainter::image(
             snapshot.payload, size, m_view.mainScreenBackingScale.value_or(2.0), m_view.performanceDiagnostics);
     };

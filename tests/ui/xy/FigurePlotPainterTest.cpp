@@ -9,6 +9,7 @@
 #include <QtGui/QPainter>
 
 #include <cmath>
+#include <limits>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -149,4 +150,39 @@ TEST(FigurePlotPainter, DrawsTheSeriesAndTheLegend)
     for (int dx = -20; dx <= 20 && !boxInked; ++dx)
         boxInked = isInked(drawn.image, legend->center.x() + dx, legend->center.y());
     EXPECT_TRUE(boxInked);
+}
+
+TEST(FigurePlotPainter, SurvivesDegenerateInvertedAndMissingRanges)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double xMin;
+        double xMax;
+        double yMin;
+        double yMax;
+        bool logY;
+    } cases[] = {
+        {5, 5, 0, 1, false},
+        {100, 0, 1, 0, false},
+        {nan, 1, 0, nan, false},
+        {-inf, inf, 0, 1e308, false},
+        {0, 100, -1, 0, true},
+        {-1e308, 1e308, 1e-300, 1e300, true},
+    };
+    for (const auto &c : cases) {
+        XYPlotBench bench;
+        prepare(bench);
+        bench.addXYCard(bench.addVariable("x", {0, 50, 100}), bench.addVariable("y", {1, 2, nan}));
+        bench.view->showsLiveLegend = true;
+        bench.appearance.xMin = c.xMin;
+        bench.appearance.xMax = c.xMax;
+        bench.appearance.yMin = c.yMin;
+        bench.appearance.yMax = c.yMax;
+        bench.appearance.yLogScale = c.logY;
+        const Drawn drawn = draw(bench);
+        EXPECT_GT(drawn.layout.plotArea.width(), 0) << c.xMin << " " << c.xMax;
+        EXPECT_GT(drawn.layout.plotArea.height(), 0) << c.yMin << " " << c.yMax;
+    }
 }
