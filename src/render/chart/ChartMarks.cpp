@@ -51,7 +51,7 @@ void area(QPainter &painter, const ChartPlotFrame &frame, const QList<ChartBandP
     QPainterPath path;
     QList<QPointF> lower;
     QList<QPointF> upper;
-    const auto closePiece = [&] {
+    const auto closeStretch = [&] {
         if (lower.size() >= 2) {
             QPolygonF outline(lower);
             for (auto it = upper.crbegin(); it != upper.crend(); ++it)
@@ -66,13 +66,13 @@ void area(QPainter &painter, const ChartPlotFrame &frame, const QList<ChartBandP
         const std::optional<QPointF> low = frame.position(point.x, point.y0);
         const std::optional<QPointF> high = frame.position(point.x, point.y1);
         if (!low || !high) {
-            closePiece();
+            closeStretch();
             continue;
         }
         lower.append(*low);
         upper.append(*high);
     }
-    closePiece();
+    closeStretch();
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);

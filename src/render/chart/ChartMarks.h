@@ -38,7 +38,7 @@ struct ChartErrorBar
 
 /// The marks of a chart, drawn in plot coordinates through a frame. A point the frame cannot
 /// place (not finite, or not positive on a logarithmic axis) is left out: a line breaks there,
-/// an area closes its piece. Strokes that draw nothing (width 0) are skipped.
+/// an area ends the stretch it fills. Strokes that draw nothing (width 0) are skipped.
 namespace ChartMarks {
 
 /// A line through @p points in order.
