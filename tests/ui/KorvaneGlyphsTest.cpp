@@ -54,11 +54,11 @@ TEST(KorvaneGlyphs, StrokesDrawDotsForTheDottedStyles)
     {
         LineStyle style;
         double width;
-        QList<qreal> dashes; // in pen widths
+        QList<qreal> dashes; // in pen widths, and in points for pens thinner than one
     };
     const Case cases[] = {
         {LineStyle::solid, 1.5, {}},
-        {LineStyle::dashed, 0.75, {0.01 / 0.75, 1.5 / 0.75}},
+        {LineStyle::dashed, 0.75, {0.01, 1.5}},
         {LineStyle::dotted, 1.5, {0.01 / 1.5, 3.0 / 1.5}},
     };
     for (const Case &c : cases) {

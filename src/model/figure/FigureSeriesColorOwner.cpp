@@ -105,8 +105,9 @@ void resolveSeriesColors(AnimatedLineCard &card, const SeriesColorVisitor &visit
 
 void resolveSeriesColors(PeakFitCard &card, const SeriesColorVisitor &visit)
 {
-    visit(Key::fit, card.fitLineColorData);
     visit(Key::data, card.colorData);
+    // The peak markers are drawn in the fit colour unless the user set them apart.
+    resolveFollowing(Key::fit, card.fitLineColorData, {&card.markerColorData}, visit);
 }
 
 void resolveSeriesColors(HistogramCard &card, const SeriesColorVisitor &visit)

@@ -60,4 +60,89 @@ void resolveSeriesColors(Plot3DLineCard &card, const SeriesColorVisitor &visit);
 SeriesColorVisitor resolvedColorVisitor(
     const FigureLayerCatalog::ResolvedSeriesColors &resolved, const QUuid &figureID, const AnalysisCardRef &card);
 
+/// The card kind each colour owner is referenced by.
+template <typename Card> struct SeriesColorOwnerKind;
+template <> struct SeriesColorOwnerKind<XYPlotCard>
+{
+    static constexpr auto value = AnalysisCardKind::xy;
+};
+template <> struct SeriesColorOwnerKind<HeatMapCard>
+{
+    static constexpr auto value = AnalysisCardKind::heatMap;
+};
+template <> struct SeriesColorOwnerKind<AUCCard>
+{
+    static constexpr auto value = AnalysisCardKind::auc;
+};
+template <> struct SeriesColorOwnerKind<XminDiagnosticCard>
+{
+    static constexpr auto value = AnalysisCardKind::xminDiagnostic;
+};
+template <> struct SeriesColorOwnerKind<AnimatedLineCard>
+{
+    static constexpr auto value = AnalysisCardKind::animatedLine;
+};
+template <> struct SeriesColorOwnerKind<PeakFitCard>
+{
+    static constexpr auto value = AnalysisCardKind::peakFit;
+};
+template <> struct SeriesColorOwnerKind<HistogramCard>
+{
+    static constexpr auto value = AnalysisCardKind::histogram;
+};
+template <> struct SeriesColorOwnerKind<HistogramCustomFitCard>
+{
+    static constexpr auto value = AnalysisCardKind::histogramCustomFit;
+};
+template <> struct SeriesColorOwnerKind<FitCard>
+{
+    static constexpr auto value = AnalysisCardKind::analysis;
+};
+template <> struct SeriesColorOwnerKind<CDFCard>
+{
+    static constexpr auto value = AnalysisCardKind::cdf;
+};
+template <> struct SeriesColorOwnerKind<PSDCard>
+{
+    static constexpr auto value = AnalysisCardKind::psd;
+};
+template <> struct SeriesColorOwnerKind<ESFitCard>
+{
+    static constexpr auto value = AnalysisCardKind::esScaling;
+};
+template <> struct SeriesColorOwnerKind<FSSCollapseCard>
+{
+    static constexpr auto value = AnalysisCardKind::fssCollapse;
+};
+template <> struct SeriesColorOwnerKind<HeatMapFitCard>
+{
+    static constexpr auto value = AnalysisCardKind::heatMapFit;
+};
+template <> struct SeriesColorOwnerKind<HeatMapCustomFitCard>
+{
+    static constexpr auto value = AnalysisCardKind::heatMapCustomFit;
+};
+template <> struct SeriesColorOwnerKind<Plot3DScatterCard>
+{
+    static constexpr auto value = AnalysisCardKind::plot3DScatter;
+};
+template <> struct SeriesColorOwnerKind<Plot3DLineCard>
+{
+    static constexpr auto value = AnalysisCardKind::plot3DLine;
+};
+
+namespace FigureLayerCatalog {
+
+/// A copy of @p card with the figure's resolved series colours: each visited output takes the
+/// colour @p colors records for it when its "#RRGGBB" text differs, and a companion colour
+/// that showed the old colour follows. Nothing but colours changes.
+template <typename Card> Card allocated(Card card, const QUuid &figureID, const ResolvedSeriesColors &colors)
+{
+    resolveSeriesColors(
+        card, resolvedColorVisitor(colors, figureID, AnalysisCardRef {SeriesColorOwnerKind<Card>::value, card.id}));
+    return card;
+}
+
+} // namespace FigureLayerCatalog
+
 } // namespace korvane::model

@@ -45,6 +45,16 @@ PlotPoints ESScalingResult::rawPoints() const
     return points;
 }
 
+QList<BinnedData::Point> BinnedData::points() const
+{
+    const qsizetype count = std::min({s.size(), eMean.size(), eStd.size()});
+    QList<Point> result;
+    result.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        result.append({s.at(i), eMean.at(i), eStd.at(i)});
+    return result;
+}
+
 void encode(Json &out, const BinnedData &value)
 {
     KeyedEncoder encoder;

@@ -16,10 +16,23 @@ namespace korvane::model {
 /// The binned points of an energy-size scaling run; the arrays are parallel, one entry per bin.
 struct BinnedData
 {
+    /// One bin: its size, mean energy and the energy's standard deviation.
+    struct Point
+    {
+        double s = 0.0;
+        double eMean = 0.0;
+        double eStd = 0.0;
+
+        friend bool operator==(const Point &, const Point &) = default;
+    };
+
     QList<double> s;
     QList<double> eMean;
     QList<double> eStd;
     std::optional<QList<qint64>> binCounts;
+
+    /// The three lists zipped into bins, as many as the shortest list holds.
+    QList<Point> points() const;
 };
 
 /// An energy-size scaling fit E = A * S^gamma, a straight line in decimal-logarithm coordinates.

@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "render/style/PlatformColor.h"
 
+#include <algorithm>
+
 namespace korvane::render {
 
 QColor toQColor(const model::CodableColor &color)
 {
     // Extended-range components are kept rather than clamped, as the stored form keeps them.
     return QColor::fromRgbF(static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b),
-                            static_cast<float>(color.a));
+        static_cast<float>(color.a));
 }
 
 model::CodableColor codableColor(const QColor &color)
@@ -49,13 +51,15 @@ QPen toPen(const model::StrokeStyle &stroke, const QColor &color)
     }
     pen.setMiterLimit(stroke.miterLimit);
     if (!stroke.dash.isEmpty() && stroke.lineWidth > 0) {
-        // QPen dash lengths are in units of the pen width; the stroke's are in points.
+        // QPen dash lengths are in units of the pen width, and of one point for pens thinner
+        // than that; the stroke's are in points.
+        const double unit = std::max(stroke.lineWidth, 1.0);
         QList<qreal> pattern;
         pattern.reserve(stroke.dash.size());
         for (const double length : stroke.dash)
-            pattern.append(length / stroke.lineWidth);
+            pattern.append(length / unit);
         pen.setDashPattern(pattern);
-        pen.setDashOffset(stroke.dashPhase / stroke.lineWidth);
+        pen.setDashOffset(stroke.dashPhase / unit);
     }
     return pen;
 }

@@ -15,10 +15,18 @@ struct ResolvedAnimatedFieldRenderState
     QUuid cardId;
 };
 
+/// One resolved frame of an animated line: its identity and the time it shows.
+struct ResolvedAnimatedLineFrame
+{
+    QUuid frameId;
+    double time = 0.0;
+};
+
 /// The last resolved frame, ghost trail and global ranges of an animated line card.
 struct ResolvedAnimatedLineRenderState
 {
     QUuid cardId;
+    ResolvedAnimatedLineFrame current;
 };
 
 /// The last resolved surface frame of an animated 3D scene.

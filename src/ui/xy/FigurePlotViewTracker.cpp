@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "ui/xy/FigurePlotView.h"
+
+#include "model/figure/FigureState.h"
+#include "state/core/AppState.h"
+
+#include <cmath>
+
+namespace korvane::ui {
+
+TrackerSeriesPassCache::TrackerSeriesPassCache()
+    : cacheID(QUuid::createUuid())
+{ }
+
+AnalysisLayerVisibilityKey::AnalysisLayerVisibilityKey(
+    const std::optional<model::FigureLayerPresentation> &presentation)
+{
+    if (!presentation)
+        return;
+    for (const model::FigureParentPresentation &parent : presentation->parents) {
+        if (parent.card.kind != model::AnalysisCardKind::xy)
+            parents.append(parent);
+    }
+    for (const model::FigureOutputPresentation &output : presentation->outputs) {
+        if (output.card.kind != model::AnalysisCardKind::xy)
+            outputs.append(output);
+    }
+}
+
+namespace {
+
+using TrackerLayerMap = QHash<model::FigureLayerID, FigureLayerIndexProvider>;
+using TrackerPresentationMap = QHash<model::FigureLayerID, FigureLayerSamplePresentation>;
+
+// Whether the tracker reads a series: everything but a line-like series that draws nothing.
+bool isTrackedSeries(const render::WorkspaceXYSeries &series)
+{
+    using Style = model::XYPlotSeriesStyle;
+    const bool lineLike = series.seriesStyle == Style::line || series.seriesStyle == Style::step
+        || series.seriesStyle == Style::stem || series.seriesStyle == Style::lollipop;
+    return !lineLike || series.showLine || series.showSymbol;
+}
+
+// The layer of a series: its first owning card of the state's list.
+std::optional<model::FigureLayerID> trackerLayerOf(
+    const render::WorkspaceXYSeries &series, const QList<model::XYPlotCard> &cards, const QUuid &figureID)
+{
+    for (const model::XYPlotCard &card : cards) {
+        if (const std::optional<model::FigureOutputKey> output = FigurePlotView::xyOutputKey(series.id, card))
+            return model::FigureLayerID {figureID, {model::AnalysisCardKind::xy, card.id}, *output};
+    }
+    return std::nullopt;
+}
+
+FigureLayerSamplePresentation presentationOf(const render::WorkspaceXYSeries &series,
+    const std::optional<render::XYRightBounds> &rightBounds, double leftMin, double leftMax)
+{
+    const double low = render::leftAxisY(-series.yOffset, series, rightBounds, leftMin, leftMax);
+    const double high = render::leftAxisY(1 - series.yOffset, series, rightBounds, leftMin, leftMax);
+    return {series.color, series.axisSide == model::TimeSeriesPlotSettings::AxisSide::right, high - low, low};
+}
+
+FigureLayerIndexProvider xyProviderOf(const QUuid &token, const render::WorkspaceXYSeries &series,
+    const std::optional<render::XYRightBounds> &rightBounds, double leftMin, double leftMax, bool logX, bool logY)
+{
+    return {token, [series, rightBounds, leftMin, leftMax, logX, logY] {
+                // The samples are already held to what a log y axis shows.
+                return FigureLayerSampleIndex(
+                    FigurePlotView::buildXYSamples(series, rightBounds, leftMin, leftMax, logY), logX, false);
+            }};
+}
+
+template <typename T>
+QHash<model::FigureLayerID, T> overlaid(
+    const QHash<model::FigureLayerID, T> &analysis, const QHash<model::FigureLayerID, T> &xy)
+{
+    QHash<model::FigureLayerID, T> merged = analysis;
+    for (auto it = xy.cbegin(); it != xy.cend(); ++it)
+        merged.insert(it.key(), it.value());
+    return merged;
+}
+
+} // namespace
+
+QList<FigureLayerValueSample> FigurePlotView::buildXYSamples(const render::WorkspaceXYSeries &series,
+    const std::optional<render::XYRightBounds> &rightBounds, double leftMin, double leftMax, bool canUseLogY)
+{
+    const auto shown = [&](double value) {
+        const double mapped = render::leftAxisY(value - series.yOffset, series, rightBounds, leftMin, leftMax);
+        return std::isfinite(mapped) && (!canUseLogY || mapped > 0);
+    };
+    QList<FigureLayerValueSample> samples;
+    if (series.data.isEmpty() && series.band) {
+        for (const render::XYBandPoint &point : *series.band) {
+            const double low = point.y0 + series.yOffset;
+            const double high = point.y1 + series.yOffset;
+            if (shown(low) && shown(high))
+                samples.append({point.x, low, high});
+        }
+        return samples;
+    }
+    samples.reserve(series.data.size());
+    for (const model::PlotPoint &point : series.data) {
+        const double value = point.y + series.yOffset;
+        if (shown(value))
+            samples.append({point.x, value, std::nullopt});
+    }
+    return samples;
+}
+
+AnalysisTrackerInputs FigurePlotView::analysisTrackerInputs() const
+{
+    AnalysisTrackerInputs inputs;
+    inputs.stateID = &appState;
+    inputs.variablesRevision = appState.variablesRevision();
+    inputs.dataVersion = appState.dataVersion();
+    inputs.analysisResultsRevision = appState.analysisResultsRevision();
+    inputs.analysisCardsRenderVersion = appState.analysisCardsRenderVersion();
+    inputs.histogramBinnedDataVersion = appState.histogramBinnedDataVersion();
+    inputs.usesCachedHistogramGeometry = !showLiveMarks();
+    const QSet<model::FigureCardRef> visible = visibleSelectedCards();
+    const auto shown = [&](model::FigureCardKind kind, const auto &cards) {
+        std::remove_cvref_t<decltype(cards)> kept;
+        for (const auto &card : cards) {
+            if (visible.contains({kind, card.id}))
+                kept.append(card);
+        }
+        return kept;
+    };
+    using Kind = model::FigureCardKind;
+    inputs.cdf = shown(Kind::cdf, appState.cdfCards());
+    inputs.pdf = shown(Kind::analysis, appState.analysisFitCards());
+    inputs.es = shown(Kind::esScaling, appState.esScalingFitCards());
+    inputs.psd = shown(Kind::psd, appState.psdCards());
+    inputs.peakFit = shown(Kind::peakFit, appState.peakFitCards());
+    inputs.xmin = shown(Kind::xminDiagnostic, appState.xminDiagnosticCards());
+    inputs.auc = shown(Kind::auc, appState.aucCards());
+    inputs.histogram = shown(Kind::histogram, appState.histogramCards());
+    inputs.custom = shown(Kind::histogramCustomFit, appState.histogramCustomFitCards());
+    inputs.fss = shown(Kind::fssCollapse, appState.fssCollapseCards());
+    inputs.animated = shown(Kind::animatedLine, appState.animatedLineCards());
+    const auto states
+        = AnimatedLineLiveRenderResolver::resolve(isExport, animatedLinePlayers, animatedLineRenderStates);
+    for (auto it = states.cbegin(); it != states.cend(); ++it) {
+        if (visible.contains({Kind::animatedLine, it.key()}))
+            inputs.frameIDs.insert(it.key(), it.value().current.frameId);
+    }
+    return inputs;
+}
+
+QList<AnalysisTrackerSeries> FigurePlotView::makeAnalysisTrackerSeries() const
+{
+    // So far the CDF data points; the other analysis layers come with their series builders.
+    QList<AnalysisTrackerSeries> result;
+    for (const render::WorkspacePointSeries &series : liveCDFSeriesPassCache.fullSeries) {
+        AnalysisTrackerSeries tracked;
+        tracked.id = {workspaceId, {model::AnalysisCardKind::cdf, series.ownerID.value_or(series.id)},
+            model::FigureOutputKey::Kind::data};
+        tracked.color = series.color;
+        tracked.data = series.data;
+        tracked.symbol = series.symbolType;
+        tracked.symbolArea = series.symbolSize;
+        result.append(tracked);
+    }
+    return result;
+}
+
+bool FigurePlotView::updateXYTrackerRightAxisState(
+    const std::optional<render::XYRightBounds> &rightBounds, double leftMin, double leftMax, bool logX, bool logY)
+{
+    TrackerSeriesPassCache &cache = trackerSeriesPassCache;
+    TrackerPresentationMap presentations = cache.xyPresentations;
+    TrackerLayerMap providers = cache.xyProviders;
+    bool changed = false;
+    const QList<model::XYPlotCard> &cards = appState.xyPlotCards();
+    for (const render::WorkspaceXYSeries &series : cache.rawXYSeries) {
+        const std::optional<model::FigureLayerID> layer = trackerLayerOf(series, cards, workspaceId);
+        if (!layer || !isTrackedSeries(series))
+            continue;
+        presentations.insert(*layer, presentationOf(series, rightBounds, leftMin, leftMax));
+        if (logY && series.axisSide == model::TimeSeriesPlotSettings::AxisSide::right) {
+            // Under a log y axis the mapping decides which samples can be shown at all.
+            const QUuid token = QUuid::createUuid();
+            cache.xySeriesTokens.insert(*layer, token);
+            providers.insert(*layer, xyProviderOf(token, series, rightBounds, leftMin, leftMax, logX, true));
+            changed = true;
+        }
+    }
+    cache.xyPresentations = presentations;
+    if (changed)
+        cache.xyProviders = providers;
+    return changed;
+}
+
+void FigurePlotView::refreshTrackerSeriesPassCache()
+{
+    if (isExport || !layerInteraction)
+        return;
+    TrackerSeriesPassCache &cache = trackerSeriesPassCache;
+    const model::ChartAppearanceSettings appearance = ui();
+    const bool logX = canUseLogX();
+    const bool logY = canUseLogY();
+    const LiveXYSeriesFullKey fullKey
+        = liveSeriesPassCache.fullKey ? *liveSeriesPassCache.fullKey : liveXYSeriesFullKey();
+    TrackerXYIndexKey xyKey {fullKey, workspaceId, logX, logY};
+    const std::optional<model::Figure> shown = figure();
+    TrackerAnalysisIndexKey analysisKey {workspaceId, logX, logY,
+        AnalysisLayerVisibilityKey(shown ? std::optional(shown->layerPresentation) : std::nullopt),
+        analysisTrackerInputs()};
+    const std::optional<render::XYRightBounds> rightBounds = xyRightBounds();
+    std::optional<RightAxisPresentationKey> rightKey;
+    if (rightBounds)
+        rightKey = RightAxisPresentationKey {appearance.yMin, appearance.yMax, rightBounds->min, rightBounds->max};
+
+    const bool xyUnchanged = cache.xyKey == xyKey;
+    const bool analysisUnchanged = cache.analysisKey == analysisKey;
+    const bool rightKeyChanged = cache.rightAxisKey != rightKey;
+
+    if (xyUnchanged && analysisUnchanged) {
+        if (!rightKeyChanged)
+            return;
+        cache.rightAxisKey = rightKey;
+        const bool replaced = updateXYTrackerRightAxisState(rightBounds, appearance.yMin, appearance.yMax, logX, logY);
+        cache.presentations = overlaid(cache.analysisPresentations, cache.xyPresentations);
+        if (replaced) {
+            cache.indexProviders = overlaid(cache.analysisProviders, cache.xyProviders);
+            ++cache.revision;
+            addToDiagnostic(&render::FigurePlotPerformanceDiagnostics::trackerIndexRebuildCount);
+        }
+        return;
+    }
+    if (xyUnchanged && rightKeyChanged)
+        updateXYTrackerRightAxisState(rightBounds, appearance.yMin, appearance.yMax, logX, logY);
+
+    if (!xyUnchanged) {
+        const bool downsamples
+            = std::any_of(fullKey.xyCards.cbegin(), fullKey.xyCards.cend(), [](const model::XYPlotCard &card) {
+                  return card.downsample
+                      || std::any_of(card.additionalSeries.cbegin(), card.additionalSeries.cend(),
+                          [](const model::DualAxisSeries &series) { return series.downsample; });
+              });
+        // The tracker reads every point: the live cache's series serve only when nothing was thinned.
+        const QList<render::WorkspaceXYSeries> source = !downsamples && liveSeriesPassCache.fullKey == fullKey
+            ? liveSeriesPassCache.fullSeries
+            : makeXYSeries(false);
+        const bool logFlagsUnchanged
+            = cache.xyKey && cache.xyKey->canUseLogX == logX && cache.xyKey->canUseLogY == logY;
+        const bool mappingChanged
+            = cache.rightAxisKey ? (!rightKey || *rightKey != *cache.rightAxisKey) : rightKey.has_value();
+        QHash<model::FigureLayerID, render::WorkspaceXYSeries> byID;
+        QHash<model::FigureLayerID, QUuid> tokens;
+        TrackerLayerMap providers;
+        TrackerPresentationMap presentations;
+        const QList<model::XYPlotCard> &cards = appState.xyPlotCards();
+        for (const render::WorkspaceXYSeries &series : source) {
+            const std::optional<model::FigureLayerID> layer = trackerLayerOf(series, cards, workspaceId);
+            if (!layer || !isTrackedSeries(series))
+                continue;
+            byID.insert(*layer, series);
+            const bool onRight = series.axisSide == model::TimeSeriesPlotSettings::AxisSide::right;
+            QUuid token;
+            const auto stored = cache.xySeriesByID.constFind(*layer);
+            if (logFlagsUnchanged && !(onRight && logY && mappingChanged) && stored != cache.xySeriesByID.cend()
+                && cache.xySeriesTokens.contains(*layer) && render::xySampleInputsEqual(*stored, series))
+                token = cache.xySeriesTokens.value(*layer);
+            else
+                token = QUuid::createUuid();
+            tokens.insert(*layer, token);
+            providers.insert(
+                *layer, xyProviderOf(token, series, rightBounds, appearance.yMin, appearance.yMax, logX, logY));
+            presentations.insert(*layer, presentationOf(series, rightBounds, appearance.yMin, appearance.yMax));
+        }
+        cache.xyKey = std::move(xyKey);
+        cache.rawXYSeries = source;
+        cache.xySeriesByID = byID;
+        cache.xySeriesTokens = tokens;
+        cache.xyProviders = providers;
+        cache.xyPresentations = presentations;
+    }
+
+    if (!analysisUnchanged) {
+        const bool logFlagsUnchanged
+            = cache.analysisKey && cache.analysisKey->canUseLogX == logX && cache.analysisKey->canUseLogY == logY;
+        const QList<AnalysisTrackerSeries> series = makeAnalysisTrackerSeries();
+        QHash<model::FigureLayerID, model::PlotPoints> points;
+        TrackerPresentationMap presentations;
+        for (const AnalysisTrackerSeries &one : series) {
+            points[one.id].append(one.data);
+            presentations.insert(one.id, {one.color, false, 1.0, 0.0});
+        }
+        QHash<model::FigureLayerID, QUuid> tokens;
+        TrackerLayerMap providers;
+        for (auto it = points.cbegin(); it != points.cend(); ++it) {
+            const auto stored = cache.analysisPointsByID.constFind(it.key());
+            const bool reuse = logFlagsUnchanged && stored != cache.analysisPointsByID.cend()
+                && render::identicalPoints(*stored, it.value()) && cache.analysisTokens.contains(it.key());
+            const QUuid token = reuse ? cache.analysisTokens.value(it.key()) : QUuid::createUuid();
+            tokens.insert(it.key(), token);
+            providers.insert(it.key(), {token, [layerPoints = it.value(), logX, logY] {
+                                            QList<FigureLayerValueSample> samples;
+                                            samples.reserve(layerPoints.size());
+                                            for (const model::PlotPoint &point : layerPoints)
+                                                samples.append({point.x, point.y, std::nullopt});
+                                            return FigureLayerSampleIndex(samples, logX, logY);
+                                        }});
+        }
+        cache.analysisKey = std::move(analysisKey);
+        cache.analysisSeries = series;
+        cache.analysisPointsByID = points;
+        cache.analysisTokens = tokens;
+        cache.analysisProviders = providers;
+        cache.analysisPresentations = presentations;
+    }
+
+    cache.rightAxisKey = rightKey;
+    cache.indexProviders = overlaid(cache.analysisProviders, cache.xyProviders);
+    cache.presentations = overlaid(cache.analysisPresentations, cache.xyPresentations);
+    ++cache.revision;
+    addToDiagnostic(&render::FigurePlotPerformanceDiagnostics::trackerIndexRebuildCount);
+}
+
+} // namespace korvane::ui
