@@ -443,9 +443,18 @@ def test_standalone_sweeps_report_progress_in_the_environment(monkeypatch):
     monkeypatch.setattr(math_logic, "_engine", None)
     monkeypatch.setenv("TALVERN_PROGRESS", "")
     monkeypatch.delenv("TALVERN_CANCEL", raising=False)
+    # Later stages may overwrite the text on a slow machine: keep every text the sweep published.
+    published = []
+    report = math_logic._report_progress
+
+    def recording(text):
+        report(text)
+        published.append(__import__("os").environ["TALVERN_PROGRESS"])
+
+    monkeypatch.setattr(math_logic, "_report_progress", recording)
     math_logic.compute_xmin_vs_ks(data=pareto(np.random.default_rng(21), 2000, 2.5), distribution_type="power_law",
                                   xmin_range=None, xmax=None, detailed_sweep=True)
-    assert __import__("os").environ["TALVERN_PROGRESS"].startswith("Testing xmin candidates")
+    assert any(text.startswith("Testing xmin candidates") for text in published)
 
 
 def test_truncated_fit_with_a_hard_upper_limit_matches_a_quadrature_reference():
