@@ -34,6 +34,24 @@ enum class OnboardingTourDemoID { transformations };
 /// The tour version reported in usage events; this tour is `v2`.
 enum class OnboardingTourAnalyticsVersion { v1, v2 };
 
+/// The elements of the main window the tour can point at; each reports its frame under its id.
+enum class OnboardingTourTargetID {
+    workspaceContentTop,
+    fullscreenAppBar,
+    workspaceTitleToolbar,
+    phaseGroup,
+    importValueFlow,
+    importDropZone,
+    createVariablesAction,
+    workspaceModeSelector,
+    editableCardAndFigure,
+    singleFigureExport,
+    composeBoard,
+    commandLBadge,
+    pinnedAssistant,
+    assistantPinButton,
+};
+
 } // namespace korvane::state
 
 template <> struct korvane::model::StoredEnum<korvane::state::OnboardingTourStepID>
@@ -87,4 +105,26 @@ template <> struct korvane::model::StoredEnum<korvane::state::OnboardingTourAnal
     using E = korvane::state::OnboardingTourAnalyticsVersion;
     static constexpr const char *name = "OnboardingTourAnalyticsVersion";
     static constexpr EnumText<E> texts[] = {{E::v1, "v1"}, {E::v2, "v2"}};
+};
+
+template <> struct korvane::model::StoredEnum<korvane::state::OnboardingTourTargetID>
+{
+    using E = korvane::state::OnboardingTourTargetID;
+    static constexpr const char *name = "OnboardingTourTargetID";
+    static constexpr EnumText<E> texts[] = {
+        {E::workspaceContentTop, "workspaceContentTop"},
+        {E::fullscreenAppBar, "fullscreenAppBar"},
+        {E::workspaceTitleToolbar, "workspaceTitleToolbar"},
+        {E::phaseGroup, "phaseGroup"},
+        {E::importValueFlow, "importValueFlow"},
+        {E::importDropZone, "importDropZone"},
+        {E::createVariablesAction, "createVariablesAction"},
+        {E::workspaceModeSelector, "workspaceModeSelector"},
+        {E::editableCardAndFigure, "editableCardAndFigure"},
+        {E::singleFigureExport, "singleFigureExport"},
+        {E::composeBoard, "composeBoard"},
+        {E::commandLBadge, "commandLBadge"},
+        {E::pinnedAssistant, "pinnedAssistant"},
+        {E::assistantPinButton, "assistantPinButton"},
+    };
 };

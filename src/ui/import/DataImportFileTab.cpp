@@ -182,6 +182,15 @@ DataImportFileTab::DataImportFileTab(const state::DataImportSheetTab &tab, bool 
     const QString label = DataImportFileTabStrip::accessibilityLabel(tab, sourceSummary);
     setAccessibleName(label);
     setKorvaneAccessibilitySelected(this, isSelected);
+    setKorvaneAccessibilityActions(this,
+        [this] {
+            if (m_strip.m_actions.onClick)
+                m_strip.m_actions.onClick(m_tab.id, {});
+        },
+        { { QStringLiteral("Close File"), [this] {
+               if (m_strip.m_actions.onClose)
+                   m_strip.m_actions.onClose(m_tab.file);
+           } } });
     korvaneNameTooltip(
         this, sourceSummary ? tab.name.fullName + QLatin1Char('\n') + *sourceSummary : tab.name.fullName);
 }

@@ -67,6 +67,7 @@ DataImportFirstRunView::DataImportFirstRunView(
     column->addLayout(heading);
 
     auto *cards = new QWidget;
+    m_cards = cards;
     setAutomationIdentifier(*cards, ID::dataPreviewEmptyState());
     auto *cardRow = new QHBoxLayout(cards);
     cardRow->setContentsMargins(0, 0, 0, 0);

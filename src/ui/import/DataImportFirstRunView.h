@@ -33,6 +33,8 @@ public:
     KorvaneActionButton *browseButton() const { return m_browse; }
     KorvaneActionButton *pasteButton() const { return m_paste; }
     KorvaneActionButton *connectButton() const { return m_connect; }
+    /// The row of the three source cards.
+    QWidget *sourceCards() const { return m_cards; }
     bool isShowingProgress() const;
 
 private:
@@ -46,6 +48,7 @@ private:
     KorvaneActionButton *m_paste;
     KorvaneActionButton *m_connect;
     QWidget *m_pasteHelp;
+    QWidget *m_cards;
 };
 
 } // namespace korvane::ui

@@ -6,9 +6,11 @@
 #include "state/core/AppMode.h"
 #include "state/core/AppState.h"
 #include "state/core/AppStateField.h"
+#include "state/onboarding/OnboardingTargetRegistry.h"
 #include "ui/controls/KorvaneInspectorControls.h"
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/controls/KorvaneTextLabel.h"
+#include "ui/import/DataImportAddDataMenu.h"
 #include "ui/import/DataImportArrivalBar.h"
 #include "ui/import/DataImportFileTabStrip.h"
 #include "ui/import/DataImportFirstRunView.h"
@@ -19,6 +21,7 @@
 #include "ui/import/DataImportSheetStatusBar.h"
 #include "ui/import/DataImportVariablesPanel.h"
 #include "ui/import/DataPreviewTable.h"
+#include "ui/onboarding/OnboardingTargetReporter.h"
 #include "ui/shared/AutomationIdentifiers.h"
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneFont.h"
@@ -36,6 +39,7 @@
 namespace korvane::ui {
 
 using state::AppStateField;
+using state::OnboardingTourTargetID;
 
 namespace {
 
@@ -179,6 +183,15 @@ DataImportView::DataImportView(state::AppState &state, DataImportPageServices se
     m_variablesPanel = new DataImportVariablesPanel(state);
     row->addWidget(m_variablesPanel);
     column->addWidget(main, 1);
+
+    // The tour points at the drop zone (the source cards, or the add-data menu once files are
+    // loaded) and at Create Variables.
+    if (state::OnboardingTargetRegistry *targets = pageServices.onboardingTargets) {
+        new OnboardingTargetReporter(OnboardingTourTargetID::importDropZone, targets, m_firstRun->sourceCards());
+        new OnboardingTargetReporter(OnboardingTourTargetID::importDropZone, targets, m_tabStrip->addDataMenu());
+        new OnboardingTargetReporter(
+            OnboardingTourTargetID::createVariablesAction, targets, m_parseBar->createButton());
+    }
 
     // Screen readers hear the arrival announcements through this label's alerts.
     m_announcer = new QLabel(this);

@@ -3,7 +3,9 @@
 #include "ui/import/DataImportView.h"
 
 #include "state/imports/ImportTestSupport.h"
+#include "state/onboarding/OnboardingTargetRegistry.h"
 #include "ui/controls/KorvaneSurfaces.h"
+#include "ui/import/DataImportAddDataMenu.h"
 #include "ui/import/DataImportFileTab.h"
 #include "ui/import/DataImportFileTabStrip.h"
 #include "ui/import/DataImportFirstRunView.h"
@@ -12,6 +14,7 @@
 #include "ui/import/DataImportSheetStatusBar.h"
 #include "ui/import/DataImportVariablesPanel.h"
 #include "ui/import/DataPreviewTable.h"
+#include "ui/onboarding/OnboardingTargetReporter.h"
 #include "ui/shell/ContentView.h"
 #include "ui/shell/MainMenuCommands.h"
 #include "ui/shell/MainWindow.h"
@@ -122,6 +125,34 @@ TEST_F(DataImportViewTest, AnEmptyWorkspaceOffersTheSourcesThenAFileShowsItsPrev
 
     page.resetAllButton()->click();
     EXPECT_TRUE(state.isResetConfirmationPresented());
+}
+
+TEST_F(DataImportViewTest, TheTourFindsTheDropZoneAndCreateVariablesOnlyWhenItIsAttached)
+{
+    EXPECT_TRUE(page.findChildren<ui::OnboardingTargetReporter *>().isEmpty()) << "no tour, no reporters";
+
+    state::OnboardingTargetRegistry registry;
+    ui::DataImportPageServices services;
+    services.onboardingTargets = &registry;
+    ui::DataImportView toured(appState, services);
+    toured.resize(1400, 760);
+    toured.show();
+    const auto frameOf = [&toured](const QWidget *widget) {
+        return QRectF(widget->mapTo(&toured, QPoint(0, 0)), QSizeF(widget->size()));
+    };
+    using state::OnboardingTourTargetID;
+    ASSERT_TRUE(eventually([&] { return registry.frame(OnboardingTourTargetID::importDropZone).has_value(); }));
+    EXPECT_EQ(*registry.frame(OnboardingTourTargetID::importDropZone), frameOf(toured.firstRunView()->sourceCards()));
+    EXPECT_FALSE(registry.frame(OnboardingTourTargetID::createVariablesAction).has_value()) << "no file yet";
+
+    ASSERT_TRUE(finishes(state.importDataFiles({files.url(QStringLiteral("Sensor Log.csv"))})));
+    toured.refreshNow();
+    const QWidget *menu = toured.tabStrip()->addDataMenu();
+    ASSERT_TRUE(eventually([&] {
+        return registry.frame(OnboardingTourTargetID::importDropZone) == frameOf(menu)
+            && registry.frame(OnboardingTourTargetID::createVariablesAction)
+            == frameOf(toured.parseBar()->createButton());
+    }));
 }
 
 TEST(DataImportView, TheImportCommandAndADropBothShowTheImportedFile)

@@ -17,6 +17,7 @@
 
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAccessible>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
@@ -230,6 +231,29 @@ TEST_F(TabStripTest, TabsReportClicksArrowKeysAndClosing)
     first->closeControl()->click();
     EXPECT_EQ(closed, QList<QUuid>({a.id}));
     EXPECT_EQ(strip.fileListButton()->property("text").toString(), QStringLiteral("2 files \u25BE"));
+}
+
+TEST_F(TabStripTest, AScreenReaderSelectsAndClosesATabAsOneButton)
+{
+    const model::DataFile a = dataFile(QStringLiteral("a.csv"));
+    const model::DataFile b = dataFile(QStringLiteral("b.csv"));
+    show({a, b}, {a.id}, {});
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(strip.tabWidget(b.id));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->role(), QAccessible::Button);
+    EXPECT_EQ(tab->childCount(), 0) << "the close control and the title are not announced apart";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(strip.tabWidget(a.id))->state().selected);
+    QAccessibleActionInterface *actions = tab->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(),
+        QStringList({QAccessibleActionInterface::pressAction(), QStringLiteral("Close File")}));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks.first().first, b.id);
+    EXPECT_EQ(clicks.first().second.toInt(), 0);
+    actions->doAction(QStringLiteral("Close File"));
+    EXPECT_EQ(closed, QList<QUuid>({b.id}));
 }
 
 TEST_F(TabStripTest, NarrowTabsLeaveOutTheirSizeAndTheMenuOffersTheAssistantFileInAdvancedMode)
