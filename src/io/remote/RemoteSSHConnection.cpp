@@ -171,6 +171,7 @@ struct RemoteSSHConnection::Private
     void signIn(RemoteSSHUserAuthenticationDelegate &userAuth, Clock::time_point deadline);
     std::shared_ptr<RemoteSSHChannel> openChannelOnLoop();
     bool pumpChannels();
+    bool isAwaiting() const;
     void teardownOnLoop();
 };
 
@@ -241,6 +242,8 @@ public:
         }
         return false;
     }
+
+    bool isAwaiting() const { return m_channel && !m_ended && m_inbound && m_inbound->isAwaiting(); }
 
 private:
     void end()
@@ -381,7 +384,7 @@ std::shared_ptr<RemoteSSHChannel> RemoteSSHConnection::Private::openChannelOnLoo
     }
     channels.push_back(channel);
     if (channels.size() == 1)
-        loop->setReader(socket, [this] { return pumpChannels(); });
+        loop->setReader(socket, [this] { return pumpChannels(); }, [this] { return isAwaiting(); });
     return channel;
 }
 
@@ -393,9 +396,14 @@ bool RemoteSSHConnection::Private::pumpChannels()
     return progressed;
 }
 
+bool RemoteSSHConnection::Private::isAwaiting() const
+{
+    return std::any_of(channels.begin(), channels.end(), [](const auto &channel) { return channel->isAwaiting(); });
+}
+
 void RemoteSSHConnection::Private::teardownOnLoop()
 {
-    loop->setReader(-1, {});
+    loop->setReader(-1, {}, {});
     for (const auto &channel : channels)
         channel->closeOnLoop();
     channels.clear();

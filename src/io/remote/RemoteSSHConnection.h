@@ -44,6 +44,8 @@ public:
     virtual void channelRead(const char *data, qsizetype size) = 0;
     /// The channel ended; called once.
     virtual void channelInactive() = 0;
+    /// True while an answer is awaited, so the loop looks for data without delay.
+    virtual bool isAwaiting() const = 0;
 };
 
 /// One SSH session channel of a connection. Loop-thread members say so.

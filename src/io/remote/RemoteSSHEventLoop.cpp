@@ -47,10 +47,11 @@ void RemoteSSHEventLoop::wake()
     }
 }
 
-void RemoteSSHEventLoop::setReader(int socket, std::function<bool()> reader)
+void RemoteSSHEventLoop::setReader(int socket, std::function<bool()> reader, std::function<bool()> isAwaiting)
 {
     m_socket = socket;
     m_reader = std::move(reader);
+    m_isAwaiting = std::move(isAwaiting);
 }
 
 void RemoteSSHEventLoop::waitForSocket(int socket, std::chrono::milliseconds limit)
@@ -90,9 +91,11 @@ void RemoteSSHEventLoop::run()
         if (m_reader && m_reader())
             continue;
         pollfd fds[2] = {{m_wakeRead, POLLIN, 0}, {m_socket, POLLIN, 0}};
-        // The SSH library may hold a decrypted packet that the socket no longer signals; the
-        // bounded sleep makes sure the reader looks again.
-        ::poll(fds, m_socket >= 0 ? 2 : 1, m_reader ? 50 : -1);
+        // The SSH library may hold received bytes that the socket no longer signals (it reads
+        // ahead while it writes): while an answer is awaited the reader looks again every
+        // millisecond, otherwise now and then.
+        const int limit = !m_reader ? -1 : (m_isAwaiting && m_isAwaiting()) ? 1 : 50;
+        ::poll(fds, m_socket >= 0 ? 2 : 1, limit);
         if (fds[0].revents & POLLIN)
             drainWakeUps();
     }

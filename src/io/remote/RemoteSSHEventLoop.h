@@ -50,9 +50,9 @@ public:
         return future;
     }
 
-    /// Loop thread only: the socket whose input wakes the loop (-1 for none) and the reader
-    /// called on every pass; the reader returns true when it did some work.
-    void setReader(int socket, std::function<bool()> reader);
+    /// Loop thread only: the socket whose input wakes the loop (-1 for none), the reader called
+    /// on every pass (true when it did some work), and whether an answer is awaited.
+    void setReader(int socket, std::function<bool()> reader, std::function<bool()> isAwaiting);
 
     /// Loop thread only: waits until @p socket has input, a task is posted, stop() was called
     /// or @p limit passed. Used by the steps that drive the SSH library until a deadline.
@@ -78,6 +78,7 @@ private:
     int m_wakeWrite = -1;
     int m_socket = -1;
     std::function<bool()> m_reader;
+    std::function<bool()> m_isAwaiting;
     std::thread m_thread;
 };
 

@@ -31,6 +31,11 @@ void SFTPChannelPipeline::channelInactive()
     demultiplexer.failAll(std::make_exception_ptr(SFTPError::connectionClosed()));
 }
 
+bool SFTPChannelPipeline::isAwaiting() const
+{
+    return m_active && (demultiplexer.versionPromise || !demultiplexer.pendingResponses.empty());
+}
+
 void SFTPChannelPipeline::errorCaught(std::exception_ptr error)
 {
     if (!m_active)

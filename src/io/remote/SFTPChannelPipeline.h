@@ -24,6 +24,7 @@ public:
 
     void channelRead(const char *data, qsizetype size) override;
     void channelInactive() override;
+    bool isAwaiting() const override;
     /// Fails everything that waits with @p error and closes the channel.
     void errorCaught(std::exception_ptr error);
 
