@@ -18,6 +18,10 @@
 #include <mutex>
 #include <thread>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace korvane::io;
 using korvane::test::ScriptedChannel;
 using korvane::test::ScriptedRequest;
@@ -456,4 +460,43 @@ TEST(SFTPScriptedPeer, RequestIdsCountFromOneAndWrap)
     EXPECT_EQ(failureOf([&] { client->realpath(QStringLiteral("/f")); }), QStringLiteral("SFTPError: The SFTP connection closed unexpectedly."));
     client.reset();
     connection->close();
+}
+
+// Peers that are not SSH servers: silence after the TCP handshake ends at the sign-in
+// deadline, a peer that hangs up ends the connect at once, a closed port is refused.
+TEST(SFTPScriptedPeer, ConnectionFailuresBeforeSignIn)
+{
+    const auto listener = [](int *port) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::listen(fd, 4);
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+        *port = ntohs(address.sin_port);
+        return fd;
+    };
+    RemoteSSHTimeouts timeouts;
+    timeouts.authentication = std::chrono::milliseconds(1000);
+    const auto attempt = [&timeouts](int port) {
+        RemoteSSHUserAuthenticationDelegate delegate(QStringLiteral("ada"), QStringLiteral("pw"));
+        RemoteSSHHostKeyValidator validator(QStringLiteral("127.0.0.1:1"), {});
+        return failureOf([&] { RemoteSSHConnection::connect(QStringLiteral("127.0.0.1"), port, delegate, validator, timeouts); });
+    };
+
+    int port = 0;
+    const int silent = listener(&port);
+    EXPECT_EQ(attempt(port), QStringLiteral("SFTPError: The SFTP authentication timed out."));
+    ::close(silent);
+
+    const int hangsUp = listener(&port);
+    std::thread closer([hangsUp] { ::close(::accept(hangsUp, nullptr, nullptr)); });
+    EXPECT_EQ(attempt(port), QStringLiteral("SFTPError: The SFTP connection closed unexpectedly."));
+    closer.join();
+    ::close(hangsUp);
+
+    ::close(listener(&port));
+    EXPECT_EQ(attempt(port), QStringLiteral("RemoteSSHError: Connection refused."));
 }
