@@ -39,11 +39,10 @@ void dropLogMessage(int, const char *, const char *, void *)
 void initializeLibrary()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        ssh_init();
-        ssh_set_log_level(SSH_LOG_NOLOG);
-        ssh_set_log_callback(dropLogMessage);
-    });
+    std::call_once(once, [] { ssh_init(); });
+    // libssh keeps its log level and log callback per thread: set them on every loop thread.
+    ssh_set_log_level(SSH_LOG_NOLOG);
+    ssh_set_log_callback(dropLogMessage);
 }
 
 milliseconds remaining(Clock::time_point deadline)
@@ -74,7 +73,7 @@ RemoteSSHError sshError(const QString &text)
 
 // Our own TCP connection, so that nothing of the user's SSH configuration (proxy commands,
 // host aliases) takes part.
-int tcpConnect(RemoteSSHEventLoop &loop, const QString &host, int port, Clock::time_point deadline)
+int tcpConnect(RemoteSSHEventLoop &loop, const QString &host, qint64 port, Clock::time_point deadline)
 {
     if (port < 1 || port > 65535)
         throw sshError(QStringLiteral("Could not connect to the server: invalid port."));
@@ -166,7 +165,7 @@ struct RemoteSSHConnection::Private
         return std::make_exception_ptr(sshError(QStringLiteral("SSH transport error: ") + QString::fromUtf8(ssh_get_error(session))));
     }
 
-    void connectOnLoop(const QString &host, int port, RemoteSSHUserAuthenticationDelegate &userAuth,
+    void connectOnLoop(const QString &host, qint64 port, RemoteSSHUserAuthenticationDelegate &userAuth,
                        RemoteSSHHostKeyValidator &serverAuth);
     void signIn(RemoteSSHUserAuthenticationDelegate &userAuth, Clock::time_point deadline);
     std::shared_ptr<RemoteSSHChannel> openChannelOnLoop();
@@ -267,7 +266,7 @@ void RemoteSSHChannel::close()
     eventLoop().call([this] { closeOnLoop(); }).wait();
 }
 
-void RemoteSSHConnection::Private::connectOnLoop(const QString &host, int port, RemoteSSHUserAuthenticationDelegate &userAuth,
+void RemoteSSHConnection::Private::connectOnLoop(const QString &host, qint64 port, RemoteSSHUserAuthenticationDelegate &userAuth,
                                                  RemoteSSHHostKeyValidator &serverAuth)
 {
     initializeLibrary();
@@ -427,7 +426,7 @@ RemoteSSHConnection::~RemoteSSHConnection()
     close();
 }
 
-std::unique_ptr<RemoteSSHConnection> RemoteSSHConnection::connect(const QString &host, int port,
+std::unique_ptr<RemoteSSHConnection> RemoteSSHConnection::connect(const QString &host, qint64 port,
                                                                   RemoteSSHUserAuthenticationDelegate &userAuth,
                                                                   RemoteSSHHostKeyValidator &serverAuth,
                                                                   const RemoteSSHTimeouts &timeouts)

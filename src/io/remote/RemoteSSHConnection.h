@@ -72,7 +72,7 @@ public:
     /// Connects, checks the host key with @p serverAuth before any sign-in, then signs in with
     /// the one offer of @p userAuth. A failure closes everything before it is thrown:
     /// RemoteSSHError, SFTPError (time-outs, connectionClosed) or the validator's error.
-    static std::unique_ptr<RemoteSSHConnection> connect(const QString &host, int port,
+    static std::unique_ptr<RemoteSSHConnection> connect(const QString &host, qint64 port,
                                                         RemoteSSHUserAuthenticationDelegate &userAuth,
                                                         RemoteSSHHostKeyValidator &serverAuth,
                                                         const RemoteSSHTimeouts &timeouts = {});

@@ -86,7 +86,7 @@ void SFTPRemoteFileClient::connect(const RemoteConnectionConfiguration &configur
     const std::unique_ptr<RemoteSSHUserAuthenticationDelegate> delegate
         = authenticationDelegate(configuration.username, credential);
     try {
-        m_sshConnection = RemoteSSHConnection::connect(configuration.normalizedHost, int(configuration.port), *delegate,
+        m_sshConnection = RemoteSSHConnection::connect(configuration.normalizedHost, configuration.port, *delegate,
                                                        validator, m_timeouts);
         std::shared_ptr<RemoteSSHChannel> channel = m_sshConnection->openFileTransferChannel();
         m_sftpClient = ReadOnlySFTPClient::open(channel, m_timeouts.sftpStartup);

@@ -480,7 +480,7 @@ TEST(SFTPScriptedPeer, ConnectionFailuresBeforeSignIn)
     };
     RemoteSSHTimeouts timeouts;
     timeouts.authentication = std::chrono::milliseconds(1000);
-    const auto attempt = [&timeouts](int port) {
+    const auto attempt = [&timeouts](qint64 port) {
         RemoteSSHUserAuthenticationDelegate delegate(QStringLiteral("ada"), QStringLiteral("pw"));
         RemoteSSHHostKeyValidator validator(QStringLiteral("127.0.0.1:1"), {});
         return failureOf([&] { RemoteSSHConnection::connect(QStringLiteral("127.0.0.1"), port, delegate, validator, timeouts); });
@@ -499,4 +499,6 @@ TEST(SFTPScriptedPeer, ConnectionFailuresBeforeSignIn)
 
     ::close(listener(&port));
     EXPECT_EQ(attempt(port), QStringLiteral("RemoteSSHError: Connection refused."));
+    // A port beyond 16 bits never wraps round to another port.
+    EXPECT_EQ(attempt((qint64(1) << 32) + 22), QStringLiteral("RemoteSSHError: Could not connect to the server: invalid port."));
 }
