@@ -18,7 +18,6 @@
 #include <mutex>
 #include <thread>
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -466,18 +465,7 @@ TEST(SFTPScriptedPeer, RequestIdsCountFromOneAndWrap)
 // deadline, a peer that hangs up ends the connect at once, a closed port is refused.
 TEST(SFTPScriptedPeer, ConnectionFailuresBeforeSignIn)
 {
-    const auto listener = [](int *port) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        ::listen(fd, 4);
-        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-        *port = ntohs(address.sin_port);
-        return fd;
-    };
+    const auto listener = &ScriptedSSHPeer::loopbackListener;
     RemoteSSHTimeouts timeouts;
     timeouts.authentication = std::chrono::milliseconds(1000);
     const auto attempt = [&timeouts](qint64 port) {

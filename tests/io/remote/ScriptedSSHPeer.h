@@ -62,6 +62,8 @@ public:
     ~ScriptedSSHPeer();
 
     int port() const { return m_port; }
+    /// A listening TCP socket on a free loopback port.
+    static int loopbackListener(int *port);
     /// Password attempts and the passwords received, in order.
     QList<QByteArray> passwordsReceived() const;
 
