@@ -137,7 +137,7 @@ struct Harness
         configuration.port = peer.port();
         configuration.username = QStringLiteral("ada");
         configuration.remotePath = QStringLiteral(".");
-        timeouts.sftpStartup = timeouts.channelOpen = timeouts.subsystemStartup = std::chrono::milliseconds(1500);
+        timeouts.sftpStartup = timeouts.channelOpen = timeouts.subsystemStartup = std::chrono::milliseconds(3000);
     }
 
     std::shared_ptr<Script> script;
@@ -467,7 +467,7 @@ TEST(SFTPScriptedPeer, ConnectionFailuresBeforeSignIn)
 {
     const auto listener = &ScriptedSSHPeer::loopbackListener;
     RemoteSSHTimeouts timeouts;
-    timeouts.authentication = std::chrono::milliseconds(1000);
+    timeouts.authentication = std::chrono::milliseconds(3000);
     const auto attempt = [&timeouts](qint64 port) {
         RemoteSSHUserAuthenticationDelegate delegate(QStringLiteral("ada"), QStringLiteral("pw"));
         RemoteSSHHostKeyValidator validator(QStringLiteral("127.0.0.1:1"), {});

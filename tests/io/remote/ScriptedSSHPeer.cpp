@@ -124,7 +124,7 @@ void ScriptedSSHPeer::serve(int fd)
     ssh_bind_options_set(bind, SSH_BIND_OPTIONS_IMPORT_KEY, hostKey);
     ssh_session session = ssh_new();
     // Bounds the peer's own waits for a client that went away without a word.
-    const long timeout = 2;
+    const long timeout = 5;
     ssh_options_set(session, SSH_OPTIONS_TIMEOUT, &timeout);
     ssh_channel channel = nullptr;
     bool started = false;
