@@ -7,9 +7,11 @@
 #include "ui/theme/KorvaneFont.h"
 
 #include <QtCore/QLineF>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QToolTip>
 
 namespace korvane::ui {
 
@@ -78,6 +80,21 @@ void HeatMapChartWidget::runGridTask(const render::KeyedTask::Run &run)
             update();
             Q_EMIT gridDataChanged();
         });
+}
+
+bool HeatMapChartWidget::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || m_chart.body() != render::HeatMapChart::Body::chart)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const render::HeatMapChartLayout layout = m_chart.layout(size());
+    if (m_chart.axisLabelHitRect(layout, render::HeatMapChart::AxisLabelDragAxis::x).contains(help->pos()))
+        QToolTip::showText(help->globalPos(), QStringLiteral("Drag to move X axis label"), this);
+    else if (m_chart.axisLabelHitRect(layout, render::HeatMapChart::AxisLabelDragAxis::y).contains(help->pos()))
+        QToolTip::showText(help->globalPos(), QStringLiteral("Drag to move Y axis label"), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void HeatMapChartWidget::showEvent(QShowEvent *event)

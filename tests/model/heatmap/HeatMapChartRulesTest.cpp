@@ -268,3 +268,18 @@ TEST(HeatMapChartRulesTest, LiveColourbarOverflowInsets)
     card.showLegend = false;
     EXPECT_EQ(HeatMapLiveLayoutPolicy::liveColorbarOverflowInsets(card), HeatMapOverflowInsets {});
 }
+
+TEST(HeatMapChartRulesTest, ExportColourbarOverflowInsetsOnlyForSpectrograms)
+{
+    HeatMapCard card;
+    card.colorbarX = 1.4; // well right of the plot
+    const ExportConfig config;
+    EXPECT_EQ(HeatMapLiveLayoutPolicy::exportColorbarOverflowInsets(card, config, 42, 38, true), HeatMapOverflowInsets {});
+    card.purpose = HeatMapCardPurpose::spectrogram;
+    const HeatMapOverflowInsets insets = HeatMapLiveLayoutPolicy::exportColorbarOverflowInsets(card, config, 42, 38, true);
+    EXPECT_GT(insets.trailing, 0.0);
+    EXPECT_EQ(insets.leading, 0.0);
+    EXPECT_EQ(HeatMapLiveLayoutPolicy::exportColorbarOverflowInsets(card, config, 42, 38, false), HeatMapOverflowInsets {});
+    card.showHeatmap = false;
+    EXPECT_EQ(HeatMapLiveLayoutPolicy::exportColorbarOverflowInsets(card, config, 42, 38, true), HeatMapOverflowInsets {});
+}
