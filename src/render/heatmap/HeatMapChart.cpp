@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "render/heatmap/HeatMapChart.h"
 
+#include "model/annotation/AnnotationManager.h"
+#include "model/heatmap/HeatMapChartReferences.h"
 #include "model/heatmap/HeatMapGridTask.h"
 #include "model/plot3d/SurfaceFunctionSampleEvaluator.h"
 #include "model/results/HeatMapChart.h"
@@ -71,6 +73,30 @@ model::HeatMapChartColors HeatMapChart::colors() const
     const model::HeatMapCard card = m_inputs.card.get();
     return {card.backgroundColorData, card.borderColorData, m_inputs.isExport, effectiveExportConfig(),
         m_inputs.exportBackgroundOverride, m_inputs.colorScheme};
+}
+
+std::optional<QUuid> HeatMapChart::resolvedAnnotationWorkspaceId() const
+{
+    const QUuid cardId = m_inputs.card.get().id;
+    return model::HeatMapChart::resolvedAnnotationWorkspaceId(m_inputs.annotationWorkspaceId,
+        m_inputs.heatMapWorkspaceIdContainingCard ? m_inputs.heatMapWorkspaceIdContainingCard(cardId) : std::nullopt,
+        m_inputs.activeHeatMapWorkspaceId ? m_inputs.activeHeatMapWorkspaceId() : std::nullopt);
+}
+
+QList<model::PlotAnnotation> HeatMapChart::heatMapAnnotations() const
+{
+    if (m_inputs.isExport && m_inputs.exportAnnotations)
+        return *m_inputs.exportAnnotations;
+    const std::optional<QUuid> workspace = resolvedAnnotationWorkspaceId();
+    if (!workspace || !m_inputs.annotationManager)
+        return {};
+    return m_inputs.annotationManager->annotations(model::HeatMapChart::annotationKey(*workspace));
+}
+
+QList<model::Variable> HeatMapChart::traceVariables(const model::HeatMapCard &card) const
+{
+    return model::HeatMapChart::traceVariables(
+        card, m_inputs.applicationVariables ? m_inputs.applicationVariables() : QList<model::Variable> {});
 }
 
 bool HeatMapChart::matchesDisplayedCard(const model::HeatMapFitCardCommon &fitCard) const

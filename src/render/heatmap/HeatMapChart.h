@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/annotation/PlotAnnotation.h"
 #include "model/data/DerivedFunction.h"
 #include "model/data/Variable.h"
 #include "model/export/ExportConfig.h"
@@ -29,6 +30,10 @@
 class QObject;
 class QPainter;
 
+namespace korvane::model {
+class AnnotationManager;
+}
+
 namespace korvane::render {
 
 /// A value the chart reads and may write back: the caller's storage, or a constant whose
@@ -55,6 +60,10 @@ public:
     struct Inputs
     {
         HeatMapBinding<model::HeatMapCard> card;
+        /// The workspace whose annotations are shown; resolved from the application when none.
+        std::optional<QUuid> annotationWorkspaceId;
+        /// A fixed list an export shows instead of the live store.
+        std::optional<QList<model::PlotAnnotation>> exportAnnotations;
         QList<model::Variable> variables;
         /// The application's derived functions, read when the grid task needs them.
         std::function<QList<model::DerivedFunction>()> derivedFunctions;
@@ -74,6 +83,13 @@ public:
         bool showsLiveLegend = false;
         /// The surrounding light or dark appearance.
         model::ColorScheme colorScheme = model::ColorScheme::light;
+
+        // What the chart reads of the application state.
+        std::function<QList<model::Variable>()> applicationVariables;
+        /// The first heat-map workspace holding a card, by card id.
+        std::function<std::optional<QUuid>(const QUuid &)> heatMapWorkspaceIdContainingCard;
+        std::function<std::optional<QUuid>()> activeHeatMapWorkspaceId;
+        const model::AnnotationManager *annotationManager = nullptr;
     };
 
     /// What the chart keeps while it lives; an export hands in a prepared grid, contours and
@@ -102,6 +118,13 @@ public:
     /// `exportRenderConfig`, else the `exportConfig` binding's value, else none.
     std::optional<model::ExportConfig> effectiveExportConfig() const;
     model::HeatMapChartColors colors() const;
+
+    /// The workspace whose annotations are shown and edited.
+    std::optional<QUuid> resolvedAnnotationWorkspaceId() const;
+    /// The captured list in an export that has one, else the store's list of that workspace.
+    QList<model::PlotAnnotation> heatMapAnnotations() const;
+    /// The variables a Python trace entry of @p card records, from the application's list.
+    QList<model::Variable> traceVariables(const model::HeatMapCard &card) const;
 
     /// Whether a fit card belongs to the shown heat map: owned by it, shown over it, made from
     /// it (an overlay link wins), or, linked to none, over the same X, Y and Z variables.

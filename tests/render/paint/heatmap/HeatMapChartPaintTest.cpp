@@ -4,6 +4,7 @@
 #include "render/heatmap/KeyedTask.h"
 #include "render/style/PlatformColor.h"
 
+#include "model/annotation/AnnotationManager.h"
 #include "model/results/HeatMapChart.h"
 
 #include <QtGui/QImage>
@@ -317,4 +318,67 @@ TEST(HeatMapChartPaintTest, StrokesOfWidthZeroGetNoPen)
     EXPECT_EQ(dotted.dashPattern(), (QList<qreal> {0.005, 1.5}));
     const QPen thin = render::toPen(model::strokeStyle(model::LineStyle::dotted, 0.5), Qt::black);
     EXPECT_EQ(thin.dashPattern(), (QList<qreal> {0.01, 3.0}));
+}
+
+TEST(HeatMapChartPaintTest, FitCardsBelongByOwnershipOverlaySourceOrVariables)
+{
+    ChartFixture fixture;
+    const render::HeatMapChart chart = fixture.chart();
+    model::HeatMapFitCard fit;
+    fit.sourceHeatMapCardId = fixture.card->id;
+    EXPECT_TRUE(chart.matchesDisplayedCard(fit));
+    // Shown over another heat map, it belongs there only, whatever its source.
+    fit.overlayHeatMapCardId = QUuid::createUuid();
+    EXPECT_FALSE(chart.matchesDisplayedCard(fit));
+    fixture.card->ownedByAnalysisCardId = fit.id;
+    EXPECT_TRUE(chart.matchesDisplayedCard(fit));
+    fixture.card->ownedByAnalysisCardId.reset();
+
+    // Linked to none: the same X, Y and Z variables, z from a variable.
+    model::HeatMapFitCard loose;
+    loose.xVariableId = fixture.card->xVariableId;
+    loose.yVariableId = fixture.card->yVariableId;
+    loose.zVariableId = fixture.card->zVariableId;
+    EXPECT_TRUE(chart.matchesDisplayedCard(loose));
+    fixture.card->zFunctionId = QUuid::createUuid();
+    EXPECT_FALSE(chart.matchesDisplayedCard(loose));
+}
+
+TEST(HeatMapChartPaintTest, AnnotationsComeFromTheResolvedWorkspaceOrTheExport)
+{
+    ChartFixture fixture;
+    render::HeatMapChart chart = fixture.chart();
+    model::AnnotationManager store;
+    const QUuid given = QUuid::createUuid(), containing = QUuid::createUuid(), active = QUuid::createUuid();
+    model::PlotAnnotation note(model::PlotAnnotationType::textLabel);
+    store.add(note, "heatMap:" + containing.toString(QUuid::WithoutBraces).toUpper());
+    chart.inputs().annotationManager = &store;
+    chart.inputs().activeHeatMapWorkspaceId = [active] { return std::optional(active); };
+    EXPECT_EQ(chart.resolvedAnnotationWorkspaceId(), active);
+    EXPECT_TRUE(chart.heatMapAnnotations().isEmpty());
+    chart.inputs().heatMapWorkspaceIdContainingCard = [containing](const QUuid &) { return std::optional(containing); };
+    EXPECT_EQ(chart.resolvedAnnotationWorkspaceId(), containing);
+    ASSERT_EQ(chart.heatMapAnnotations().size(), 1);
+    chart.inputs().annotationWorkspaceId = given;
+    EXPECT_EQ(chart.resolvedAnnotationWorkspaceId(), given);
+
+    // An export shows its captured list, even an empty one; without one, the live store.
+    chart.inputs().annotationWorkspaceId.reset();
+    chart.inputs().isExport = true;
+    EXPECT_EQ(chart.heatMapAnnotations().size(), 1);
+    chart.inputs().exportAnnotations = QList<model::PlotAnnotation> {};
+    EXPECT_TRUE(chart.heatMapAnnotations().isEmpty());
+}
+
+TEST(HeatMapChartPaintTest, TraceVariablesListEachReferencedVariableOnce)
+{
+    ChartFixture fixture;
+    fixture.card->yVariableId = fixture.card->xVariableId;
+    fixture.card->zVariableId = QUuid::createUuid(); // in no list
+    render::HeatMapChart chart = fixture.chart();
+    const QList<model::Variable> application = fixture.variables;
+    chart.inputs().applicationVariables = [application] { return application; };
+    const QList<model::Variable> traced = chart.traceVariables(*fixture.card);
+    ASSERT_EQ(traced.size(), 1);
+    EXPECT_EQ(traced[0].id, fixture.card->xVariableId);
 }
