@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/results/HeatMapBinning.h"
+#include "model/results/HeatMapChart.h"
+#include "render/heatmap/HeatMapChart.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QRandomGenerator>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <cmath>
 
@@ -91,6 +96,56 @@ void BM_HexagonalBinningTall(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+Variable variableOf(const QList<double> &values)
+{
+    Variable made;
+    made.setData(values);
+    return made;
+}
+
+// The whole grid a chart shows for a scalar field: automatic ranges, binning, colour range,
+// overlay series and the colour image (range 1: hexagons smoothed into an image).
+void BM_ScalarFieldGrid(benchmark::State &state)
+{
+    const HeatMapBinningInput input = scatter(state.range(0));
+    const Variable x = variableOf(input.xValues), y = variableOf(input.yValues), z = variableOf(input.zValues);
+    HeatMapCard card(x.id, y.id, z.id, std::nullopt, HeatMapCardPurpose::scalarField);
+    if (state.range(1) != 0) {
+        card.binShape = HeatMapBinShape::hexagonal;
+        card.smoothingRadius = 1.0;
+    }
+    const QList<Variable> variables {x, y, z};
+    for (auto _ : state) {
+        const HeatMapData grid = HeatMapChart::generateGridData(card, variables);
+        benchmark::DoNotOptimize(grid.renderedImage->pixels.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Showing a prepared grid: its image stretched over a 460-point plot with smooth filtering.
+void BM_ScalarFieldGridPaint(benchmark::State &state)
+{
+    // Labels need fonts, and fonts an application.
+    static int argc = 1;
+    static char name[] = "HeatMapBinningBench";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(argc, argv);
+    const HeatMapBinningInput input = scatter(1'000'000);
+    const Variable x = variableOf(input.xValues), y = variableOf(input.yValues), z = variableOf(input.zValues);
+    const HeatMapCard card(x.id, y.id, z.id, std::nullopt, HeatMapCardPurpose::scalarField);
+    korvane::render::HeatMapChart::Inputs inputs;
+    inputs.card = korvane::render::HeatMapBinding<HeatMapCard>::constant(card);
+    korvane::render::HeatMapChart::State seeded;
+    seeded.gridData = HeatMapChart::generateGridData(card, {x, y, z});
+    const korvane::render::HeatMapChart chart(inputs, seeded);
+    QImage target(640, 640, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        chart.paint(painter, QSizeF(target.size()));
+    }
+}
+
 // Point counts 1 and 10 million; modes mean (one pass), standard deviation (two passes) and
 // median (a counting sort and a selection per cell).
 void pointsAndModes(benchmark::internal::Benchmark *benchmark)
@@ -107,6 +162,12 @@ void pointsAndModes(benchmark::internal::Benchmark *benchmark)
 
 BENCHMARK(BM_RectangularBinning)->Apply(pointsAndModes);
 BENCHMARK(BM_HexagonalBinning)->Apply(pointsAndModes);
+BENCHMARK(BM_ScalarFieldGrid)
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->ArgNames({"points", "hexagons"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScalarFieldGridPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HexagonalBinningTall)
     ->Args({1'000'000, 100})
     ->Args({10'000'000, 440})

@@ -8,7 +8,7 @@
 #include "model/figure/FigureState.h"
 #include "python/PythonEngine.h"
 #include "python/PythonRuntime.h"
-#include "render/heatmap/HeatMapChartGrid.h"
+#include "render/heatmap/HeatMapChart.h"
 #include "services/analytics/AppAnalyticsRuntime.h"
 #include "services/updates/UpdateFeed.h"
 #include "services/updates/UpdaterService.h"

@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/results/HeatMapChart.h"
 
+#include "model/heatmap/HeatMapColorScheme.h"
+#include "model/heatmap/HeatMapGridSmoothing.h"
+#include "model/results/GuardedInteger.h"
 #include "model/results/HeatMapBinning.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -25,12 +29,13 @@ const Variable *variableWithId(const QList<Variable> &variables, const std::opti
     return nullptr;
 }
 
-/// Widens [lower, upper] by the values of @p values that are numbers.
+/// Widens [lower, upper] by the finite values of @p values: a missing first row or a stray
+/// infinity must not blank or empty the whole map.
 void widen(double &lower, double &upper, const QList<double> &values, qsizetype count)
 {
     for (qsizetype index = 0; index < count; ++index) {
         const double value = values[index];
-        if (std::isnan(value))
+        if (!std::isfinite(value))
             continue;
         lower = std::min(lower, value);
         upper = std::max(upper, value);
@@ -82,14 +87,15 @@ double spectrogramStep(const QList<double> &centres, double resolution)
 /// The index of the data cell holding @p position, from @p lower in steps of @p step.
 qsizetype spectrogramIndex(double position, double lower, double step, qsizetype count)
 {
-    const double index = std::clamp(std::floor((position - lower) / step), 0.0, double(count - 1));
-    return qsizetype(index);
+    return guardedInteger(std::floor((position - lower) / step), 0, count - 1, 0);
 }
 
-HeatMapData generateSpectrogramGridData(
-    const HeatMapCard &card, const QList<Variable> &variables, const std::optional<SpectrogramResult> &result)
+HeatMapData generateSpectrogramGridData(const HeatMapCard &card, const QList<Variable> &variables,
+    const std::optional<SpectrogramResult> &result, const QString &sourceKey)
 {
     HeatMapData grid;
+    grid.sourceKey = sourceKey;
+    const HeatMapData empty = grid;
     if (!card.hasRun || !result)
         return grid;
     const QList<double> &times = result->timeCenters;
@@ -121,16 +127,16 @@ HeatMapData generateSpectrogramGridData(
     const double xSpan = grid.xMax - grid.xMin;
     const double ySpan = grid.yMax - grid.yMin;
     if (!(std::isfinite(xSpan) && xSpan > 0.0 && std::isfinite(ySpan) && ySpan > 0.0))
-        return HeatMapData {};
+        return empty;
 
     const auto cell = [](double x, double y, double value, qsizetype columns, qsizetype rows) {
         return HeatMapData::DataPoint {
             x, y, value, 1.0 / double(columns), 1.0 / double(rows), HeatMapData::DataPoint::Shape::rectangle};
     };
+    qsizetype columns = std::max<qsizetype>(nt, 2);
+    qsizetype rows = std::max<qsizetype>(nf, 2);
     if (!card.useManualXYRange) {
         // A single time centre or frequency fills two columns or rows with the same values.
-        const qsizetype columns = std::max<qsizetype>(nt, 2);
-        const qsizetype rows = std::max<qsizetype>(nf, 2);
         grid.cells.reserve(columns * rows);
         for (qsizetype j = 0; j < rows; ++j) {
             const QList<double> &row = values[std::min(j, nf - 1)];
@@ -142,10 +148,9 @@ HeatMapData generateSpectrogramGridData(
     } else {
         // The result resampled onto the chosen window; the window's parts outside the data
         // stay without cells. The cell count stays bounded however fine the result's steps.
-        const auto cellCount
-            = [](double span, double step) { return qsizetype(std::clamp(std::ceil(span / step), 2.0, 1024.0)); };
-        const qsizetype columns = cellCount(xSpan, dt);
-        const qsizetype rows = cellCount(ySpan, df);
+        const auto cellCount = [](double span, double step) { return guardedInteger(std::ceil(span / step), 2, 1024, 2); };
+        columns = cellCount(xSpan, dt);
+        rows = cellCount(ySpan, df);
         for (qsizetype r = 0; r < rows; ++r) {
             const double fy = (double(r) + 0.5) / double(rows);
             const double frequency = grid.yMin + ySpan * fy;
@@ -170,10 +175,13 @@ HeatMapData generateSpectrogramGridData(
         }
     }
     if (zLower > zUpper)
-        return HeatMapData {};
+        return empty;
+    grid.xStep = 1.0 / double(columns);
+    grid.yStep = 1.0 / double(rows);
     grid.zMin = card.useManualColorScale ? card.manualVMin : zLower;
     grid.zMax = card.useManualColorScale ? card.manualVMax : zUpper;
     grid.overlaySeries = buildOverlaySeries(card, variables, grid.xMin, grid.xMax, grid.yMin, grid.yMax);
+    grid.renderedImage = renderedImage(card, grid.cells, grid.xStep, grid.yStep, grid.zMin, grid.zMax);
     return grid;
 }
 
@@ -207,11 +215,13 @@ std::pair<double, double> niceAxisBounds(double lower, double upper)
 }
 
 HeatMapData generateGridData(const HeatMapCard &card, const QList<Variable> &variables,
-    const std::optional<QList<double>> &preparedZValues, const std::optional<SpectrogramResult> &spectrogramResult)
+    const std::optional<QList<double>> &preparedZValues, const std::optional<SpectrogramResult> &spectrogramResult,
+    const QString &sourceKey)
 {
     if (card.purpose == HeatMapCardPurpose::spectrogram)
-        return generateSpectrogramGridData(card, variables, spectrogramResult);
+        return generateSpectrogramGridData(card, variables, spectrogramResult, sourceKey);
     HeatMapData grid;
+    grid.sourceKey = sourceKey;
     const Variable *xVariable = variableWithId(variables, card.xVariableId);
     const Variable *yVariable = variableWithId(variables, card.yVariableId);
     if (!xVariable || !yVariable)
@@ -271,6 +281,16 @@ HeatMapData generateGridData(const HeatMapCard &card, const QList<Variable> &var
         ? HeatMapBinning::hexagonal(input, resolution.hexDensity, aggregation)
         : HeatMapBinning::rectangular(input, resolution.binsX, resolution.binsY, aggregation);
 
+    if (card.binShape == HeatMapBinShape::hexagonal) {
+        const auto *first = cells.isEmpty() ? nullptr : std::get_if<HeatMapBinnedCell::Hexagon>(&cells.first().shape);
+        const double radius = first ? first->radius : 0.0;
+        grid.xStep = xSpan == 0.0 ? 0.0 : 2.0 * radius / xSpan;
+        grid.yStep = ySpan == 0.0 ? 0.0 : radius * 1.7320508075688772 / ySpan;
+    } else {
+        grid.xStep = 1.0 / double(std::max(resolution.binsX, 2));
+        grid.yStep = 1.0 / double(std::max(resolution.binsY, 2));
+    }
+
     if (joint) {
         qint64 samples = 0;
         for (const HeatMapBinnedCell &cell : cells)
@@ -319,7 +339,54 @@ HeatMapData generateGridData(const HeatMapCard &card, const QList<Variable> &var
         grid.zMax = zUpper;
     }
     grid.overlaySeries = buildOverlaySeries(card, variables, grid.xMin, grid.xMax, grid.yMin, grid.yMax);
+    // Hexagons without smoothing are drawn one by one.
+    if (card.binShape != HeatMapBinShape::hexagonal || card.smoothingRadius > 0.01)
+        grid.renderedImage = renderedImage(card, grid.cells, grid.xStep, grid.yStep, grid.zMin, grid.zMax);
     return grid;
+}
+
+std::optional<HeatMapImage> renderedImage(const HeatMapCard &card, const QList<HeatMapData::DataPoint> &cells,
+    double xStep, double yStep, double zMin, double zMax)
+{
+    if (!card.showHeatmap || cells.isEmpty() || !(xStep > 0.0) || !(yStep > 0.0))
+        return std::nullopt;
+    // The bound keeps the conversion defined; real grids stay far below it.
+    constexpr qint64 largestSide = 1 << 20;
+    const int columns = int(guardedInteger(std::round(1.0 / xStep), 2, largestSide, 2));
+    const int rows = int(guardedInteger(std::round(1.0 / yStep), 2, largestSide, 2));
+    QList<double> values(qsizetype(columns) * rows, std::numeric_limits<double>::quiet_NaN());
+    for (const HeatMapData::DataPoint &cell : cells) {
+        if (std::isnan(cell.value))
+            continue;
+        const qint64 column = guardedInteger(cell.x * columns, 0, columns - 1, 0);
+        const qint64 row = rows - 1 - guardedInteger(cell.y * rows, 0, rows - 1, 0);
+        values[row * columns + column] = cell.value;
+    }
+    if (card.smoothingRadius > 0.01)
+        values = gaussianBlurGrid(values, columns, rows, card.smoothingRadius, card.smoothingRadius);
+
+    const double lo = (card.useManualColorScale ? card.manualVMin : zMin) * card.colorScaleMultiplier;
+    const double hi = (card.useManualColorScale ? card.manualVMax : zMax) * card.colorScaleMultiplier;
+    const HeatMapColorScheme scheme
+        = enumFromStoredText<HeatMapColorScheme>(card.colorScheme).value_or(HeatMapColorScheme::viridis);
+    const auto byte = [](double component) {
+        return std::uint8_t(guardedInteger(component * 255.0, 0, 255, 0));
+    };
+    HeatMapImage image = HeatMapImage::transparent(columns, rows);
+    auto *pixel = reinterpret_cast<std::uint8_t *>(image.pixels.data());
+    for (const double v : std::as_const(values)) {
+        if (!std::isnan(v)) {
+            double t = (v - lo) / (hi - lo);
+            t = std::isnan(t) ? 1.0 : std::min(t, 1.0);
+            const CodableColor color = heatMapColor(scheme, std::max(t, 0.0));
+            pixel[0] = byte(color.r);
+            pixel[1] = byte(color.g);
+            pixel[2] = byte(color.b);
+            pixel[3] = 255;
+        }
+        pixel += 4;
+    }
+    return image;
 }
 
 QList<HeatMapData::OverlaySeriesData> buildOverlaySeries(

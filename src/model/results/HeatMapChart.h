@@ -13,8 +13,7 @@
 #include <utility>
 
 /// The heat-map chart's grid as the state needs it without drawing: a card's points binned
-/// into cells with their values and ranges. Pure; callable on any thread. The chart's colour
-/// image is the drawing layer's.
+/// into cells with their values and ranges. Pure; callable on any thread.
 namespace korvane::model::HeatMapChart {
 
 /// The card's grid over @p variables: joint densities (count, probability or density) per
@@ -25,9 +24,17 @@ namespace korvane::model::HeatMapChart {
 /// the result resampled onto the manual ranges). A missing input, a scalar field without z
 /// values, or a spectrogram card that has not run or whose result is missing or malformed
 /// gives the empty grid.
+/// @p sourceKey comes back unchanged in the grid. The grid carries its colour image (see
+/// renderedImage), except for hexagons without smoothing, which are drawn one by one.
 HeatMapData generateGridData(const HeatMapCard &card, const QList<Variable> &variables,
     const std::optional<QList<double>> &preparedZValues = std::nullopt,
-    const std::optional<SpectrogramResult> &spectrogramResult = std::nullopt);
+    const std::optional<SpectrogramResult> &spectrogramResult = std::nullopt, const QString &sourceKey = {});
+
+/// The cells painted in the card's colour scheme: one pixel per grid place (1 / step places
+/// across, at least 2), row 0 the top of the plot, smoothed by the card's radius, empty and
+/// masked places transparent. None when the heat map is hidden or there is nothing to paint.
+std::optional<HeatMapImage> renderedImage(const HeatMapCard &card, const QList<HeatMapData::DataPoint> &cells,
+    double xStep, double yStep, double zMin, double zMax);
 
 /// The card's visible overlay series over @p variables, their points (pairs without a NaN) as
 /// fractions of the ranges (0.5 across a zero span); series without points are left out.

@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/heatmap/HeatMapImage.h"
 #include "model/style/CodableColor.h"
 #include "model/style/LineStyle.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+
+#include <optional>
 
 namespace korvane::model {
 
@@ -55,14 +58,22 @@ struct HeatMapData
     };
 
     QList<DataPoint> cells;
+    /// The card's visible overlay series.
+    QList<OverlaySeriesData> overlaySeries;
+    /// One image column and row as fractions of the x and y ranges (0 in the empty grid).
+    double xStep = 0.0;
+    double yStep = 0.0;
     double xMin = 0.0;
     double xMax = 1.0;
     double yMin = 0.0;
     double yMax = 1.0;
     double zMin = 0.0;
     double zMax = 1.0;
-    /// The card's visible overlay series.
-    QList<OverlaySeriesData> overlaySeries;
+    /// The cells painted in the card's colours, one pixel per grid place; none for hexagons
+    /// drawn one by one and when the heat map is hidden.
+    std::optional<HeatMapImage> renderedImage;
+    /// The request's key, handed back so the caller can tell which inputs the grid shows.
+    QString sourceKey;
 };
 
 } // namespace korvane::model

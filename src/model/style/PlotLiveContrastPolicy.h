@@ -15,7 +15,15 @@ enum class Role {
     line, ///< 3.0
     minorLine, ///< 2.0
     hairline, ///< 1.6
+    // The heat map's names for the same roles.
+    frame = line,
+    grid = minorLine,
+    subtle = hairline,
 };
+
+/// Where structural colours are drawn: adjusted for contrast on a live background, kept as
+/// requested on paper.
+enum class Context { live, paper };
 
 /// The smallest contrast ratio @p role accepts.
 double minimumContrast(Role role);

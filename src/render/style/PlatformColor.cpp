@@ -3,6 +3,7 @@
 #include "render/style/PlatformColor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvane::render {
 
@@ -25,6 +26,9 @@ model::CodableColor codableColor(const QColor &color)
 
 QPen toPen(const model::StrokeStyle &stroke, const QColor &color)
 {
+    // A QPen of width 0 is a one-pixel cosmetic pen, so a stroke that draws nothing gets none.
+    if (!std::isfinite(stroke.lineWidth) || stroke.lineWidth <= 0)
+        return QPen(Qt::NoPen);
     QPen pen(color);
     pen.setWidthF(stroke.lineWidth);
     switch (stroke.cap) {

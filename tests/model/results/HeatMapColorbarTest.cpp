@@ -31,7 +31,13 @@ struct Scene
     {
         card.xVariableId = QUuid::createUuid();
         card.legendTitle = QString();
-        grid = {{{0.5, 0.5, 3, 0, 0, {}}}, 0, 10, 0, 10, 2, 8, {}};
+        grid.cells = {{0.5, 0.5, 3, 0, 0, {}}};
+        grid.xMin = 0;
+        grid.xMax = 10;
+        grid.yMin = 0;
+        grid.yMax = 10;
+        grid.zMin = 2;
+        grid.zMax = 8;
     }
 
     // A visible Gaussian fit with a surface and a result peaking at 5 over an offset of 1.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
-#include "render/heatmap/HeatMapChartGrid.h"
+#include "render/heatmap/HeatMapChart.h"
 
 #include "model/results/HeatMapChart.h"
 

@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "render/heatmap/HeatMapChart.h"
+
+#include "model/annotation/AnnotationManager.h"
+#include "model/heatmap/HeatMapChartReferences.h"
+#include "model/heatmap/HeatMapGridTask.h"
+#include "model/plot3d/SurfaceFunctionSampleEvaluator.h"
+#include "model/results/HeatMapChart.h"
+#include "render/tex/TeXLabelView.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtCore/QThreadPool>
+#include <QtGui/QFontDatabase>
+
+#include <algorithm>
+
+namespace korvane::render {
+
+namespace {
+
+/// The sampling of the card's z function over its X and Y variables, or none when the function
+/// (of a surface kind) or a variable is missing or the function cannot be sampled.
+std::optional<model::SurfaceFunctionSampleRequest> liveFunctionRequest(const model::HeatMapCard &card,
+    const QList<model::Variable> &variables, const QList<model::DerivedFunction> &derivedFunctions)
+{
+    const auto function = std::find_if(derivedFunctions.cbegin(), derivedFunctions.cend(),
+        [&](const model::DerivedFunction &f) { return f.id == *card.zFunctionId && model::isSurface(f.kind); });
+    const auto withId = [&](const std::optional<QUuid> &id) {
+        return std::find_if(variables.cbegin(), variables.cend(), [&](const model::Variable &v) { return v.id == id; });
+    };
+    const auto x = withId(card.xVariableId);
+    const auto y = withId(card.yVariableId);
+    if (function == derivedFunctions.cend() || x == variables.cend() || y == variables.cend())
+        return std::nullopt;
+    return model::SurfaceFunctionSampleRequest::make(*function, *x, *y);
+}
+
+QFont labelFont(double pixelSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(std::max(1, qRound(pixelSize)));
+    return font;
+}
+
+QSizeF labelSize(const QString &text, double fontSize)
+{
+    if (text.isEmpty())
+        return {};
+    return TeXRenderer::TeXLabelView(text, labelFont(fontSize), fontSize, 1.0, labelFont, true).size();
+}
+
+} // namespace
+
+HeatMapChart::HeatMapChart(Inputs inputs, State initialState)
+    : m_inputs(std::move(inputs))
+    , m_state(std::move(initialState))
+{
+}
+
+std::optional<model::ExportConfig> HeatMapChart::effectiveExportConfig() const
+{
+    if (m_inputs.exportRenderConfig)
+        return m_inputs.exportRenderConfig;
+    return m_inputs.exportConfig ? m_inputs.exportConfig() : std::nullopt;
+}
+
+model::HeatMapChartColors HeatMapChart::colors() const
+{
+    const model::HeatMapCard card = m_inputs.card.get();
+    return {card.backgroundColorData, card.borderColorData, m_inputs.isExport, effectiveExportConfig(),
+        m_inputs.exportBackgroundOverride, m_inputs.colorScheme};
+}
+
+std::optional<QUuid> HeatMapChart::resolvedAnnotationWorkspaceId() const
+{
+    const QUuid cardId = m_inputs.card.get().id;
+    return model::HeatMapChart::resolvedAnnotationWorkspaceId(m_inputs.annotationWorkspaceId,
+        m_inputs.heatMapWorkspaceIdContainingCard ? m_inputs.heatMapWorkspaceIdContainingCard(cardId) : std::nullopt,
+        m_inputs.activeHeatMapWorkspaceId ? m_inputs.activeHeatMapWorkspaceId() : std::nullopt);
+}
+
+QList<model::PlotAnnotation> HeatMapChart::heatMapAnnotations() const
+{
+    if (m_inputs.isExport && m_inputs.exportAnnotations)
+        return *m_inputs.exportAnnotations;
+    const std::optional<QUuid> workspace = resolvedAnnotationWorkspaceId();
+    if (!workspace || !m_inputs.annotationManager)
+        return {};
+    return m_inputs.annotationManager->annotations(model::HeatMapChart::annotationKey(*workspace));
+}
+
+QList<model::Variable> HeatMapChart::traceVariables(const model::HeatMapCard &card) const
+{
+    return model::HeatMapChart::traceVariables(
+        card, m_inputs.applicationVariables ? m_inputs.applicationVariables() : QList<model::Variable> {});
+}
+
+bool HeatMapChart::matchesDisplayedCard(const model::HeatMapFitCardCommon &fitCard) const
+{
+    const model::HeatMapCard card = m_inputs.card.get();
+    if (card.ownedByAnalysisCardId == fitCard.id)
+        return true;
+    if (fitCard.overlayHeatMapCardId)
+        return *fitCard.overlayHeatMapCardId == card.id;
+    if (fitCard.sourceHeatMapCardId)
+        return *fitCard.sourceHeatMapCardId == card.id;
+    return !card.zFunctionId && card.zVariableId && fitCard.zVariableId && fitCard.xVariableId == card.xVariableId
+        && fitCard.yVariableId == card.yVariableId && fitCard.zVariableId == card.zVariableId;
+}
+
+bool HeatMapChart::isFitSurfaceDisplayed() const
+{
+    const bool gaussian = std::any_of(m_inputs.fitCards.cbegin(), m_inputs.fitCards.cend(), [&](const auto &fit) {
+        return fit.isVisible && fit.showOverlay && fit.showSurface && matchesDisplayedCard(fit)
+            && (m_inputs.gaussianFitResults.contains(fit.id) || m_inputs.gaussianMixtureFitResults.contains(fit.id));
+    });
+    return gaussian
+        || std::any_of(m_inputs.customFitCards.cbegin(), m_inputs.customFitCards.cend(), [&](const auto &fit) {
+               return fit.isVisible && fit.showCustomFit && fit.showSurface && matchesDisplayedCard(fit)
+                   && m_inputs.customFitResults.contains(fit.id);
+           });
+}
+
+QList<model::DerivedFunction> HeatMapChart::liveDerivedFunctions() const
+{
+    return m_inputs.derivedFunctions ? m_inputs.derivedFunctions() : QList<model::DerivedFunction> {};
+}
+
+HeatMapChart::Body HeatMapChart::body() const
+{
+    if (m_state.gridData)
+        return Body::chart;
+    const bool valid = model::HeatMapChart::hasGridInputs(
+        m_inputs.card.get(), m_inputs.variables, liveDerivedFunctions(), m_inputs.frozenFunctionRequest);
+    return valid ? Body::runPlaceholder : Body::missingInputPlaceholder;
+}
+
+QString HeatMapChart::placeholderText() const
+{
+    switch (body()) {
+    case Body::runPlaceholder:
+        return model::HeatMapChart::placeholderRunPrompt(m_inputs.card.get());
+    case Body::missingInputPlaceholder:
+        return model::HeatMapChart::placeholderMissingInputPrompt(m_inputs.card.get());
+    case Body::chart:
+        break;
+    }
+    return {};
+}
+
+QString HeatMapChart::gridTaskKey() const
+{
+    return model::HeatMapChart::gridTaskKey(m_inputs.card.get(), m_inputs.variables, liveDerivedFunctions(),
+        m_inputs.frozenFunctionRequest, m_inputs.spectrogramResult);
+}
+
+std::optional<HeatMapChart::GridRequest> HeatMapChart::beginGridRun()
+{
+    const model::HeatMapCard card = m_inputs.card.get();
+    const bool notRun = !card.hasRun
+        && (card.purpose == model::HeatMapCardPurpose::jointDensity
+            || card.purpose == model::HeatMapCardPurpose::spectrogram);
+    if (notRun || (card.purpose == model::HeatMapCardPurpose::spectrogram && !m_inputs.spectrogramResult)) {
+        m_state.gridData.reset();
+        return std::nullopt;
+    }
+    return GridRequest {card, m_inputs.variables,
+        model::HeatMapChart::gridDerivedFunctions(liveDerivedFunctions(), m_inputs.frozenFunctionRequest),
+        m_inputs.frozenFunctionRequest, m_inputs.spectrogramResult};
+}
+
+bool HeatMapChart::commitGridRun(const QString &runKey, model::HeatMapData grid)
+{
+    if (gridTaskKey() != runKey)
+        return false;
+    m_state.gridData = std::move(grid);
+    return true;
+}
+
+HeatMapChartLayout::Input HeatMapChart::layoutInput(const model::HeatMapCard &card) const
+{
+    return {card, m_inputs.isExport, effectiveExportConfig(), m_inputs.reservesExteriorAxisLabelSpace,
+        labelSize(card.xAxisLabel, card.xAxisLabelFontSize), labelSize(card.yAxisLabel, card.yAxisLabelFontSize)};
+}
+
+HeatMapChartLayout HeatMapChart::layout(const QSizeF &size) const
+{
+    return HeatMapChartLayout::compute(layoutInput(m_inputs.card.get()), size);
+}
+
+QRectF HeatMapChart::axisLabelHitRect(const HeatMapChartLayout &layout, AxisLabelDragAxis axis) const
+{
+    const model::HeatMapCard card = m_inputs.card.get();
+    if (axis == AxisLabelDragAxis::x)
+        return layout.xAxisLabel.translated(card.xAxisLabelXOffset, card.xAxisLabelYOffset);
+    return layout.yAxisLabel.translated(card.yAxisLabelXOffset, card.yAxisLabelYOffset);
+}
+
+void HeatMapChart::dragAxisLabel(AxisLabelDragAxis axis, const QPointF &translation)
+{
+    if (m_inputs.isExport || !m_inputs.allowsAnnotationEditing)
+        return;
+    model::HeatMapCard card = m_inputs.card.get();
+    const bool isX = axis == AxisLabelDragAxis::x;
+    std::optional<QPointF> &start = isX ? m_state.xAxisLabelDragStartOffsets : m_state.yAxisLabelDragStartOffsets;
+    if (!start) {
+        start = isX ? QPointF(card.xAxisLabelXOffset, card.xAxisLabelYOffset)
+                    : QPointF(card.yAxisLabelXOffset, card.yAxisLabelYOffset);
+    }
+    const double x = std::clamp(start->x() + translation.x(), -180.0, 180.0);
+    const double y = std::clamp(start->y() + translation.y(), -180.0, 180.0);
+    (isX ? card.xAxisLabelXOffset : card.yAxisLabelXOffset) = x;
+    (isX ? card.xAxisLabelYOffset : card.yAxisLabelYOffset) = y;
+    m_inputs.card.set(card);
+}
+
+void HeatMapChart::endAxisLabelDrag()
+{
+    m_state.xAxisLabelDragStartOffsets.reset();
+    m_state.yAxisLabelDragStartOffsets.reset();
+}
+
+QImage HeatMapChart::toQImage(const model::HeatMapImage &image)
+{
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() < qsizetype(image.width) * image.height * 4)
+        return {};
+    // The QImage shares the bytes: it holds a copy of the byte array until it is gone.
+    auto *bytes = new QByteArray(image.pixels);
+    return QImage(reinterpret_cast<const uchar *>(bytes->constData()), image.width, image.height, image.width * 4,
+        QImage::Format_RGBA8888_Premultiplied, [](void *held) { delete static_cast<QByteArray *>(held); }, bytes);
+}
+
+void HeatMapChart::prepareGridData(const model::HeatMapCard &card, const QList<model::Variable> &variables,
+    const QList<model::DerivedFunction> &derivedFunctions,
+    const std::optional<model::SurfaceFunctionSampleRequest> &frozenFunctionRequest,
+    const std::optional<model::SpectrogramResult> &spectrogramResult, const QString &sourceKey, QObject *context,
+    std::function<void(model::HeatMapData)> done)
+{
+    const QPointer<QObject> receiver(context);
+    // Posted to the application object, so the receiver is checked on its own (main) thread.
+    auto deliver = [receiver, done = std::move(done)](model::HeatMapData grid) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [receiver, done, grid = std::move(grid)] {
+                if (receiver)
+                    done(grid);
+            },
+            Qt::QueuedConnection);
+    };
+    const auto emptyGrid = [sourceKey] {
+        model::HeatMapData grid;
+        grid.sourceKey = sourceKey;
+        return grid;
+    };
+    if (card.purpose == model::HeatMapCardPurpose::spectrogram) {
+        QThreadPool::globalInstance()->start(
+            [card, variables, spectrogramResult, sourceKey, deliver = std::move(deliver)] {
+                deliver(model::HeatMapChart::generateGridData(card, variables, std::nullopt, spectrogramResult, sourceKey));
+            });
+        return;
+    }
+    std::optional<model::SurfaceFunctionSampleRequest> request;
+    if (card.zFunctionId) {
+        if (frozenFunctionRequest && frozenFunctionRequest->key.functionID == *card.zFunctionId)
+            request = frozenFunctionRequest;
+        else
+            request = liveFunctionRequest(card, variables, derivedFunctions);
+        if (!request) {
+            deliver(emptyGrid());
+            return;
+        }
+    }
+    // The function's z values, one per point pair, take the place of a z variable.
+    QThreadPool::globalInstance()->start(
+        [card, variables, request = std::move(request), sourceKey, deliver = std::move(deliver), emptyGrid] {
+            std::optional<QList<double>> zValues;
+            if (request) {
+                const std::optional<model::PreparedSurfaceFunctionSamples> samples
+                    = model::SurfaceFunctionSampleEvaluator::evaluate(*request);
+                if (!samples) {
+                    deliver(emptyGrid());
+                    return;
+                }
+                zValues = samples->zValues;
+            }
+            deliver(model::HeatMapChart::generateGridData(card, variables, zValues, std::nullopt, sourceKey));
+        });
+}
+
+void HeatMapChart::prepareGridData(const model::HeatMapCard &card, const QList<model::Variable> &variables,
+    const QList<model::DerivedFunction> &derivedFunctions,
+    const std::optional<model::SpectrogramResult> &spectrogramResult, QObject *context,
+    std::function<void(model::HeatMapData)> done)
+{
+    prepareGridData(card, variables, derivedFunctions, std::nullopt, spectrogramResult, QString(), context,
+        std::move(done));
+}
+
+} // namespace korvane::render

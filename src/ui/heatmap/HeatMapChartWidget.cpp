@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "ui/heatmap/HeatMapChartWidget.h"
+
+#include "render/heatmap/KeyedTask.h"
+#include "ui/theme/KorvaneColor.h"
+#include "ui/theme/KorvaneFont.h"
+
+#include <QtCore/QLineF>
+#include <QtGui/QHelpEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QToolTip>
+
+namespace korvane::ui {
+
+namespace {
+
+// A drag starts once the pointer has moved this far.
+constexpr double minimumDragDistance = 1.0;
+
+bool isDarkSurface(const QWidget &widget)
+{
+    return widget.palette().color(QPalette::Window).lightnessF() < 0.5;
+}
+
+/// The "play.circle" symbol: a ring around a right-pointing triangle.
+void drawPlayCircle(QPainter &painter, const QPointF &centre, double radius, const QColor &color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, std::max(1.0, radius / 8.0)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
+    QPainterPath triangle;
+    triangle.moveTo(centre + QPointF(-radius * 0.3, -radius * 0.45));
+    triangle.lineTo(centre + QPointF(radius * 0.5, 0));
+    triangle.lineTo(centre + QPointF(-radius * 0.3, radius * 0.45));
+    triangle.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPath(triangle);
+    painter.restore();
+}
+
+} // namespace
+
+HeatMapChartWidget::HeatMapChartWidget(render::HeatMapChart::Inputs inputs, QWidget *parent)
+    : QWidget(parent)
+    , m_chart(std::move(inputs))
+    , m_gridTask(std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runGridTask(run); }))
+{
+    setObjectName(QStringLiteral("heatMapChart"));
+    setMouseTracking(false);
+}
+
+HeatMapChartWidget::~HeatMapChartWidget() = default;
+
+void HeatMapChartWidget::inputsChanged()
+{
+    m_chart.inputs().colorScheme = isDarkSurface(*this) ? model::ColorScheme::dark : model::ColorScheme::light;
+    m_gridTask->setKey(m_chart.gridTaskKey());
+    update();
+}
+
+void HeatMapChartWidget::runGridTask(const render::KeyedTask::Run &run)
+{
+    std::optional<render::HeatMapChart::GridRequest> request = m_chart.beginGridRun();
+    if (!request) {
+        update();
+        return;
+    }
+    render::HeatMapChart::prepareGridData(request->card, request->variables, request->derivedFunctions,
+        request->frozenFunctionRequest, request->spectrogramResult, run.key, this,
+        [this, run](model::HeatMapData grid) {
+            // A result for inputs that have changed since, or after the task stopped, is dropped.
+            if (!m_gridTask->isCurrent(run) || !m_chart.commitGridRun(run.key, std::move(grid)))
+                return;
+            update();
+            Q_EMIT gridDataChanged();
+        });
+}
+
+bool HeatMapChartWidget::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || m_chart.body() != render::HeatMapChart::Body::chart)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const render::HeatMapChartLayout layout = m_chart.layout(size());
+    if (m_chart.axisLabelHitRect(layout, render::HeatMapChart::AxisLabelDragAxis::x).contains(help->pos()))
+        QToolTip::showText(help->globalPos(), QStringLiteral("Drag to move X axis label"), this);
+    else if (m_chart.axisLabelHitRect(layout, render::HeatMapChart::AxisLabelDragAxis::y).contains(help->pos()))
+        QToolTip::showText(help->globalPos(), QStringLiteral("Drag to move Y axis label"), this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void HeatMapChartWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_chart.inputs().colorScheme = isDarkSurface(*this) ? model::ColorScheme::dark : model::ColorScheme::light;
+    m_gridTask->start(m_chart.gridTaskKey());
+}
+
+void HeatMapChartWidget::hideEvent(QHideEvent *event)
+{
+    m_gridTask->stop();
+    QWidget::hideEvent(event);
+}
+
+void HeatMapChartWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_chart.body() == render::HeatMapChart::Body::chart) {
+        m_chart.paint(painter, size());
+        return;
+    }
+    const QColor secondary = KorvaneColor::textSecondary().resolved({isDarkSurface(*this), false});
+    const QString text = m_chart.placeholderText();
+    const QFontMetricsF captionMetrics(KorvaneFont::caption());
+    QPointF textCentre = rect().center();
+    if (m_chart.body() == render::HeatMapChart::Body::runPlaceholder) {
+        // The symbol above the text, 8 points apart, the pair centred.
+        const double iconSize = QFontMetricsF(KorvaneFont::title()).height();
+        const double total = iconSize + 8.0 + captionMetrics.height();
+        const double top = rect().center().y() - total / 2.0;
+        drawPlayCircle(painter, QPointF(rect().center().x(), top + iconSize / 2.0), iconSize / 2.0, secondary);
+        textCentre.setY(top + iconSize + 8.0 + captionMetrics.height() / 2.0);
+    }
+    painter.setFont(KorvaneFont::caption());
+    painter.setPen(secondary);
+    const double width = captionMetrics.horizontalAdvance(text) + 2.0;
+    painter.drawText(QRectF(textCentre.x() - width / 2.0, textCentre.y() - captionMetrics.height() / 2.0, width,
+                         captionMetrics.height()),
+        Qt::AlignCenter, text);
+}
+
+void HeatMapChartWidget::mousePressEvent(QMouseEvent *event)
+{
+    m_draggedLabel.reset();
+    if (event->button() == Qt::LeftButton && m_chart.body() == render::HeatMapChart::Body::chart) {
+        const render::HeatMapChartLayout layout = m_chart.layout(size());
+        for (const auto axis : {render::HeatMapChart::AxisLabelDragAxis::x, render::HeatMapChart::AxisLabelDragAxis::y}) {
+            if (m_chart.axisLabelHitRect(layout, axis).contains(event->position())) {
+                m_draggedLabel = axis;
+                m_dragOrigin = event->position();
+                m_dragMoved = false;
+                event->accept();
+                return;
+            }
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void HeatMapChartWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_draggedLabel) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPointF translation = event->position() - m_dragOrigin;
+    if (!m_dragMoved && QLineF(QPointF(), translation).length() < minimumDragDistance)
+        return;
+    m_dragMoved = true;
+    m_chart.dragAxisLabel(*m_draggedLabel, translation);
+    update();
+}
+
+void HeatMapChartWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_draggedLabel) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_draggedLabel.reset();
+    m_chart.endAxisLabelDrag();
+    update();
+}
+
+} // namespace korvane::ui
