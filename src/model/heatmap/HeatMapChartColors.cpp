@@ -68,7 +68,7 @@ CodableColor HeatMapChartColors::readableLiveTextColor(const CodableColor &reque
 
 CodableColor HeatMapChartColors::liveLegendBorderColor() const
 {
-    CodableColor color = structuralColor(PlotLiveContrastPolicy::Role::frame, cardBorder);
+    CodableColor color = structuralColor(PlotLiveContrastPolicy::Role::line, cardBorder);
     color.a *= colorScheme == ColorScheme::dark ? 0.24 : 0.18;
     return color;
 }

@@ -14,11 +14,7 @@ enum class Role {
     text, ///< 4.5
     line, ///< 3.0
     minorLine, ///< 2.0
-    hairline, ///< 1.6
-    // The heat map's names for the same roles.
-    frame = line,
-    grid = minorLine,
-    subtle = hairline,
+    hairline, ///< 1.6 (the heat map's frame, grid and subtle ink are line, minorLine, hairline)
 };
 
 /// Where structural colours are drawn: adjusted for contrast on a live background, kept as

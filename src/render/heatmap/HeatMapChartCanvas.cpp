@@ -195,8 +195,8 @@ void drawTicks(QPainter &painter, const model::HeatMapData &grid, const model::H
     if (ticks.x.isEmpty() && ticks.y.isEmpty())
         return;
     const QColor labelColor = toQColor(colors.structuralColor(Role::text, card.tickColorData));
-    const QColor markColor = toQColor(colors.structuralColor(Role::frame, card.tickColorData));
-    const QColor gridColor = toQColor(colors.structuralColor(Role::grid, card.tickColorData));
+    const QColor markColor = toQColor(colors.structuralColor(Role::line, card.tickColorData));
+    const QColor gridColor = toQColor(colors.structuralColor(Role::minorLine, card.tickColorData));
     const QFont font = monospacedFont(std::clamp(card.xAxisLabelFontSize * 0.75, 8.0, 11.0) * 0.92);
     const QLocale &locale = model::FigureNumeralFormat::scientificLocale();
     const double w = size.width(), h = size.height();
@@ -275,7 +275,7 @@ void HeatMapChart::paint(QPainter &painter, const QSizeF &size) const
         const double inset = stroke.lineWidth / 2.0;
         QPainterPath frame;
         frame.addRect(layout.plot.adjusted(inset, inset, -inset, -inset));
-        chart::strokePath(painter, frame, stroke, toQColor(colors.structuralColor(Role::frame, card.borderColorData)));
+        chart::strokePath(painter, frame, stroke, toQColor(colors.structuralColor(Role::line, card.borderColorData)));
     }
 
     painter.save();

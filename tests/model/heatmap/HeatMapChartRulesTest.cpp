@@ -215,8 +215,8 @@ TEST(HeatMapChartRulesTest, StructuralColoursFollowTheBackgroundAndTheExportAppe
     colors.colorScheme = ColorScheme::dark;
     EXPECT_EQ(colors.structuralContrastContext(), PlotLiveContrastPolicy::Context::live);
     EXPECT_EQ(colors.structuralColor(PlotLiveContrastPolicy::Role::text, black), (CodableColor {0.92, 0.94, 0.88, 1}));
-    EXPECT_EQ(colors.structuralColor(PlotLiveContrastPolicy::Role::frame, black), (CodableColor {0.72, 0.76, 0.68, 1}));
-    EXPECT_EQ(colors.structuralColor(PlotLiveContrastPolicy::Role::grid, black), (CodableColor {0.50, 0.54, 0.47, 1}));
+    EXPECT_EQ(colors.structuralColor(PlotLiveContrastPolicy::Role::line, black), (CodableColor {0.72, 0.76, 0.68, 1}));
+    EXPECT_EQ(colors.structuralColor(PlotLiveContrastPolicy::Role::minorLine, black), (CodableColor {0.50, 0.54, 0.47, 1}));
     colors.colorScheme = ColorScheme::light;
     EXPECT_EQ(colors.structuralColor(PlotLiveContrastPolicy::Role::text, black), black);
     EXPECT_EQ(colors.plotAreaBackgroundColor(), white);
@@ -234,7 +234,7 @@ TEST(HeatMapChartRulesTest, StructuralColoursFollowTheBackgroundAndTheExportAppe
     ExportConfig transparent;
     transparent.appearanceMode = ExportAppearanceMode::transparent;
     colors.exportConfig = transparent;
-    EXPECT_EQ(colors.structuralColor(PlotLiveContrastPolicy::Role::frame, white), black);
+    EXPECT_EQ(colors.structuralColor(PlotLiveContrastPolicy::Role::line, white), black);
     EXPECT_EQ(colors.plotAreaBackgroundColor().a, 0.0);
     EXPECT_EQ(colors.exportSurfaceBackgroundColor().a, 0.0);
     ExportConfig dark;
