@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/charts/DistributionChartDataPreparer.h"
 
+#include "model/charts/ChartsNumberFormat.h"
 #include "model/coding/Json.h"
 
 #include <QtCore/QCollator>
@@ -81,7 +82,7 @@ void appendExclusionWarnings(QStringList &warnings, const ExclusionCounts &count
     const auto append = [&](qint64 count, const char *singular, const char *plural) {
         if (count <= 0)
             return;
-        QString warning = QStringLiteral("Excluded ") + QString::number(count) + QLatin1Char(' ')
+        QString warning = QStringLiteral("Excluded ") + ChartsNumberFormat::integerText(count) + QLatin1Char(' ')
             + QLatin1String(count == 1 ? singular : plural);
         if (seriesLabel)
             warning += QStringLiteral(" in ") + *seriesLabel;
@@ -203,7 +204,7 @@ ResolvedInput resolveWide(const QList<DistributionWideInputSeries> &seriesList)
         if (label.isEmpty())
             label = QStringLiteral("Variable");
         if (const int uses = ++labelUses[label]; uses >= 2)
-            label += QStringLiteral(" (") + QString::number(uses) + QLatin1Char(')');
+            label += QStringLiteral(" (") + ChartsNumberFormat::integerText(qint64(uses)) + QLatin1Char(')');
 
         ExclusionCounts counts;
         qsizetype rows = series.values.size();
@@ -355,9 +356,12 @@ std::optional<ProvisionalSubgroup> provisionalSubgroup(const DistributionChartIn
             values, *bandwidth, snapshot.trimDensity, provisional.maximumHalfWidth, snapshot.checkpointObserver, stop);
         if (!density)
             return std::nullopt;
-        provisional.bandwidth = bandwidth;
-        provisional.density = *density;
-    } else {
+        if (!density->isEmpty()) {
+            provisional.bandwidth = bandwidth;
+            provisional.density = *density;
+        }
+    }
+    if (snapshot.visibleLayers.requiresDensity && provisional.density.isEmpty()) {
         QString name = group.label;
         if (subgroup.splitLevel)
             name += QStringLiteral(" (") + subgroup.splitLevel->label + QLatin1Char(')');
@@ -390,7 +394,10 @@ QList<QList<QList<DistributionDisplayedPoint>>> displayedPoints(const Distributi
                 if (!shown)
                     continue;
                 ++next;
-                const quint64 hash = fnv1a64(seedPrefix + QString::number(observation.originalIndex));
+                // FNV-1a alone barely changes with the trailing row digits, which would pile a
+                // group's points into a few columns; the finaliser spreads them.
+                const quint64 hash
+                    = splitMix64(fnv1a64(seedPrefix + ChartsNumberFormat::integerText(observation.originalIndex)));
                 const double r = double(hash >> 11) * 0x1p-53;
                 double side = 2.0 * r - 1.0;
                 if (subgroup.splitLevel)
