@@ -25,6 +25,10 @@ model::CodableColor codableColor(const QColor &color)
 
 QPen toPen(const model::StrokeStyle &stroke, const QColor &color)
 {
+    // Qt draws a pen of width 0 as a one-pixel cosmetic line; a stroke of width 0 (or a width
+    // that is not a number) draws nothing.
+    if (!(stroke.lineWidth > 0))
+        return QPen(Qt::NoPen);
     QPen pen(color);
     pen.setWidthF(stroke.lineWidth);
     switch (stroke.cap) {
@@ -50,7 +54,7 @@ QPen toPen(const model::StrokeStyle &stroke, const QColor &color)
         break;
     }
     pen.setMiterLimit(stroke.miterLimit);
-    if (!stroke.dash.isEmpty() && stroke.lineWidth > 0) {
+    if (!stroke.dash.isEmpty()) {
         // QPen dash lengths are in units of the pen width, and of one point for pens thinner
         // than that; the stroke's are in points.
         const double unit = std::max(stroke.lineWidth, 1.0);
