@@ -102,8 +102,7 @@ ChartsTickSet ticks(double lower, double upper, int targetCount)
     const double scale = std::pow(10.0, digits);
     for (double &value : values) {
         value = chartsRoundHalfAway(value * scale) / scale;
-        if (value == 0.0)
-            value = 0.0;
+        value += 0.0; // a negative zero becomes +0; nothing else changes
     }
     return {values, digits, step};
 }

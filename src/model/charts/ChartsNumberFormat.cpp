@@ -103,8 +103,7 @@ QString chartsSignificantText(double value, int significantDigits, bool scientif
 QString ChartsNumberFormat::string(
     double value, int minimumFractionDigits, int maximumFractionDigits, const QLocale &locale)
 {
-    if (value == 0.0)
-        value = 0.0;
+    value += 0.0; // a negative zero becomes +0; nothing else changes
     if (!std::isfinite(value))
         return chartsEnDash;
     return FigureNumeralFormat::decimalText(value, minimumFractionDigits, maximumFractionDigits, locale);

@@ -11,8 +11,11 @@
 #include <QtCore/QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace korvane::model::DistributionChartDataPreparer {
 
@@ -465,19 +468,68 @@ std::optional<PreparedDistributionChart> prepareSynchronously(
             largestCount = std::max(largestCount, subgroup.observations.size());
     }
 
+    // Every subgroup with observations, in resolution order. Their statistics and densities
+    // are independent, so large charts without an observer share them out over threads; the
+    // results and warnings are gathered back in this order, so nothing depends on the threads.
+    struct SubgroupTask
+    {
+        qsizetype group = 0;
+        qsizetype subgroup = 0;
+    };
+    QList<SubgroupTask> tasks;
+    qsizetype observationCount = 0;
+    for (qsizetype g = 0; g < input.groups.size(); ++g) {
+        for (qsizetype s = 0; s < input.groups.at(g).subgroups.size(); ++s) {
+            const qsizetype size = input.groups.at(g).subgroups.at(s).observations.size();
+            if (size > 0)
+                tasks.append({g, s});
+            observationCount += size;
+        }
+    }
+    std::vector<std::optional<ProvisionalSubgroup>> made(std::size_t(tasks.size()));
+    std::vector<QStringList> madeWarnings(std::size_t(tasks.size()));
+    std::atomic<qsizetype> nextTask {0};
+    std::atomic<bool> cancelled {false};
+    const auto work = [&] {
+        while (!cancelled.load()) {
+            const qsizetype i = nextTask.fetch_add(1);
+            if (i >= tasks.size())
+                return;
+            const SubgroupTask &task = tasks.at(i);
+            // Checked before every subgroup, so before every group too (and inside densities).
+            if (stop.stop_requested()) {
+                cancelled = true;
+                return;
+            }
+            const ResolvedGroup &group = input.groups.at(task.group);
+            made[std::size_t(i)] = provisionalSubgroup(
+                snapshot, group, group.subgroups.at(task.subgroup), largestCount, madeWarnings[std::size_t(i)], stop);
+            if (!made[std::size_t(i)])
+                cancelled = true;
+        }
+    };
+    const bool shared = !snapshot.checkpointObserver && tasks.size() > 1 && observationCount >= 20'000;
+    const unsigned helpers = shared
+        ? std::min<unsigned>({std::max(std::thread::hardware_concurrency(), 1u), 8u, unsigned(tasks.size())}) - 1
+        : 0;
+    {
+        std::vector<std::jthread> threads;
+        for (unsigned t = 0; t < helpers; ++t)
+            threads.emplace_back(work);
+        work();
+    }
+    if (cancelled || stop.stop_requested())
+        return std::nullopt;
+
     QStringList warnings = input.warnings;
     QList<ProvisionalGroup> groups;
-    for (const ResolvedGroup &group : input.groups) {
-        if (stop.stop_requested())
-            return std::nullopt;
+    qsizetype taskIndex = 0;
+    for (qsizetype g = 0; g < input.groups.size(); ++g) {
+        const ResolvedGroup &group = input.groups.at(g);
         ProvisionalGroup provisional {group.id, group.label, {}};
-        for (const ResolvedSubgroup &subgroup : group.subgroups) {
-            if (subgroup.observations.isEmpty())
-                continue;
-            auto made = provisionalSubgroup(snapshot, group, subgroup, largestCount, warnings, stop);
-            if (!made)
-                return std::nullopt;
-            provisional.subgroups.append(std::move(*made));
+        for (; taskIndex < tasks.size() && tasks.at(taskIndex).group == g; ++taskIndex) {
+            warnings.append(madeWarnings[std::size_t(taskIndex)]);
+            provisional.subgroups.append(std::move(*made[std::size_t(taskIndex)]));
         }
         if (provisional.subgroups.isEmpty())
             warnings.append(group.label + QStringLiteral(" has no finite observations."));
