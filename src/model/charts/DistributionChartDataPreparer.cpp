@@ -23,10 +23,12 @@ namespace {
 
 // ---- Resolution: rows into groups and split levels -------------------------------------------
 
+// Plain numbers only, so the lists of a million rows grow and sort as blocks of memory.
 struct Observation
 {
     double value = 0.0;
-    std::optional<DistributionCategoryValue> splitLevel;
+    /// The row's split level in the chart's list of levels; -1 without a split.
+    qsizetype splitIndex = -1;
     qint64 originalIndex = 0;
 };
 
@@ -112,12 +114,16 @@ std::optional<DistributionCategoryValue> usableCategory(const std::optional<Dist
     return DistributionCategoryValue {id, label};
 }
 
-void appendSplitLevel(QList<DistributionCategoryValue> &levels, const DistributionCategoryValue &level)
+// The index of @p level in @p levels, appended when its id is new.
+qsizetype appendSplitLevel(
+    QList<DistributionCategoryValue> &levels, QHash<QString, qsizetype> &indexById, const DistributionCategoryValue &level)
 {
-    const bool known = std::any_of(
-        levels.cbegin(), levels.cend(), [&](const DistributionCategoryValue &l) { return l.id == level.id; });
-    if (!known)
+    auto found = indexById.constFind(level.id);
+    if (found == indexById.cend()) {
+        found = indexById.insert(level.id, levels.size());
         levels.append(level);
+    }
+    return *found;
 }
 
 QList<ResolvedSubgroup> makeSubgroups(
@@ -126,10 +132,10 @@ QList<ResolvedSubgroup> makeSubgroups(
     if (!usesSplit)
         return {ResolvedSubgroup {std::nullopt, observations}};
     QList<ResolvedSubgroup> subgroups;
-    for (const DistributionCategoryValue &level : splitOrder) {
-        ResolvedSubgroup subgroup {level, {}};
+    for (qsizetype l = 0; l < splitOrder.size(); ++l) {
+        ResolvedSubgroup subgroup {splitOrder.at(l), {}};
         for (const Observation &observation : observations) {
-            if (observation.splitLevel && observation.splitLevel->id == level.id)
+            if (observation.splitIndex == l)
                 subgroup.observations.append(observation);
         }
         if (!subgroup.observations.isEmpty())
@@ -155,6 +161,7 @@ ResolvedInput resolveLong(const DistributionChartInputPayload::Long &input)
     QList<DistributionCategoryValue> groups;
     QList<QList<Observation>> observations;
     QHash<QString, qsizetype> groupIndex;
+    QHash<QString, qsizetype> splitIndexById;
     for (qsizetype i = 0; i < rows; ++i) {
         const double value = values.at(i);
         if (!std::isfinite(value)) {
@@ -166,14 +173,14 @@ ResolvedInput resolveLong(const DistributionChartInputPayload::Long &input)
             ++counts.emptyGroupLabels;
             continue;
         }
-        std::optional<DistributionCategoryValue> split;
+        qsizetype splitIndex = -1;
         if (splitLabels) {
-            split = usableCategory(splitLabels->at(i));
+            const std::optional<DistributionCategoryValue> split = usableCategory(splitLabels->at(i));
             if (!split) {
                 ++counts.emptySplitLabels;
                 continue;
             }
-            appendSplitLevel(resolved.splitLevels, *split);
+            splitIndex = appendSplitLevel(resolved.splitLevels, splitIndexById, *split);
         }
         auto found = groupIndex.constFind(group->id);
         if (found == groupIndex.cend()) {
@@ -181,7 +188,7 @@ ResolvedInput resolveLong(const DistributionChartInputPayload::Long &input)
             groups.append(*group);
             observations.emplace_back();
         }
-        observations[*found].append({value, split, qint64(i)});
+        observations[*found].append({value, splitIndex, qint64(i)});
         ++resolved.finiteCount;
     }
 
@@ -200,6 +207,7 @@ ResolvedInput resolveWide(const QList<DistributionWideInputSeries> &seriesList)
     resolved.usesSplit = std::any_of(seriesList.cbegin(), seriesList.cend(),
         [](const DistributionWideInputSeries &series) { return series.splitLabels.has_value(); });
     QHash<QString, int> labelUses;
+    QHash<QString, qsizetype> splitIndexById;
     QList<QList<Observation>> observations;
     for (const DistributionWideInputSeries &series : seriesList) {
         resolved.sourceCount += series.values.size();
@@ -223,16 +231,17 @@ ResolvedInput resolveWide(const QList<DistributionWideInputSeries> &seriesList)
                 ++counts.nonFinite;
                 continue;
             }
-            std::optional<DistributionCategoryValue> split;
+            qsizetype splitIndex = -1;
             if (resolved.usesSplit) {
-                split = series.splitLabels ? usableCategory(series.splitLabels->at(j)) : std::nullopt;
+                const std::optional<DistributionCategoryValue> split
+                    = series.splitLabels ? usableCategory(series.splitLabels->at(j)) : std::nullopt;
                 if (!split) {
                     ++counts.emptySplitLabels;
                     continue;
                 }
-                appendSplitLevel(resolved.splitLevels, *split);
+                splitIndex = appendSplitLevel(resolved.splitLevels, splitIndexById, *split);
             }
-            kept.append({value, split, qint64(j)});
+            kept.append({value, splitIndex, qint64(j)});
         }
         appendExclusionWarnings(resolved.warnings, counts, &label);
         resolved.groups.append({uuidText(series.id), label, {}});
