@@ -23,7 +23,9 @@ namespace DistributionChartDataPreparer {
 /// ends it cancelled (no result); bad data and settings never fail it.
 QFuture<PreparedDistributionChart> prepare(DistributionChartInputSnapshot snapshot, std::stop_token stop = {});
 
-/// The same preparation on the calling thread; none when @p stop was requested.
+/// The same preparation, waited for on the calling thread (a large chart without a checkpoint
+/// observer shares its subgroups out over a few threads of its own); none when @p stop was
+/// requested.
 std::optional<PreparedDistributionChart> prepareSynchronously(
     const DistributionChartInputSnapshot &snapshot, std::stop_token stop = {});
 

@@ -451,19 +451,21 @@ void DistributionChartCanvas::paint(QPainter &painter, const QRectF &rect) const
     // The split legend at the top trailing corner.
     if (card.showLegend && prepared.splitLevels.size() == 2) {
         const model::TextFont font = model::DistributionLabelText::font(card.legendFontSize, card.legendTextWeight, false);
-        QStringList texts;
-        for (qsizetype l = 0; l < 2; ++l) {
-            const QString &label = prepared.splitLevels.at(l).label;
-            texts.append(ridgeline ? label : (l == 0 ? QStringLiteral("Left: ") : QStringLiteral("Right: ")) + label);
-        }
+        const QColor ink = toQColor(card.legendColor());
         double right = rect.width() - 4.0;
         for (qsizetype l = 1; l >= 0; --l) {
-            const QSizeF size = ChartsPaintText::labelSize(texts.at(l), font);
-            const double rowHeight = std::max(size.height(), 8.0);
-            const double middle = 2.0 + rowHeight / 2.0;
-            ChartsPaintText::drawLabel(painter, texts.at(l), font, toQColor(card.legendColor()), QPointF(right, middle),
-                Qt::AlignRight | Qt::AlignVCenter);
-            const double swatchLeft = right - size.width() - 5.0 - 8.0;
+            // The side word is plain text; the level's label may be TeX.
+            const QString &label = prepared.splitLevels.at(l).label;
+            const QSizeF labelBox = ChartsPaintText::labelSize(label, font);
+            const QString side = ridgeline ? QString() : (l == 0 ? QStringLiteral("Left: ") : QStringLiteral("Right: "));
+            const QFont sideFont = QtTextMeasurer::qFont(font);
+            const QSizeF sideBox = side.isEmpty() ? QSizeF() : ChartsPaintText::size(side, sideFont, painter.device());
+            const double middle = 2.0 + std::max({labelBox.height(), sideBox.height(), 8.0}) / 2.0;
+            ChartsPaintText::drawLabel(painter, label, font, ink, QPointF(right, middle), Qt::AlignRight | Qt::AlignVCenter);
+            double left = right - labelBox.width();
+            if (!side.isEmpty())
+                left = ChartsPaintText::draw(painter, side, sideFont, ink, QPointF(left, middle), Qt::AlignRight | Qt::AlignVCenter).left();
+            const double swatchLeft = left - 5.0 - 8.0;
             painter.fillPath(chartsRoundedRect(QRectF(swatchLeft, middle - 4.0, 8.0, 8.0), 2.0), splitColor(int(l)));
             right = swatchLeft - 12.0;
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
+#include "model/charts/ChartPalette.h"
 #include "model/charts/ChartsCategoricalDataResolver.h"
 #include "model/charts/DistributionChartDataPreparer.h"
 #include "model/charts/DistributionChartPlotLayout.h"
@@ -19,6 +20,7 @@
 #include <QtGui/QPdfWriter>
 
 #include <cmath>
+#include <limits>
 
 using namespace korvane;
 using namespace korvane::render::chart;
@@ -82,6 +84,31 @@ model::DistributionChartCard distributionCard()
     card.showLegend = false;
     card.showGridLines = false;
     return card;
+}
+
+// A canvas of 400 × 300 points painted on white, with the layout it was painted by.
+struct PaintedCanvas
+{
+    QImage image;
+    model::DistributionChartPlotLayout layout;
+    model::DistributionValueDomain domain;
+
+    double y(double value) const
+    {
+        return layout.plotRect.bottom()
+            - (value - domain.lowerBound) / (domain.upperBound - domain.lowerBound) * layout.plotRect.height();
+    }
+};
+
+PaintedCanvas paintedCanvas(const model::DistributionChartCard &card, const model::PreparedDistributionChart &prepared)
+{
+    PaintedCanvas painted {whiteImage(400, 300), {}, *prepared.valueDomain};
+    QPainter painter(&painted.image);
+    DistributionChartCanvas {card, prepared}.paint(painter, QRectF(0, 0, 400, 300));
+    painter.end();
+    painted.layout = model::DistributionChartPlotLayout::resolve(
+        card, prepared, {400, 300}, render::QtTextMeasurer(&painted.image));
+    return painted;
 }
 
 } // namespace
@@ -203,19 +230,11 @@ TEST(DistributionCanvasPaint, PlainViolinBoxAndMedian)
 {
     const model::PreparedDistributionChart prepared
         = *model::DistributionChartDataPreparer::prepareSynchronously(distributionSnapshot(false));
-    model::DistributionChartCard card = distributionCard();
-    QImage image = whiteImage(400, 300);
-    QPainter painter(&image);
-    const DistributionChartCanvas canvas {card, prepared};
-    canvas.paint(painter, QRectF(0, 0, 400, 300));
-    painter.end();
-
-    const model::DistributionChartPlotLayout layout = model::DistributionChartPlotLayout::resolve(
-        card, prepared, {400, 300}, render::QtTextMeasurer(&image));
-    const model::DistributionValueDomain domain = *prepared.valueDomain;
-    const auto y = [&](double v) {
-        return layout.plotRect.bottom() - (v - domain.lowerBound) / (domain.upperBound - domain.lowerBound) * layout.plotRect.height();
-    };
+    const model::DistributionChartCard card = distributionCard();
+    const PaintedCanvas painted = paintedCanvas(card, prepared);
+    const QImage &image = painted.image;
+    const auto y = [&](double v) { return painted.y(v); };
+    const model::DistributionChartPlotLayout &layout = painted.layout;
     const model::DistributionSummary &summary = prepared.groups.front().subgroups.front().summary;
     const double center = layout.plotRect.center().x();
     const double h = layout.plotRect.width() * 0.38;
@@ -244,20 +263,24 @@ TEST(DistributionCanvasPaint, SplitViolinHalvesOnTheirSides)
     model::DistributionChartCard card = distributionCard();
     card.showBox = false;
     card.showMedian = false;
-    QImage image = whiteImage(400, 300);
-    QPainter painter(&image);
-    DistributionChartCanvas {card, prepared}.paint(painter, QRectF(0, 0, 400, 300));
-    painter.end();
-    const model::DistributionChartPlotLayout layout = model::DistributionChartPlotLayout::resolve(
-        card, prepared, {400, 300}, render::QtTextMeasurer(&image));
-    const model::DistributionValueDomain domain = *prepared.valueDomain;
-    const double mid = layout.plotRect.bottom()
-        - (prepared.groups.front().subgroups.front().summary.median - domain.lowerBound) / (domain.upperBound - domain.lowerBound)
-            * layout.plotRect.height();
-    const double center = layout.plotRect.center().x();
+    card.showLegend = true;
+    const PaintedCanvas painted = paintedCanvas(card, prepared);
+    const QImage &image = painted.image;
+    const double mid = painted.y(prepared.groups.front().subgroups.front().summary.median);
+    const double center = painted.layout.plotRect.center().x();
     // "M" comes first in the rows: its half on the left in the first colour.
     EXPECT_TRUE(pixelIs(image, center - 20, mid, render::toQColor(card.firstSplitColorData), 20));
     EXPECT_TRUE(pixelIs(image, center + 20, mid, render::toQColor(card.secondSplitColorData), 20));
+    // The legend's two swatches sit in the band above the plot, at the trailing side.
+    int swatches[2] = {0, 0};
+    for (int y = 0; y < int(painted.layout.plotRect.top()); ++y) {
+        for (int x = 200; x < 400; ++x) {
+            swatches[0] += pixelIs(image, x, y, render::toQColor(card.firstSplitColorData), 8) ? 1 : 0;
+            swatches[1] += pixelIs(image, x, y, render::toQColor(card.secondSplitColorData), 8) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(swatches[0], 20);
+    EXPECT_GT(swatches[1], 20);
 }
 
 TEST(DistributionCanvasPaint, RidgelinesStandOnTheirLanes)
@@ -269,13 +292,9 @@ TEST(DistributionCanvasPaint, RidgelinesStandOnTheirLanes)
     card.displayMode = model::DistributionDisplayMode::ridgeline;
     card.ridgelineOverlap = 0;
     card.violinOutlineWidth = 0;
-    QImage image = whiteImage(400, 300);
-    QPainter painter(&image);
-    DistributionChartCanvas {card, prepared}.paint(painter, QRectF(0, 0, 400, 300));
-    painter.end();
-
-    const model::DistributionChartPlotLayout layout = model::DistributionChartPlotLayout::resolve(
-        card, prepared, {400, 300}, render::QtTextMeasurer(&image));
+    const PaintedCanvas painted = paintedCanvas(card, prepared);
+    const QImage &image = painted.image;
+    const model::DistributionChartPlotLayout &layout = painted.layout;
     const model::DistributionRidgelineLayout ridges = model::DistributionRidgelineLayout::resolve(
         card, prepared, layout.plotRect, layout.horizontalLabelLeadingInset);
     ASSERT_EQ(ridges.lanes.size(), 1);
@@ -309,4 +328,41 @@ TEST(ChartsPanelPdf, APanelPrintsAsVectorPdf)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_GT(bytes.size(), 1500);
+}
+
+TEST(DistributionCanvasPaint, StrokeWidthsAndRidgeColours)
+{
+    const struct
+    {
+        double stored;
+        double outline;
+        double reference;
+    } widths[] = {
+        {0.0, 0.0, 0.5},
+        {0.3, 0.5, 0.5},
+        {2.0, 1.5, 1.5},
+        {4.0, 3.5, 3.5},
+        {20.0, 19.5, 7.5},
+        {std::numeric_limits<double>::quiet_NaN(), 0.0, 0.5},
+    };
+    for (const auto &c : widths) {
+        EXPECT_EQ(DistributionChartCanvas::strokeWidth(c.stored), c.outline) << c.stored;
+        EXPECT_EQ(DistributionChartCanvas::referenceLineWidth(c.stored), c.reference) << c.stored;
+    }
+
+    DistributionChartCanvas canvas {distributionCard(), {}};
+    canvas.prepared.groups.resize(12);
+    model::DistributionRidgelineLayout::Curve curve;
+    EXPECT_EQ(canvas.ridgelineColor(3, curve), render::toQColor(canvas.card.firstSplitColorData));
+    canvas.card.ridgeColorMode = model::DistributionRidgeColorMode::paletteByGroup;
+    const QList<model::CodableColor> palette = model::distributionColors(canvas.card.palette, 12);
+    EXPECT_EQ(canvas.ridgelineColor(11, curve), render::toQColor(palette.at(11)));
+    EXPECT_EQ(palette.at(10), palette.at(0)); // the palette repeats from its start
+
+    // Two split levels decide whatever the colour mode says.
+    canvas.prepared.splitLevels = {{QStringLiteral("text:F"), QStringLiteral("F")}, {QStringLiteral("text:M"), QStringLiteral("M")}};
+    curve.splitID = QStringLiteral("text:M");
+    EXPECT_EQ(canvas.ridgelineColor(0, curve), render::toQColor(canvas.card.secondSplitColorData));
+    curve.splitID = QStringLiteral("text:X");
+    EXPECT_EQ(canvas.ridgelineColor(0, curve), render::toQColor(canvas.card.firstSplitColorData));
 }
