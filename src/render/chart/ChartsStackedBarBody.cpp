@@ -76,6 +76,11 @@ void paintStackedPlot(QPainter &painter, const QRectF &rect, const model::PieDon
             QPointF(plot.left() - 6.0, at), Qt::AlignRight | Qt::AlignVCenter);
     }
 
+    // The baseline rule at 0 first; the bars stand on it.
+    QPen baseline(stackedAtOpacity(axisInk, 0.4310344827586207), 0.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(baseline);
+    painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
+
     const qsizetype bucketCount = prepared.buckets.size();
     const double band = plot.width() / double(std::max<qsizetype>(bucketCount, 1));
     const double barWidth = band * 0.62;
@@ -111,9 +116,6 @@ void paintStackedPlot(QPainter &painter, const QRectF &rect, const model::PieDon
             stackedAtOpacity(axisInk, 0.9482758620689656), QPointF(center, plot.bottom() + 4.0),
             Qt::AlignHCenter | Qt::AlignTop);
     }
-    QPen baseline(stackedAtOpacity(axisInk, 0.4310344827586207), 0.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    painter.setPen(baseline);
-    painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
     painter.restore();
 }
 
