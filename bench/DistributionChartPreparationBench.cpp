@@ -73,4 +73,31 @@ void BM_PrepareHeavyTailViolin(benchmark::State &state)
 }
 BENCHMARK(BM_PrepareHeavyTailViolin)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// A million long rows in twenty groups, prepared the way panels and exports prepare them: on the
+// pool through the asynchronous entry point, the calling thread only waiting for the result.
+void BM_PrepareMillionRowsInTwentyGroupsOffTheCallingThread(benchmark::State &state)
+{
+    const qsizetype count = 1'000'000;
+    const QList<double> values = distributionBenchValues(count, 0.0);
+    DistributionCategoryLabels groups;
+    groups.reserve(count);
+    QList<DistributionCategoryValue> names;
+    for (int g = 0; g < 20; ++g)
+        names.append(DistributionCategoryValue::text(QStringLiteral("group %1").arg(g)));
+    for (qsizetype i = 0; i < count; ++i)
+        groups.append(names.at(i % 20));
+    DistributionChartInputSnapshot snapshot;
+    snapshot.cardID = QUuid::createUuid();
+    snapshot.payload.payload = DistributionChartInputPayload::Long {values, groups, std::nullopt};
+    snapshot.jitterWidth = 0.75;
+    snapshot.visibleLayers = {true, true, true, true, true, true};
+    for (auto _ : state) {
+        QFuture<PreparedDistributionChart> future = DistributionChartDataPreparer::prepare(snapshot);
+        future.waitForFinished();
+        benchmark::DoNotOptimize(future.result());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PrepareMillionRowsInTwentyGroupsOffTheCallingThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace

@@ -1,7 +1,8 @@
 # The same work as DistributionChartPreparationBench with NumPy: for each of four series of N
 # values, sort, quartiles, Silverman's bandwidth and a Gaussian kernel density at 128 positions
 # over the data's range. Run: /usr/bin/python3 bench/distribution_chart_bench.py N, or with
-# "tail" after N for one series of Pareto values (BM_PrepareHeavyTailViolin).
+# "tail" after N for one series of Pareto values (BM_PrepareHeavyTailViolin), or with "groups"
+# for N values dealt round twenty groups (BM_PrepareMillionRowsInTwentyGroupsOffTheCallingThread).
 import sys
 import time
 
@@ -33,6 +34,9 @@ count = int(sys.argv[1])
 if len(sys.argv) > 2 and sys.argv[2] == "tail":
     u = np.fmod(np.arange(count, dtype=float) * 0.618033988749895, 1.0)
     series = [(1.0 - u) ** (-1.0 / 1.5)]
+elif len(sys.argv) > 2 and sys.argv[2] == "groups":
+    every = values(count, 0.0)
+    series = [every[k::20] for k in range(20)]
 else:
     series = [values(count, float(k)) for k in range(4)]
 times = []

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "app/KorvaneApp.h"
 #include "app/LaunchArguments.h"
+#include "render/text/QtTextMeasurer.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QApplication>
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    // Layouts below the drawing layer measure text with the fonts the painters draw in.
+    korvane::render::registerTextMeasurer();
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
     // The installed desktop entry, so the desktop shows the window with its name and icon.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/charts/ChartsCategoricalDataResolver.h"
 
+#include "model/charts/ChartsNumberFormat.h"
 #include "model/text/NumberText.h"
 
 #include <QtCore/QHash>
@@ -48,7 +49,7 @@ QString numericLabel(double value)
         return {};
     const double rounded = std::round(value); // halves away from zero
     if (std::fabs(rounded - value) < 1e-9 && std::fabs(rounded) < 0x1p63)
-        return QString::number(qint64(rounded)); // -0.0 becomes 0
+        return ChartsNumberFormat::integerText(qint64(rounded)); // -0.0 becomes 0
     return formatNumber(value, 'g', 4);
 }
 
@@ -123,7 +124,7 @@ ChartsPreparedStackedBarData prepareLongStackedBar(
     QStringList warnings;
     if (dates.size() != categories.size() || dates.size() != values.size()) {
         warnings.append(QStringLiteral("Selected variables have different lengths. Only the first ")
-            + QString::number(n) + QStringLiteral(" aligned points are used."));
+            + ChartsNumberFormat::integerText(qint64(n)) + QStringLiteral(" aligned points are used."));
     }
     QStringList dateOrder;
     QStringList categoryOrder;
@@ -163,7 +164,7 @@ ChartsPreparedStackedBarData prepareWideStackedBar(const QStringList &dates, con
     QStringList warnings;
     if (lengthsDiffer) {
         warnings.append(QStringLiteral("Date and value columns have different lengths. Only the first ")
-            + QString::number(n) + QStringLiteral(" aligned rows are used."));
+            + ChartsNumberFormat::integerText(qint64(n)) + QStringLiteral(" aligned rows are used."));
     }
     QStringList dateOrder;
     StackedGroups grouped;
@@ -243,7 +244,7 @@ ChartsPreparedPieData preparePie(const PieDonutChartCard &card, const ChartsCate
     QStringList warnings;
     if (labels->size() != values.size()) {
         warnings.append(QStringLiteral("Category and value variables have different lengths. Only the first ")
-            + QString::number(n) + QStringLiteral(" aligned points are used."));
+            + ChartsNumberFormat::integerText(qint64(n)) + QStringLiteral(" aligned points are used."));
     }
     QStringList order;
     QHash<QString, double> sums;

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/charts/ChartsPieText.h"
 
+#include "model/charts/ChartsNumberFormat.h"
 #include "model/style/PlotLiveContrastPolicy.h"
+#include "model/text/FigureNumeralFormat.h"
 
 namespace korvane::model::ChartsPieText {
 
@@ -28,6 +30,39 @@ bool prefersLightLabel(const CodableColor &fill, const CodableColor &panelBackgr
 CodableColor darkLabelInk()
 {
     return {0.08, 0.08, 0.09, 0.86};
+}
+
+QString sliceLabel(const ChartsPreparedPieSlice &slice, PieSliceLabelMode mode)
+{
+    switch (mode) {
+    case PieSliceLabelMode::none:
+        return {};
+    case PieSliceLabelMode::category:
+        return slice.label;
+    case PieSliceLabelMode::value:
+        return ChartsValueFormatter::format(slice.value, FigureNumeralFormat::scientificLocale());
+    case PieSliceLabelMode::percentage:
+        return ChartsValueFormatter::percent(slice.share);
+    case PieSliceLabelMode::categoryPercentage:
+        return slice.label + QLatin1Char('\n') + ChartsValueFormatter::percent(slice.share);
+    }
+    return {};
+}
+
+std::optional<QString> legendDetail(const ChartsPreparedPieSlice &slice, PieLegendLabelMode mode)
+{
+    const QString value = ChartsValueFormatter::format(slice.value, FigureNumeralFormat::scientificLocale());
+    switch (mode) {
+    case PieLegendLabelMode::category:
+        return std::nullopt;
+    case PieLegendLabelMode::categoryValue:
+        return value;
+    case PieLegendLabelMode::categoryPercentage:
+        return ChartsValueFormatter::percent(slice.share);
+    case PieLegendLabelMode::categoryValuePercentage:
+        return value + QStringLiteral(" \u00B7 ") + ChartsValueFormatter::percent(slice.share);
+    }
+    return std::nullopt;
 }
 
 } // namespace korvane::model::ChartsPieText

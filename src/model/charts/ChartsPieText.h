@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/charts/ChartsCategoricalDataResolver.h"
+#include "model/charts/PieDonutChartCard.h"
 #include "model/export/ExportAppearanceResolver.h"
 #include "model/style/CodableColor.h"
 
@@ -17,6 +19,12 @@ bool prefersLightLabel(const CodableColor &fill, const CodableColor &panelBackgr
 
 /// (0.08, 0.08, 0.09) at opacity 0.86.
 CodableColor darkLabelInk();
+
+/// The text inside a slice: nothing, the category, the value, the percent, or the category
+/// over the percent.
+QString sliceLabel(const ChartsPreparedPieSlice &slice, PieSliceLabelMode mode);
+/// The legend detail of a slice: the value, the percent, "value · percent", or none.
+std::optional<QString> legendDetail(const ChartsPreparedPieSlice &slice, PieLegendLabelMode mode);
 
 } // namespace ChartsPieText
 

@@ -174,6 +174,14 @@ struct DistributionChartCard
     CodableColor verticalAxisTitleColor() const;
     CodableColor referenceLineColor() const;
     CodableColor legendColor() const;
+    /// Reference label text: `referenceLineColorData`, else the foreground at 0.62.
+    CodableColor referenceLabelColor() const;
+    /// Group and lane labels: `tickGroupTextColorData`, else the foreground at 0.78.
+    CodableColor groupLabelColor() const;
+    /// The colour every automatic colour derives from: the title colour, else paper black.
+    CodableColor foregroundColor() const;
+    /// Whether the foreground's luminance (weights on the encoded components) is above 0.5.
+    bool hasLightForeground() const;
 
     friend bool operator==(const DistributionChartCard &, const DistributionChartCard &) = default;
 };

@@ -4,6 +4,7 @@
 #include "model/charts/DistributionChartCard.h"
 
 #include "model/export/ExportArtifactPolicy.h"
+#include "model/style/HsbColor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,33 +46,17 @@ CodableColor DistributionChartCard::ridgelineMarkerColor(const CodableColor &hue
 {
     if (medianColorData)
         return *medianColorData;
-    // Hue, saturation and brightness of the ridge colour.
-    const double r = std::clamp(hue.r, 0.0, 1.0), g = std::clamp(hue.g, 0.0, 1.0), b = std::clamp(hue.b, 0.0, 1.0);
-    const double top = std::max({r, g, b});
-    const double span = top - std::min({r, g, b});
-    double h = 0;
-    if (span > 0) {
-        if (top == r)
-            h = std::fmod((g - b) / span + 6.0, 6.0);
-        else if (top == g)
-            h = (b - r) / span + 2.0;
-        else
-            h = (r - g) / span + 4.0;
-    }
-    double s = top > 0 ? span / top : 0.0;
-    double v = top;
+    HsbColor marker = HsbColor::fromRgb(hue);
     if (distributionTitleIsLight(*this)) {
-        s *= 0.5;
-        v = std::min(0.3 * v + 0.7, 1.0);
+        marker.saturation *= 0.5;
+        marker.brightness = std::min(marker.brightness * 0.3 + 0.7, 1.0);
     } else {
-        s = std::min(s * 1.05, 1.0);
-        v *= 0.6;
+        marker.saturation = std::min(marker.saturation * 1.05, 1.0);
+        marker.brightness *= 0.6;
     }
-    const auto channel = [&](double n) {
-        const double k = std::fmod(n + h, 6.0);
-        return v - v * s * std::clamp(std::min(k, 4.0 - k), 0.0, 1.0);
-    };
-    return {channel(5.0), channel(3.0), channel(1.0), hue.a};
+    // The ridge's own opacity is not carried over: markers are drawn opaque.
+    marker.alpha = 1.0;
+    return marker.toRgb();
 }
 
 CodableColor DistributionChartCard::numericTickColor() const
@@ -97,6 +82,26 @@ CodableColor DistributionChartCard::referenceLineColor() const
 CodableColor DistributionChartCard::legendColor() const
 {
     return legendTextColorData.value_or(distributionTitleAt(*this, 0.72));
+}
+
+CodableColor DistributionChartCard::referenceLabelColor() const
+{
+    return referenceLineColorData.value_or(distributionTitleAt(*this, 0.62));
+}
+
+CodableColor DistributionChartCard::groupLabelColor() const
+{
+    return tickGroupTextColorData.value_or(distributionTitleAt(*this, 0.78));
+}
+
+CodableColor DistributionChartCard::foregroundColor() const
+{
+    return distributionTitleColor(*this);
+}
+
+bool DistributionChartCard::hasLightForeground() const
+{
+    return distributionTitleIsLight(*this);
 }
 
 } // namespace korvane::model

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/charts/DistributionChartDataPreparer.h"
 
+#include "model/charts/ChartsNumberFormat.h"
 #include "model/coding/Json.h"
 
 #include <QtCore/QCollator>
@@ -10,8 +11,11 @@
 #include <QtCore/QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace korvane::model::DistributionChartDataPreparer {
 
@@ -19,10 +23,12 @@ namespace {
 
 // ---- Resolution: rows into groups and split levels -------------------------------------------
 
+// Plain numbers only, so the lists of a million rows grow and sort as blocks of memory.
 struct Observation
 {
     double value = 0.0;
-    std::optional<DistributionCategoryValue> splitLevel;
+    /// The row's split level in the chart's list of levels; -1 without a split.
+    qsizetype splitIndex = -1;
     qint64 originalIndex = 0;
 };
 
@@ -81,7 +87,7 @@ void appendExclusionWarnings(QStringList &warnings, const ExclusionCounts &count
     const auto append = [&](qint64 count, const char *singular, const char *plural) {
         if (count <= 0)
             return;
-        QString warning = QStringLiteral("Excluded ") + QString::number(count) + QLatin1Char(' ')
+        QString warning = QStringLiteral("Excluded ") + ChartsNumberFormat::integerText(count) + QLatin1Char(' ')
             + QLatin1String(count == 1 ? singular : plural);
         if (seriesLabel)
             warning += QStringLiteral(" in ") + *seriesLabel;
@@ -108,12 +114,16 @@ std::optional<DistributionCategoryValue> usableCategory(const std::optional<Dist
     return DistributionCategoryValue {id, label};
 }
 
-void appendSplitLevel(QList<DistributionCategoryValue> &levels, const DistributionCategoryValue &level)
+// The index of @p level in @p levels, appended when its id is new.
+qsizetype appendSplitLevel(
+    QList<DistributionCategoryValue> &levels, QHash<QString, qsizetype> &indexById, const DistributionCategoryValue &level)
 {
-    const bool known = std::any_of(
-        levels.cbegin(), levels.cend(), [&](const DistributionCategoryValue &l) { return l.id == level.id; });
-    if (!known)
+    auto found = indexById.constFind(level.id);
+    if (found == indexById.cend()) {
+        found = indexById.insert(level.id, levels.size());
         levels.append(level);
+    }
+    return *found;
 }
 
 QList<ResolvedSubgroup> makeSubgroups(
@@ -122,10 +132,10 @@ QList<ResolvedSubgroup> makeSubgroups(
     if (!usesSplit)
         return {ResolvedSubgroup {std::nullopt, observations}};
     QList<ResolvedSubgroup> subgroups;
-    for (const DistributionCategoryValue &level : splitOrder) {
-        ResolvedSubgroup subgroup {level, {}};
+    for (qsizetype l = 0; l < splitOrder.size(); ++l) {
+        ResolvedSubgroup subgroup {splitOrder.at(l), {}};
         for (const Observation &observation : observations) {
-            if (observation.splitLevel && observation.splitLevel->id == level.id)
+            if (observation.splitIndex == l)
                 subgroup.observations.append(observation);
         }
         if (!subgroup.observations.isEmpty())
@@ -151,6 +161,7 @@ ResolvedInput resolveLong(const DistributionChartInputPayload::Long &input)
     QList<DistributionCategoryValue> groups;
     QList<QList<Observation>> observations;
     QHash<QString, qsizetype> groupIndex;
+    QHash<QString, qsizetype> splitIndexById;
     for (qsizetype i = 0; i < rows; ++i) {
         const double value = values.at(i);
         if (!std::isfinite(value)) {
@@ -162,14 +173,14 @@ ResolvedInput resolveLong(const DistributionChartInputPayload::Long &input)
             ++counts.emptyGroupLabels;
             continue;
         }
-        std::optional<DistributionCategoryValue> split;
+        qsizetype splitIndex = -1;
         if (splitLabels) {
-            split = usableCategory(splitLabels->at(i));
+            const std::optional<DistributionCategoryValue> split = usableCategory(splitLabels->at(i));
             if (!split) {
                 ++counts.emptySplitLabels;
                 continue;
             }
-            appendSplitLevel(resolved.splitLevels, *split);
+            splitIndex = appendSplitLevel(resolved.splitLevels, splitIndexById, *split);
         }
         auto found = groupIndex.constFind(group->id);
         if (found == groupIndex.cend()) {
@@ -177,7 +188,7 @@ ResolvedInput resolveLong(const DistributionChartInputPayload::Long &input)
             groups.append(*group);
             observations.emplace_back();
         }
-        observations[*found].append({value, split, qint64(i)});
+        observations[*found].append({value, splitIndex, qint64(i)});
         ++resolved.finiteCount;
     }
 
@@ -196,6 +207,7 @@ ResolvedInput resolveWide(const QList<DistributionWideInputSeries> &seriesList)
     resolved.usesSplit = std::any_of(seriesList.cbegin(), seriesList.cend(),
         [](const DistributionWideInputSeries &series) { return series.splitLabels.has_value(); });
     QHash<QString, int> labelUses;
+    QHash<QString, qsizetype> splitIndexById;
     QList<QList<Observation>> observations;
     for (const DistributionWideInputSeries &series : seriesList) {
         resolved.sourceCount += series.values.size();
@@ -203,7 +215,7 @@ ResolvedInput resolveWide(const QList<DistributionWideInputSeries> &seriesList)
         if (label.isEmpty())
             label = QStringLiteral("Variable");
         if (const int uses = ++labelUses[label]; uses >= 2)
-            label += QStringLiteral(" (") + QString::number(uses) + QLatin1Char(')');
+            label += QStringLiteral(" (") + ChartsNumberFormat::integerText(qint64(uses)) + QLatin1Char(')');
 
         ExclusionCounts counts;
         qsizetype rows = series.values.size();
@@ -219,16 +231,17 @@ ResolvedInput resolveWide(const QList<DistributionWideInputSeries> &seriesList)
                 ++counts.nonFinite;
                 continue;
             }
-            std::optional<DistributionCategoryValue> split;
+            qsizetype splitIndex = -1;
             if (resolved.usesSplit) {
-                split = series.splitLabels ? usableCategory(series.splitLabels->at(j)) : std::nullopt;
+                const std::optional<DistributionCategoryValue> split
+                    = series.splitLabels ? usableCategory(series.splitLabels->at(j)) : std::nullopt;
                 if (!split) {
                     ++counts.emptySplitLabels;
                     continue;
                 }
-                appendSplitLevel(resolved.splitLevels, *split);
+                splitIndex = appendSplitLevel(resolved.splitLevels, splitIndexById, *split);
             }
-            kept.append({value, split, qint64(j)});
+            kept.append({value, splitIndex, qint64(j)});
         }
         appendExclusionWarnings(resolved.warnings, counts, &label);
         resolved.groups.append({uuidText(series.id), label, {}});
@@ -355,9 +368,12 @@ std::optional<ProvisionalSubgroup> provisionalSubgroup(const DistributionChartIn
             values, *bandwidth, snapshot.trimDensity, provisional.maximumHalfWidth, snapshot.checkpointObserver, stop);
         if (!density)
             return std::nullopt;
-        provisional.bandwidth = bandwidth;
-        provisional.density = *density;
-    } else {
+        if (!density->isEmpty()) {
+            provisional.bandwidth = bandwidth;
+            provisional.density = *density;
+        }
+    }
+    if (snapshot.visibleLayers.requiresDensity && provisional.density.isEmpty()) {
         QString name = group.label;
         if (subgroup.splitLevel)
             name += QStringLiteral(" (") + subgroup.splitLevel->label + QLatin1Char(')');
@@ -390,7 +406,10 @@ QList<QList<QList<DistributionDisplayedPoint>>> displayedPoints(const Distributi
                 if (!shown)
                     continue;
                 ++next;
-                const quint64 hash = fnv1a64(seedPrefix + QString::number(observation.originalIndex));
+                // FNV-1a alone barely changes with the trailing row digits, which would pile a
+                // group's points into a few columns; the finaliser spreads them.
+                const quint64 hash
+                    = splitMix64(fnv1a64(seedPrefix + ChartsNumberFormat::integerText(observation.originalIndex)));
                 const double r = double(hash >> 11) * 0x1p-53;
                 double side = 2.0 * r - 1.0;
                 if (subgroup.splitLevel)
@@ -458,19 +477,68 @@ std::optional<PreparedDistributionChart> prepareSynchronously(
             largestCount = std::max(largestCount, subgroup.observations.size());
     }
 
+    // Every subgroup with observations, in resolution order. Their statistics and densities
+    // are independent, so large charts without an observer share them out over threads; the
+    // results and warnings are gathered back in this order, so nothing depends on the threads.
+    struct SubgroupTask
+    {
+        qsizetype group = 0;
+        qsizetype subgroup = 0;
+    };
+    QList<SubgroupTask> tasks;
+    qsizetype observationCount = 0;
+    for (qsizetype g = 0; g < input.groups.size(); ++g) {
+        for (qsizetype s = 0; s < input.groups.at(g).subgroups.size(); ++s) {
+            const qsizetype size = input.groups.at(g).subgroups.at(s).observations.size();
+            if (size > 0)
+                tasks.append({g, s});
+            observationCount += size;
+        }
+    }
+    std::vector<std::optional<ProvisionalSubgroup>> made(std::size_t(tasks.size()));
+    std::vector<QStringList> madeWarnings(std::size_t(tasks.size()));
+    std::atomic<qsizetype> nextTask {0};
+    std::atomic<bool> cancelled {false};
+    const auto work = [&] {
+        while (!cancelled.load()) {
+            const qsizetype i = nextTask.fetch_add(1);
+            if (i >= tasks.size())
+                return;
+            const SubgroupTask &task = tasks.at(i);
+            // Checked before every subgroup, so before every group too (and inside densities).
+            if (stop.stop_requested()) {
+                cancelled = true;
+                return;
+            }
+            const ResolvedGroup &group = input.groups.at(task.group);
+            made[std::size_t(i)] = provisionalSubgroup(
+                snapshot, group, group.subgroups.at(task.subgroup), largestCount, madeWarnings[std::size_t(i)], stop);
+            if (!made[std::size_t(i)])
+                cancelled = true;
+        }
+    };
+    const bool shared = !snapshot.checkpointObserver && tasks.size() > 1 && observationCount >= 20'000;
+    const unsigned helpers = shared
+        ? std::min<unsigned>({std::max(std::thread::hardware_concurrency(), 1u), 8u, unsigned(tasks.size())}) - 1
+        : 0;
+    {
+        std::vector<std::jthread> threads;
+        for (unsigned t = 0; t < helpers; ++t)
+            threads.emplace_back(work);
+        work();
+    }
+    if (cancelled || stop.stop_requested())
+        return std::nullopt;
+
     QStringList warnings = input.warnings;
     QList<ProvisionalGroup> groups;
-    for (const ResolvedGroup &group : input.groups) {
-        if (stop.stop_requested())
-            return std::nullopt;
+    qsizetype taskIndex = 0;
+    for (qsizetype g = 0; g < input.groups.size(); ++g) {
+        const ResolvedGroup &group = input.groups.at(g);
         ProvisionalGroup provisional {group.id, group.label, {}};
-        for (const ResolvedSubgroup &subgroup : group.subgroups) {
-            if (subgroup.observations.isEmpty())
-                continue;
-            auto made = provisionalSubgroup(snapshot, group, subgroup, largestCount, warnings, stop);
-            if (!made)
-                return std::nullopt;
-            provisional.subgroups.append(std::move(*made));
+        for (; taskIndex < tasks.size() && tasks.at(taskIndex).group == g; ++taskIndex) {
+            warnings.append(madeWarnings[std::size_t(taskIndex)]);
+            provisional.subgroups.append(std::move(*made[std::size_t(taskIndex)]));
         }
         if (provisional.subgroups.isEmpty())
             warnings.append(group.label + QStringLiteral(" has no finite observations."));

@@ -23,7 +23,9 @@ namespace DistributionChartDataPreparer {
 /// ends it cancelled (no result); bad data and settings never fail it.
 QFuture<PreparedDistributionChart> prepare(DistributionChartInputSnapshot snapshot, std::stop_token stop = {});
 
-/// The same preparation on the calling thread; none when @p stop was requested.
+/// The same preparation, waited for on the calling thread (a large chart without a checkpoint
+/// observer shares its subgroups out over a few threads of its own); none when @p stop was
+/// requested.
 std::optional<PreparedDistributionChart> prepareSynchronously(
     const DistributionChartInputSnapshot &snapshot, std::stop_token stop = {});
 
@@ -38,17 +40,21 @@ DistributionSummary summarize(const QList<double> &sorted);
 std::optional<double> resolveBandwidth(
     const DistributionPreparationBandwidth &rule, const QList<double> &sorted, const DistributionSummary &summary);
 /// A Gaussian kernel density of @p sorted on 128 even positions over the data (trimmed) or
-/// three bandwidths beyond; none when @p stop is requested. @p observer is called before each
+/// three bandwidths beyond; no samples when a position or a density is not finite (an extreme
+/// bandwidth); none when @p stop is requested. @p observer is called before each
 /// sample; @p stop is checked before every eighth sample and after every observer call.
 std::optional<QList<DistributionDensitySample>> densitySamples(const QList<double> &sorted, double bandwidth, bool trim,
     double maximumHalfWidth, const std::optional<DistributionPreparationCheckpointObserver> &observer,
     std::stop_token stop = {});
-/// The extent of @p values, widened around a single value; none for no values.
+/// The extent of the finite numbers of @p values, widened around a single value; none when
+/// there is no finite number.
 std::optional<DistributionValueDomain> domain(const QList<double> &values);
 /// @p limit ordinals spread evenly over 0...total-1 (all of them when they fit), ascending.
 QList<qint64> evenStrideOrdinals(qint64 total, qint64 limit);
 /// The 64-bit FNV-1a hash of the UTF-8 bytes of @p text.
 quint64 fnv1a64(const QString &text);
+/// The SplitMix64 finaliser: every input bit moves about half the output bits.
+quint64 splitMix64(quint64 value);
 
 } // namespace DistributionChartDataPreparer
 

@@ -121,6 +121,10 @@ std::optional<QList<DistributionDensitySample>> densitySamples(const QList<doubl
     const double step = (end - start) / double(densityGridSize - 1);
     const double exponentFactor = -0.5 / (bandwidth * bandwidth);
     const double normalisation = bandwidth * double(sorted.size()) * squareRootOfTwoPi;
+    // An extreme bandwidth puts the grid or the kernel out of the range of finite numbers; such
+    // a density would carry infinities into the domain, the ticks and the paths.
+    if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step))
+        return QList<DistributionDensitySample> {};
 
     QList<DistributionDensitySample> samples;
     samples.reserve(densityGridSize);
@@ -135,6 +139,8 @@ std::optional<QList<DistributionDensitySample>> densitySamples(const QList<doubl
         }
         const double position = start + step * double(k);
         const double density = gaussianKernelSum(sorted, position, exponentFactor) / normalisation;
+        if (!std::isfinite(position) || !std::isfinite(density))
+            return QList<DistributionDensitySample> {};
         largest = std::max(largest, density);
         samples.append({position, density, 0.0});
     }
@@ -147,9 +153,17 @@ std::optional<QList<DistributionDensitySample>> densitySamples(const QList<doubl
 
 std::optional<DistributionValueDomain> domain(const QList<double> &values)
 {
-    if (values.isEmpty())
+    // Numbers that are not finite take no part, so they never reach the axis.
+    std::optional<double> lowest;
+    std::optional<double> highest;
+    for (const double value : values) {
+        if (!std::isfinite(value))
+            continue;
+        lowest = std::min(lowest.value_or(value), value);
+        highest = std::max(highest.value_or(value), value);
+    }
+    if (!lowest)
         return std::nullopt;
-    const auto [lowest, highest] = std::minmax_element(values.cbegin(), values.cend());
     const double lo = *lowest;
     const double hi = *highest;
     if (lo == hi) {
@@ -169,6 +183,13 @@ QList<qint64> evenStrideOrdinals(qint64 total, qint64 limit)
     for (qint64 i = 0; i < count; ++i)
         ordinals.append(limit >= total ? i : qint64(double(total) * double(i) / double(limit)));
     return ordinals;
+}
+
+quint64 splitMix64(quint64 value)
+{
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31);
 }
 
 quint64 fnv1a64(const QString &text)

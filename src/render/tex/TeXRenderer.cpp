@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "render/tex/TeXRenderer.h"
 
+#include "model/text/TextMeasurer.h"
+
 #include "render/tex/TeXCache_p.h"
 
 #include <QtCore/QRegularExpression>
@@ -472,18 +474,7 @@ QString renderSymbolsOnly(const QString &text)
 
 std::optional<QString> explicitLegendTeXSource(const QString &label)
 {
-    const QString trimmed = label.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    if (trimmed.startsWith(QLatin1String("tex:"), Qt::CaseInsensitive)) {
-        const QString rest = trimmed.mid(4).trimmed();
-        if (rest.isEmpty())
-            return std::nullopt;
-        return rest;
-    }
-    if (trimmed.contains(QLatin1Char('$')) || trimmed.contains(QLatin1Char('\\')))
-        return trimmed; // "\(" and "\[" hold a backslash too
-    return std::nullopt;
+    return model::explicitLegendTeXSource(label);
 }
 
 } // namespace korvane::render::TeXRenderer

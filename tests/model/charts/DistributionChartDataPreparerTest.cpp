@@ -4,6 +4,7 @@
 
 #include "common/ModelTestSupport.h"
 
+#include <QtCore/QSemaphore>
 #include <QtCore/QThread>
 
 #include <initializer_list>
@@ -299,8 +300,12 @@ TEST(DistributionPreparation, PointsAreThinnedEvenlyAndJitteredByTheirIdentity)
     EXPECT_EQ(points.at(0).originalIndex, 1);
     EXPECT_EQ(points.at(1).originalIndex, 0);
     EXPECT_EQ(points.at(1).value, 3.0);
-    // Seed "00000000-0000-4000-8000-000000000001|long:text:A||0", jitter width 0.5.
-    EXPECT_TRUE(near(points.at(1).jitter, 0.38624034881080993, 1e-15));
+    // Seed "00000000-0000-4000-8000-000000000001|long:text:A||0", jitter width 0.5: the FNV-1a
+    // hash through the SplitMix64 finaliser, its top 53 bits as r, jitter 0.5 × (2r − 1).
+    const quint64 hash
+        = Preparer::splitMix64(Preparer::fnv1a64(QStringLiteral("00000000-0000-4000-8000-000000000001|long:text:A||0")));
+    EXPECT_EQ(points.at(1).jitter, 0.5 * (2.0 * (double(hash >> 11) * 0x1p-53) - 1.0));
+    EXPECT_TRUE(near(points.at(1).jitter, 0.20563994225228965, 1e-15));
     EXPECT_TRUE(chart.groups.at(1).subgroups.front().points.isEmpty());
     EXPECT_EQ(preparedChart(snapshot), chart);
 
@@ -389,17 +394,51 @@ TEST(DistributionPreparation, ValueDomainCoversWhatIsDrawn)
     }
 }
 
-TEST(DistributionPreparation, ExtremeCustomBandwidthsStillFinish)
+TEST(DistributionPreparation, ExtremeCustomBandwidthsGiveNoDensity)
 {
-    for (double bandwidth : {1e308, 1e-200}) {
+    // Three bandwidths of 1e308 overflow the grid; 1e-200 squared is 0, so the kernel is not a
+    // number where a value sits on a grid position. Neither may reach the domain or the paths.
+    for (const double bandwidth : {1e308, 1e-200}) {
         DistributionChartInputSnapshot snapshot = longInput({1, 2, 3}, textCategories({"A", "A", "A"}));
         snapshot.bandwidth = DistributionPreparationBandwidth::custom(bandwidth);
         snapshot.trimDensity = false;
         const PreparedDistributionChart chart = preparedChart(snapshot);
         EXPECT_EQ(chart.validationMessage, std::nullopt) << bandwidth;
         ASSERT_EQ(chart.groups.size(), 1);
-        EXPECT_EQ(chart.groups.front().subgroups.front().density.size(), 128);
+        const PreparedDistributionSubgroup &subgroup = chart.groups.front().subgroups.front();
+        EXPECT_TRUE(subgroup.density.isEmpty()) << bandwidth;
+        EXPECT_EQ(subgroup.bandwidth, std::nullopt);
+        EXPECT_EQ(chart.warnings, QStringList {degenerateA});
+        EXPECT_EQ(chart.valueDomain, (DistributionValueDomain {1, 3})) << bandwidth;
     }
+}
+
+TEST(DistributionPreparation, JitterSpreadsOverTheWholeWidthAndRepeats)
+{
+    // One group of 2000 consecutive rows: the jitter must fill its width evenly, not pile up.
+    QList<double> values;
+    DistributionCategoryLabels groups;
+    for (int row = 0; row < 2000; ++row) {
+        values.append(row % 50);
+        groups.append(DistributionCategoryValue::text(QStringLiteral("A")));
+    }
+    DistributionChartInputSnapshot snapshot = longInput(values, groups);
+    snapshot.jitterWidth = 1.0;
+    const PreparedDistributionChart chart = preparedChart(snapshot);
+    const QList<DistributionDisplayedPoint> &points = chart.groups.front().subgroups.front().points;
+    ASSERT_EQ(points.size(), 2000);
+    int columns[20] = {};
+    for (const DistributionDisplayedPoint &point : points) {
+        ASSERT_GE(point.jitter, -1.0);
+        ASSERT_LT(point.jitter, 1.0);
+        ++columns[std::clamp(int((point.jitter + 1.0) * 10.0), 0, 19)];
+    }
+    // 100 expected in each twentieth of the width.
+    for (int column = 0; column < 20; ++column) {
+        EXPECT_GT(columns[column], 60) << column;
+        EXPECT_LT(columns[column], 140) << column;
+    }
+    EXPECT_EQ(preparedChart(snapshot), chart);
 }
 
 TEST(DistributionPreparation, CancellationEndsWithoutAResult)
@@ -441,4 +480,56 @@ TEST(DistributionPreparation, PrepareRunsOnThePoolAndCanBeCancelled)
     cancelled.waitForFinished();
     EXPECT_TRUE(cancelled.isCanceled());
     EXPECT_EQ(cancelled.resultCount(), 0);
+}
+
+TEST(DistributionPreparation, LargeChartsShareTheirSubgroupsOverThreadsWithTheSameResult)
+{
+    // 30,000 rows in five groups split in two: without an observer the subgroups are prepared
+    // on several threads; with one, in line. Both give the same chart, warnings in order.
+    QList<double> values;
+    DistributionCategoryLabels groups;
+    DistributionCategoryLabels splits;
+    for (int row = 0; row < 30'000; ++row) {
+        values.append(row % 5 == 4 ? 7.0 : std::fmod(row * 0.618033988749895, 1.0) * 10.0 + row % 5);
+        groups.append(DistributionCategoryValue::text(QStringLiteral("G%1").arg(row % 5)));
+        splits.append(DistributionCategoryValue::text(row % 2 ? QStringLiteral("F") : QStringLiteral("M")));
+    }
+    DistributionChartInputSnapshot snapshot = longInput(values, groups, splits);
+    const PreparedDistributionChart shared = preparedChart(snapshot);
+    int visits = 0;
+    snapshot.checkpointObserver = DistributionPreparationCheckpointObserver {[&](const auto &) { ++visits; }};
+    const PreparedDistributionChart inLine = preparedChart(snapshot);
+    EXPECT_EQ(visits, 8 * 128);
+    EXPECT_EQ(shared, inLine);
+    EXPECT_EQ(shared.warnings, (QStringList {QStringLiteral("G4 (M) is degenerate; its density is hidden."),
+                                   QStringLiteral("G4 (F) is degenerate; its density is hidden.")}));
+
+    std::stop_source stop;
+    stop.request_stop();
+    snapshot.checkpointObserver.reset();
+    EXPECT_FALSE(Preparer::prepareSynchronously(snapshot, stop.get_token()));
+}
+
+TEST(DistributionPreparation, ABlockedObserverEndsCancelledOnceReleased)
+{
+    // The observer holds the preparation at its fourth sample until the test has asked it to
+    // stop: the future then ends cancelled, without a result.
+    std::stop_source stop;
+    QSemaphore reached;
+    QSemaphore release;
+    DistributionChartInputSnapshot snapshot = longInput({1, 2, 3, 4}, textCategories({"A", "A", "B", "B"}));
+    snapshot.checkpointObserver = DistributionPreparationCheckpointObserver {[&](const auto &checkpoint) {
+        if (checkpoint.sampleIndex == 3) {
+            reached.release();
+            release.acquire();
+        }
+    }};
+    QFuture<PreparedDistributionChart> future = Preparer::prepare(snapshot, stop.get_token());
+    reached.acquire();
+    EXPECT_FALSE(future.isFinished());
+    stop.request_stop();
+    release.release();
+    future.waitForFinished();
+    EXPECT_TRUE(future.isCanceled());
+    EXPECT_FALSE(future.isResultReadyAt(0));
 }

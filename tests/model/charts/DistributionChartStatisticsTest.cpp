@@ -193,3 +193,10 @@ TEST(DistributionStatistics, HashIsFnv1a64OverUtf8)
     EXPECT_EQ(Preparer::fnv1a64(QStringLiteral("a")), 0xaf63dc4c8601ec8cULL);
     EXPECT_EQ(Preparer::fnv1a64(QStringLiteral("foobar")), 0x85944171f73967e8ULL);
 }
+
+TEST(DistributionStatistics, FinaliserIsSplitMix64)
+{
+    // The first output of the SplitMix64 generator seeded with 0 finalises the golden gamma.
+    EXPECT_EQ(Preparer::splitMix64(0x9e3779b97f4a7c15ULL), 0xe220a8397b1dcdafULL);
+    EXPECT_EQ(Preparer::splitMix64(0), 0u);
+}

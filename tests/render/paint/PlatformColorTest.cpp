@@ -7,6 +7,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <limits>
+
 using namespace korvane;
 
 TEST(PlatformColor, ConvertsBothWaysInSrgb)
@@ -47,4 +49,31 @@ TEST(PlatformColor, DottedPenDrawsSeparateDots)
         dark = isDark;
     }
     EXPECT_GT(transitions, 40);
+}
+
+TEST(PlatformColor, ZeroWidthDrawsNothingAndDashesCountInPenWidths)
+{
+    for (const double width : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+        model::StrokeStyle stroke;
+        stroke.lineWidth = width;
+        stroke.dash = {4, 2};
+        const QPen pen = render::toPen(stroke, Qt::black);
+        EXPECT_EQ(pen.style(), Qt::NoPen) << width;
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(0, 10), QPointF(20, 10));
+        painter.end();
+        EXPECT_EQ(image.pixel(10, 10), QColor(Qt::white).rgb()) << width;
+    }
+    model::StrokeStyle wide;
+    wide.lineWidth = 4;
+    wide.dash = {8, 2};
+    wide.dashPhase = 4;
+    EXPECT_EQ(render::toPen(wide, Qt::black).dashPattern(), (QList<qreal> {2, 0.5}));
+    EXPECT_EQ(render::toPen(wide, Qt::black).dashOffset(), 1.0);
+    model::StrokeStyle thin = wide;
+    thin.lineWidth = 0.5;
+    EXPECT_EQ(render::toPen(thin, Qt::black).dashPattern(), (QList<qreal> {8, 2}));
 }
