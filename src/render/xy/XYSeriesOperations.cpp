@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace korvane::render::XYSeriesOperations {
 
@@ -123,10 +124,11 @@ std::optional<EnsembleSummaryData> ensembleSummary(const QList<model::PlotPoints
     double largest = -INFINITY;
     for (const model::PlotPoints &source : sources) {
         model::PlotPoints finite;
-        finite.reserve(source.size());
-        for (const model::PlotPoint &point : source) {
-            if (finitePoint(point))
-                finite.append(point);
+        if (std::all_of(source.cbegin(), source.cend(), finitePoint)) {
+            finite = source;
+        } else {
+            finite.reserve(source.size());
+            std::copy_if(source.cbegin(), source.cend(), std::back_inserter(finite), finitePoint);
         }
         if (finite.isEmpty())
             continue;

@@ -106,6 +106,10 @@ model::PlotPoints drawnPoints(const model::PlotPoints &points, bool applyDownsam
 
 model::PlotPoints finiteSortedByX(const model::PlotPoints &points)
 {
+    // A clean series in x order, the usual case, is shared rather than copied.
+    const auto finitePoint = [](const model::PlotPoint &point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    if (std::all_of(points.cbegin(), points.cend(), finitePoint))
+        return render::XYPointTransforms::sortedByX(points);
     model::PlotPoints finite;
     finite.reserve(points.size());
     for (const model::PlotPoint &point : points) {
@@ -353,7 +357,11 @@ private:
     {
         if (!m_card.showTrendOverlay || m_rawSources.isEmpty())
             return;
+        qsizetype total = 0;
+        for (const model::PlotPoints &points : std::as_const(m_rawSources))
+            total += points.size();
         model::PlotPoints joined;
+        joined.reserve(total);
         for (const model::PlotPoints &points : std::as_const(m_rawSources))
             joined.append(points);
         model::PlotPoints trend = Ops::movingAverage(finiteSortedByX(joined), m_card.trendWindow < 2 ? 1 : m_card.trendWindow);
@@ -419,6 +427,10 @@ private:
         if (operation.kind == Kind::runningAverage && operation.targetAllSeries.value_or(false)) {
             if (m_sources.isEmpty())
                 return;
+            qsizetype total = 0;
+            for (const SourceSeries &one : std::as_const(m_sources))
+                total += one.data.size();
+            source.data.reserve(total);
             for (const QUuid &id : std::as_const(m_sourceOrder))
                 source.data.append(m_sources.value(id).data);
             source.axis = commonAxis();
