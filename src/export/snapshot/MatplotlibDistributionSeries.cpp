@@ -3,6 +3,7 @@
 #include "export/snapshot/MatplotlibExportSupport.h"
 #include "export/snapshot/MatplotlibFigureExportError.h"
 #include "export/snapshot/MatplotlibStaticFigureBuild_p.h"
+#include "model/cards/FitExtrapolation.h"
 #include "model/figure/FigureCatalogInput.h"
 #include "state/core/AppState.h"
 
@@ -111,8 +112,8 @@ void appendFitSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
     if (!stored)
         failMissingData("The selected analysis no longer exists.");
     const model::FitCard card = build.coloured(*stored, ref);
-    const std::optional<double> lower = extrapolatedLinearBound(card.extrapolateXmin, card.extrapolateFit);
-    const std::optional<double> upper = extrapolatedLinearBound(card.extrapolateXmax, card.extrapolateFit);
+    const auto [lower, upper]
+        = model::FitExtrapolation::independent(card.extrapolateFit, card.extrapolateXmin, card.extrapolateXmax);
     QList<double> centers;
     QList<double> densities;
     model::PlotPoints fit;
@@ -165,16 +166,8 @@ void appendCDFSeries(MatplotlibStaticFigureBuild &build, const model::FigureCard
             card.colorData, 1.0, card.symbolSize));
     }
     if (build.visible(ref, OutputKind::fit) && card.showFit) {
-        // Extrapolation needs both bounds: one alone keeps the result's own range.
-        std::optional<double> lower;
-        std::optional<double> upper;
-        if (card.extrapolateFit) {
-            lower = extrapolatedLinearBound(card.extrapolateXmin, true);
-            if (lower)
-                upper = extrapolatedLinearBound(card.extrapolateXmax, true);
-            if (!upper)
-                lower.reset();
-        }
+        const auto [lower, upper]
+            = model::FitExtrapolation::paired(card.extrapolateFit, card.extrapolateXmin, card.extrapolateXmax);
         const PointArrays fit = pointArrays(result->fitLine(100, lower, upper));
         LogPoints points = logPositivePairs(fit.x, fit.y, card.yOffset);
         build.series.append(lineLayer(labelOr(card.fitLabel, "Fit"), std::move(points.x), std::move(points.y),

@@ -4,7 +4,6 @@
 
 #include "export/snapshot/MatplotlibFigureSnapshotBuilder.h"
 #include "model/figure/Figure.h"
-#include "model/text/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,21 +207,6 @@ std::optional<double> histogramBarWidth(const model::HistogramBinnedData &bins)
     if (centers.size() >= 2)
         return std::max(0.9 * (centers[1] - centers[0]), 1e-6);
     return std::nullopt;
-}
-
-std::optional<double> extrapolatedLinearBound(const QString &text, bool enabled)
-{
-    if (!enabled)
-        return std::nullopt;
-    std::optional<double> exponent = model::parseNumber(text);
-    if (!exponent)
-        exponent = model::parseHexadecimalNumber(text);
-    if (!exponent)
-        return std::nullopt;
-    const double value = std::pow(10.0, *exponent);
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 MatplotlibSeriesSnapshot verticalRule(double x, const CodableColor &color, double width, LineStyle style)

@@ -85,10 +85,6 @@ MatplotlibSeriesSnapshot histogramLayer(const QList<double> &x, const QList<doub
 /// a single bin); none without bins.
 std::optional<double> histogramBarWidth(const model::HistogramBinnedData &bins);
 
-/// A bound typed on a log10 axis as a linear value: 10 to the typed number; none when not
-/// @p enabled, not a number or not finite.
-std::optional<double> extrapolatedLinearBound(const QString &text, bool enabled);
-
 /// One vertical line across the axes at @p x.
 MatplotlibSeriesSnapshot verticalRule(double x, const model::CodableColor &color, double width, model::LineStyle style);
 

@@ -149,8 +149,19 @@ PlotPoints CDFFitResult::fitLine(
     // Fewer than two points would divide by zero in the spacing below.
     if (!(lo > 0.0) || !(lo < hi) || points < 2)
         return line;
-    if (fitMode == CDFCard::FitMode::logNormal || fitMode == CDFCard::FitMode::stretchedExponential)
+    if (fitMode == CDFCard::FitMode::logNormal || fitMode == CDFCard::FitMode::stretchedExponential) {
+        // No closed form is sampled for these laws: the engine's own curve, cut to the range,
+        // keeps the line from vanishing when a range is typed.
+        if (!fitX || !fitY)
+            return line;
+        const qsizetype count = std::min(fitX->size(), fitY->size());
+        for (qsizetype i = 0; i < count; ++i) {
+            const double x = fitX->at(i);
+            if (x >= lo && x <= hi)
+                line.push_back({x, fitY->at(i)});
+        }
         return line;
+    }
 
     const double factor = normalizationFactor.value_or(1.0);
     const double logLo = std::log10(lo);

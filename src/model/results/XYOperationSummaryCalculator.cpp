@@ -83,7 +83,9 @@ PlotPoints filteredPoints(const PlotPoints &points, const XYDataOperation *opera
     kept.reserve(points.size());
     std::copy_if(points.cbegin(), points.cend(), std::back_inserter(kept),
         [](const PlotPoint &point) { return std::isfinite(point.x) && std::isfinite(point.y); });
-    std::stable_sort(kept.begin(), kept.end(), [](const PlotPoint &a, const PlotPoint &b) { return a.x < b.x; });
+    const auto before = [](const PlotPoint &a, const PlotPoint &b) { return a.x < b.x; };
+    if (!std::is_sorted(kept.cbegin(), kept.cend(), before))
+        std::stable_sort(kept.begin(), kept.end(), before);
     if (!operation || (!operation->intervalXMin && !operation->intervalXMax))
         return kept;
     double low = operation->intervalXMin.value_or(-std::numeric_limits<double>::infinity());

@@ -37,11 +37,73 @@ double leftAxisY(double y, const WorkspaceXYSeries &series, const std::optional<
     return leftMin + (value - rightBounds->min) * leftSpan / rightSpan;
 }
 
-QUuid derivedSeriesID(const QUuid &source, quint8 tag)
+QUuid derivedSeriesID(const QUuid &source, DerivedSeriesRole role, int index)
 {
     QByteArray bytes = source.toRfc4122();
-    bytes[15] = static_cast<char>(tag);
-    return QUuid::fromRfc4122(bytes);
+    const auto set = [&](int at, quint8 value) { bytes[at] = static_cast<char>(value); };
+    const auto flip = [&](int at, quint8 mask) { bytes[at] = static_cast<char>(static_cast<quint8>(bytes[at]) ^ mask); };
+    const char *name = "";
+    switch (role) {
+    case DerivedSeriesRole::runningAverage:
+        set(15, 0x54);
+        name = "runningAverage";
+        break;
+    case DerivedSeriesRole::ensembleBand:
+        set(15, 0xB0);
+        name = "ensembleBand";
+        break;
+    case DerivedSeriesRole::xminBestPoint:
+        set(15, 0xD1);
+        name = "xminBestPoint";
+        break;
+    case DerivedSeriesRole::aucArea:
+        set(15, 0xA0);
+        name = "aucArea";
+        break;
+    case DerivedSeriesRole::aucCurve:
+        set(15, 0xA1);
+        name = "aucCurve";
+        break;
+    case DerivedSeriesRole::aucBaseline:
+        set(15, 0xA2);
+        name = "aucBaseline";
+        break;
+    case DerivedSeriesRole::psdData:
+        flip(14, 0x5D);
+        name = "psdData";
+        break;
+    case DerivedSeriesRole::esBinned:
+        flip(14, 0xE5);
+        name = "esBinned";
+        break;
+    case DerivedSeriesRole::peakData:
+        flip(14, 0x5E);
+        name = "peakData";
+        break;
+    case DerivedSeriesRole::peakBaseline:
+        flip(14, 0x61);
+        name = "peakBaseline";
+        break;
+    case DerivedSeriesRole::peakResidual:
+        flip(14, 0x62);
+        name = "peakResidual";
+        break;
+    case DerivedSeriesRole::peakMarkers:
+        flip(14, 0x63);
+        name = "peakMarkers";
+        break;
+    case DerivedSeriesRole::peakComponent:
+        flip(13, 0x64);
+        flip(14, static_cast<quint8>(index + 1));
+        name = "peakComponent";
+        break;
+    }
+    const QUuid derived = QUuid::fromRfc4122(bytes);
+    if (derived != source)
+        return derived;
+    // The byte already held the tag (one source in 256): the byte rule would give the source's
+    // own id, and the two series would share one legend row and one buffer.
+    return QUuid::createUuidV5(source, QByteArray(name) + ':' + QByteArray::number(index));
 }
 
 bool identicalPoints(const model::PlotPoints &a, const model::PlotPoints &b)

@@ -99,11 +99,88 @@ struct XYRightBounds
     friend bool operator==(const XYRightBounds &, const XYRightBounds &) = default;
 };
 
-/// The tag of the running-average trend's id and of an ensemble summary band's id.
-inline constexpr quint8 runningAverageSeriesTag = 0x54;
-inline constexpr quint8 ensembleBandSeriesTag = 0xB0;
-/// The id of a series derived from @p source: its last byte set to @p tag.
-QUuid derivedSeriesID(const QUuid &source, quint8 tag);
+/// A filled region between two curves: y0 to y1 at each x.
+struct WorkspaceAreaSeries
+{
+    QUuid id;
+    QColor color;
+    double opacity = 1;
+    QList<XYBandPoint> data;
+
+    friend bool operator==(const WorkspaceAreaSeries &, const WorkspaceAreaSeries &) = default;
+};
+
+/// A vertical rule across the plot; its id is unique within the figure.
+struct WorkspaceRuleSeries
+{
+    QString id;
+    double x = 0;
+    QColor color;
+    model::LineStyle lineStyle = model::LineStyle::solid;
+    double lineWidth = 1.5;
+
+    friend bool operator==(const WorkspaceRuleSeries &, const WorkspaceRuleSeries &) = default;
+};
+
+/// One labelled drop pin: a stem from yStart up to the marker at yEnd.
+struct WorkspaceDropPinPoint
+{
+    QString id;
+    double x = 0;
+    double yStart = 0;
+    double yEnd = 0;
+    QString label;
+
+    friend bool operator==(const WorkspaceDropPinPoint &, const WorkspaceDropPinPoint &) = default;
+};
+
+/// The drop pins of one card.
+struct WorkspaceDropPinSeries
+{
+    QUuid id;
+    QUuid ownerID;
+    QColor color;
+    double opacity = 1;
+    double lineWidth = 1.25;
+    model::LineStyle lineStyle = model::LineStyle::solid;
+    model::PlotSymbolType symbolType = model::PlotSymbolType::triangle;
+    double symbolSize = 36;
+    QList<WorkspaceDropPinPoint> pins;
+
+    friend bool operator==(const WorkspaceDropPinSeries &, const WorkspaceDropPinSeries &) = default;
+};
+
+/// The mean line and the one-deviation band of an ensemble summary.
+struct EnsembleSummaryData
+{
+    model::PlotPoints meanPoints;
+    QList<XYBandPoint> band;
+
+    friend bool operator==(const EnsembleSummaryData &, const EnsembleSummaryData &) = default;
+};
+
+/// What a series derived from another record's id stands for. Each role has its own byte rule
+/// on the source id, which the renderers and the layer lookup form again to find the series.
+enum class DerivedSeriesRole {
+    runningAverage, ///< last byte 0x54
+    ensembleBand, ///< last byte 0xB0
+    xminBestPoint, ///< last byte 0xD1
+    aucArea, ///< last byte 0xA0
+    aucCurve, ///< last byte 0xA1
+    aucBaseline, ///< last byte 0xA2
+    psdData, ///< byte 14 XOR 0x5D
+    esBinned, ///< byte 14 XOR 0xE5
+    peakData, ///< byte 14 XOR 0x5E
+    peakBaseline, ///< byte 14 XOR 0x61
+    peakResidual, ///< byte 14 XOR 0x62
+    peakMarkers, ///< byte 14 XOR 0x63
+    peakComponent, ///< byte 13 XOR 0x64, byte 14 XOR (index + 1)
+};
+
+/// The id of the series playing @p role for the record @p source (@p index: the peak index of
+/// a component). Never @p source itself: where the byte rule would give the source back (a
+/// source whose byte already holds the tag), a name-based id of the source and the role.
+QUuid derivedSeriesID(const QUuid &source, DerivedSeriesRole role, int index = 0);
 
 /// A y value of @p series as plotted against the left axis: y + the series' offset, laid
 /// linearly from the right range onto [leftMin, leftMax] for a right-axis series when right

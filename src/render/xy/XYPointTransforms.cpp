@@ -71,12 +71,15 @@ QList<WorkspaceXYSeries> trendOverlaysLast(const QList<WorkspaceXYSeries> &serie
 
 model::PlotPoints sortedByX(const model::PlotPoints &points)
 {
+    // Points without an x number go last, so the order stays a strict weak one.
+    const auto before = [](const model::PlotPoint &a, const model::PlotPoint &b) {
+        return !std::isnan(a.x) && (std::isnan(b.x) || a.x < b.x);
+    };
+    // Most series arrive in x order already: they are shared, not copied and sorted again.
+    if (std::is_sorted(points.cbegin(), points.cend(), before))
+        return points;
     model::PlotPoints sorted = points;
-    std::stable_sort(sorted.begin(), sorted.end(),
-        // Points without an x number go last, so the order stays a strict weak one.
-        [](const model::PlotPoint &a, const model::PlotPoint &b) {
-            return !std::isnan(a.x) && (std::isnan(b.x) || a.x < b.x);
-        });
+    std::stable_sort(sorted.begin(), sorted.end(), before);
     return sorted;
 }
 

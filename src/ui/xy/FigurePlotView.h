@@ -24,6 +24,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QSet>
@@ -44,9 +45,14 @@ class AppState;
 
 namespace korvane::model {
 struct AnimatedLineCard;
+struct CustomFitResult;
+struct ESFitCard;
+struct ESScalingResult;
 struct Figure;
+struct HistogramBinnedData;
 struct HistogramCard;
 struct HistogramCustomFitCard;
+struct PeakFitCard;
 } // namespace korvane::model
 
 namespace korvane::ui {
@@ -134,6 +140,18 @@ struct FigurePlotOverlayElement
     /// For the value tracker: whether it takes readings.
     bool isEnabled = true;
     QRectF frame;
+};
+
+/// One point of the line mark of a custom histogram fit, with the mark's series and look.
+struct CustomFitLineElement
+{
+    model::PlotPoint point;
+    /// The mark's series: the card's upper-case id followed by "_custom".
+    QString series;
+    QColor color;
+    model::StrokeStyle stroke;
+
+    friend bool operator==(const CustomFitLineElement &, const CustomFitLineElement &) = default;
 };
 
 /// The time label drawn over the plot for animated lines.
@@ -414,8 +432,9 @@ public:
     LiveCDFFullKey liveCDFFullKey() const;
     int liveDisplayDecimationBudget() const;
     static render::WorkspaceXYSeries decimateForLiveDisplay(const render::WorkspaceXYSeries &series, int budget);
-    /// The figure's XY series in drawing order (data series, additional series; the derived
-    /// curves come with the series builders).
+    /// The figure's XY series in drawing order: every card's data series (primary, ribbon and
+    /// additional series), then the derived curves (trends, function overlays, data operations).
+    /// Without @p applyDownsampling every point of every series.
     QList<render::WorkspaceXYSeries> makeXYSeries(bool applyDownsampling) const;
     QList<render::WorkspacePointSeries> computeUncachedCDFPointSeries() const;
     QList<render::WorkspaceXYSeries> interactionXYSeries() const;
@@ -442,6 +461,64 @@ public:
     QList<model::HistogramCard> histogramCardsForPlot() const;
     QList<model::HistogramCustomFitCard> histogramCustomFitCardsForPlot() const;
     QList<AnimatedLineCardForPlot> animatedLineCardsForPlot() const;
+    /// The point mark of bin @p index of a scatter-style histogram: (centre, density, 0 past the
+    /// densities); none where either is not finite.
+    static std::optional<model::PlotPoint> binPointElement(qsizetype index, const model::HistogramBinnedData &binned);
+    /// The line-mark point @p index of a custom histogram fit; none where x or y is not finite
+    /// or the density is negative.
+    static std::optional<CustomFitLineElement> customFitLineElement(
+        qsizetype index, const model::CustomFitResult &fit, const model::HistogramCustomFitCard &card);
+    /// The histogram bins whose data output the figure shows, by card.
+    QMap<QUuid, model::HistogramBinnedData> visibleHistogramBinnedData() const;
+
+    // ---- Analysis layer series ------------------------------------------------------------
+    // One property per drawn output of a card kind: the shown cards of the kind with their
+    // allocated colours, at most one record per card (E-S points: two), in the state's order.
+    // Coordinates are those of the card's plot: log10 of the data on the log-log analyses.
+
+    QList<render::WorkspacePointSeries> analysisPointSeries() const;
+    QList<render::WorkspaceLineSeries> analysisLineSeries() const;
+    QList<render::WorkspaceLineSeries> cdfLineSeries() const;
+    QList<render::WorkspaceLineSeries> xminLineSeries() const;
+    QList<render::WorkspacePointSeries> xminPointSeries() const;
+    QList<render::WorkspaceRuleSeries> xminBestRules() const;
+    QList<render::WorkspacePointSeries> esPointSeries() const;
+    /// The raw (s, E) cloud and the binned means with their error bars of one card, each when
+    /// switched on and not empty.
+    static QList<render::WorkspacePointSeries> esPointSeries(
+        const model::ESFitCard &card, const model::ESScalingResult &result);
+    QList<render::WorkspaceLineSeries> esLineSeries() const;
+    QList<render::WorkspaceLineSeries> psdDataLineSeries() const;
+    QList<render::WorkspacePointSeries> psdDataPointSeries() const;
+    QList<render::WorkspaceLineSeries> psdFitLineSeries() const;
+    QList<render::WorkspaceLineSeries> aucCurveSeries() const;
+    QList<render::WorkspaceAreaSeries> aucAreaSeries() const;
+    QList<render::WorkspaceLineSeries> aucBaselineSeries() const;
+    QList<render::WorkspaceRuleSeries> aucBounds() const;
+    /// FSS cards in the state's order; a card's datasets in the result's order.
+    QList<render::WorkspaceLineSeries> fssCollapseSeries() const;
+    QList<render::WorkspaceLineSeries> fssMasterSeries() const;
+    QList<render::WorkspacePointSeries> fssMasterPointSeries() const;
+    QList<model::PeakFitCard> visibleAllocatedPeakFitCards() const;
+    QList<render::WorkspacePointSeries> peakDataPointSeries() const;
+    QList<render::WorkspaceLineSeries> peakDataLineSeries() const;
+    QList<render::WorkspaceLineSeries> peakFitLineSeries() const;
+    QList<render::WorkspaceLineSeries> peakBaselineLineSeries() const;
+    QList<render::WorkspaceLineSeries> peakResidualLineSeries() const;
+    QList<render::WorkspaceLineSeries> peakComponentLineSeries() const;
+    QList<render::WorkspaceDropPinSeries> peakMarkerDropPinSeries() const;
+
+    // ---- CDF points for display -----------------------------------------------------------
+
+    LiveCDFDecimationKey currentLiveCDFDecimationKey() const;
+    /// @p length points in pixels of the main screen, rounded; 0 when not finite.
+    qint64 roundedLiveChartPixels(double length) const;
+    /// The CDF points thinned for the live chart; the cache's own series are thinned once per key.
+    QList<render::WorkspacePointSeries> displayCDFPointSeriesForLiveRendering(
+        const QList<render::WorkspacePointSeries> &series);
+    /// The CDF points thinned for an export plot, the tail kept exact.
+    QList<render::WorkspacePointSeries> displayCDFPointSeriesForExportRendering(
+        const QList<render::WorkspacePointSeries> &series);
 
     // ---- Tracker --------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "export/package/MatplotlibFigureExportPackageWriter.h"
 #include "model/annotation/AnnotationManager.h"
 #include "model/cards/AUCCard.h"
+#include "model/cards/FitExtrapolation.h"
 #include "model/cards/DualAxisCard.h"
 
 #include "common/ModelTestSupport.h"
@@ -439,13 +440,16 @@ TEST(MatplotlibExportSupportTest, SmallLayerBuilders)
         {"-1", true, 0.1},
         {"2", false, std::nullopt},
         {"inf", true, std::nullopt},
+        {"-inf", true, std::nullopt},
+        {"nan", true, std::nullopt},
         {"400", true, std::nullopt},
         {" 2", true, std::nullopt},
         {"two", true, std::nullopt},
         {"", true, std::nullopt},
     };
     for (const BoundCase &each : bounds) {
-        EXPECT_EQ(extrapolatedLinearBound(QString::fromUtf8(each.text), each.enabled), each.expected) << each.text;
+        EXPECT_EQ(model::extrapolatedLinearBound(QString::fromUtf8(each.text), each.enabled), each.expected)
+            << each.text;
     }
 
     const MatplotlibSeriesSnapshot rule = verticalRule(2.5, {0, 0, 0, 1}, 1.5, model::LineStyle::dotted);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/cards/CDFCard.h"
+#include "model/cards/FitExtrapolation.h"
 #include "model/cards/ESFitCard.h"
 #include "model/cards/FitCard.h"
 #include "model/cards/XminDiagnosticCard.h"
@@ -369,6 +370,34 @@ TEST(CDFFitResult, FitLineFromTheEngineOrFromTheModel)
     };
     for (const Empty &e : empties)
         EXPECT_TRUE(e.result.fitLine(e.points, e.low, e.high).isEmpty()) << e.name;
+}
+
+TEST(CDFFitResult, LawsWithoutClosedFormKeepTheirOwnPointsInsideTypedBounds)
+{
+    for (const CDFCard::FitMode mode : {CDFCard::FitMode::logNormal, CDFCard::FitMode::stretchedExponential}) {
+        CDFFitResult result = cdfResult(mode, 1, 1);
+        result.fitX = QList<double> {1, 10, 100, 1000};
+        result.fitY = QList<double> {1, 0.5, 0.1, 0.01};
+        EXPECT_EQ(result.fitLine(100).size(), 4);
+        // Bounds inclusive; the stored points are not resampled.
+        EXPECT_EQ(result.fitLine(100, 10.0, 100.0), (PlotPoints {{10, 0.5}, {100, 0.1}}));
+        EXPECT_TRUE(result.fitLine(100, 2000.0, 5000.0).isEmpty());
+    }
+}
+
+TEST(FitExtrapolation, TypedBoundsReadWholeInCRulesAndOnlyFinite)
+{
+    const FitExtrapolation fit = FitExtrapolation::independent(true, QStringLiteral("1"), QStringLiteral("x"));
+    EXPECT_EQ(fit.lower, 10.0);
+    EXPECT_FALSE(fit.upper);
+    EXPECT_EQ(FitExtrapolation::paired(true, QStringLiteral("1"), QStringLiteral("x")), FitExtrapolation {});
+    const FitExtrapolation both = FitExtrapolation::paired(true, QStringLiteral("-1"), QStringLiteral("0x1p1"));
+    EXPECT_EQ(both.lower, 0.1);
+    EXPECT_EQ(both.upper, 100.0);
+    EXPECT_EQ(FitExtrapolation::independent(false, QStringLiteral("1"), QStringLiteral("2")), FitExtrapolation {});
+    // A decimal comma is no number, whatever the locale; nor are non-finite readings.
+    for (const char *text : {"1,5", "-inf", "inf", "nan", "1e400"})
+        EXPECT_FALSE(extrapolatedLinearBound(QString::fromUtf8(text), true)) << text;
 }
 
 TEST(CDFFitResult, StoredFormRequiresItsValues)
