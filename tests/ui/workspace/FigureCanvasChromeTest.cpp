@@ -8,6 +8,7 @@
 
 #include <QtGui/QValidator>
 #include <QtTest/QTest>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
@@ -153,6 +154,16 @@ TEST(FigureEmptyState, EachModeShowsItsOwnTexts)
                 shown.append(label->text());
             EXPECT_EQ(shown, (QStringList {QString::fromUtf8(row.title), QString::fromUtf8(row.message)}));
         }
+        // Centred over a canvas, the message gets every line it wraps onto.
+        QWidget canvas;
+        auto *stack = new QGridLayout(&canvas);
+        auto *state = new FigureEmptyState(row.mode, KorvaneEmptyState::Placement::floating);
+        stack->addWidget(state, 0, 0, Qt::AlignCenter);
+        canvas.resize(700, 500);
+        canvas.show();
+        settleChrome();
+        const KorvaneTextLabel *message = state->findChildren<KorvaneTextLabel *>().last();
+        EXPECT_GE(message->height(), message->heightForWidth(message->width()));
     }
 }
 
