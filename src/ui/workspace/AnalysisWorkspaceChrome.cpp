@@ -340,8 +340,10 @@ void AnalysisWorkspacePanelHeader::beginTitleEditing()
     m_titleField->setText(m_pendingTitle);
     refresh();
     QTimer::singleShot(0, m_titleField, [this] {
-        if (m_isEditingTitle)
+        if (m_isEditingTitle) {
             m_titleField->setFocus(Qt::OtherFocusReason);
+            m_titleField->selectAll();
+        }
     });
 }
 

@@ -153,6 +153,10 @@ FigureFocusedInspector::FigureFocusedInspector(const QUuid &figureID, state::App
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_guidance->setObjectName(QStringLiteral("figure-focused-inspector-guidance"));
     m_guidance->setWraps(true);
+    // As tall as its lines: a wrapped label's one-line height must not cap it.
+    QSizePolicy guidancePolicy = m_guidance->sizePolicy();
+    guidancePolicy.setVerticalPolicy(QSizePolicy::Minimum);
+    m_guidance->setSizePolicy(guidancePolicy);
     m_badgeText->setObjectName(QStringLiteral("figure-focused-inspector-kind"));
     m_eye->setObjectName(QStringLiteral("figure-focused-inspector-visibility"));
     m_close->setObjectName(QStringLiteral("figure-focused-inspector-close"));

@@ -128,6 +128,14 @@ TEST_F(FocusedLayerTest, AFocusedLayerShowsItsHeaderTheSharedNoticeAndTheHostEdi
     EXPECT_EQ(host.calls.first().second, output.id.output);
     EXPECT_TRUE(inspector.editor());
 
+    // In a drawer's width the notice wraps onto every line it needs.
+    inspector.resize(280, 500);
+    settle();
+    EXPECT_GE(inspector.guidanceLabel()->height(),
+        inspector.guidanceLabel()->heightForWidth(inspector.guidanceLabel()->width()));
+    EXPECT_GT(inspector.guidanceLabel()->heightForWidth(inspector.guidanceLabel()->width()),
+        inspector.guidanceLabel()->sizeHint().height());
+
     // Focusing the same layer again keeps the host's editor.
     appState.focusFigureLayer(output.id);
     EXPECT_EQ(host.calls.size(), 1);
