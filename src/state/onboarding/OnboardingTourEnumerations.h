@@ -31,6 +31,25 @@ enum class OnboardingTourExitReason { completed, notNow, skipped, closed };
 /// The tour's demonstrations.
 enum class OnboardingTourDemoID { transformations };
 
+/// The elements of the main window a tour step can point at; three only measure the chrome
+/// (`workspaceContentTop`, `fullscreenAppBar`, `workspaceTitleToolbar`).
+enum class OnboardingTourTargetID {
+    workspaceContentTop,
+    fullscreenAppBar,
+    workspaceTitleToolbar,
+    phaseGroup,
+    importValueFlow,
+    importDropZone,
+    createVariablesAction,
+    workspaceModeSelector,
+    editableCardAndFigure,
+    singleFigureExport,
+    composeBoard,
+    commandLBadge,
+    pinnedAssistant,
+    assistantPinButton,
+};
+
 /// The tour version reported in usage events; this tour is `v2`.
 enum class OnboardingTourAnalyticsVersion { v1, v2 };
 
@@ -87,4 +106,26 @@ template <> struct korvane::model::StoredEnum<korvane::state::OnboardingTourAnal
     using E = korvane::state::OnboardingTourAnalyticsVersion;
     static constexpr const char *name = "OnboardingTourAnalyticsVersion";
     static constexpr EnumText<E> texts[] = {{E::v1, "v1"}, {E::v2, "v2"}};
+};
+
+template <> struct korvane::model::StoredEnum<korvane::state::OnboardingTourTargetID>
+{
+    using E = korvane::state::OnboardingTourTargetID;
+    static constexpr const char *name = "OnboardingTourTargetID";
+    static constexpr EnumText<E> texts[] = {
+        {E::workspaceContentTop, "workspaceContentTop"},
+        {E::fullscreenAppBar, "fullscreenAppBar"},
+        {E::workspaceTitleToolbar, "workspaceTitleToolbar"},
+        {E::phaseGroup, "phaseGroup"},
+        {E::importValueFlow, "importValueFlow"},
+        {E::importDropZone, "importDropZone"},
+        {E::createVariablesAction, "createVariablesAction"},
+        {E::workspaceModeSelector, "workspaceModeSelector"},
+        {E::editableCardAndFigure, "editableCardAndFigure"},
+        {E::singleFigureExport, "singleFigureExport"},
+        {E::composeBoard, "composeBoard"},
+        {E::commandLBadge, "commandLBadge"},
+        {E::pinnedAssistant, "pinnedAssistant"},
+        {E::assistantPinButton, "assistantPinButton"},
+    };
 };
