@@ -159,7 +159,6 @@ public:
         , m_close(new FigureTrafficLightButton(
               FigureTrafficLightButton::Role::close, model::AutomationID::figurePanelDeleteControl()))
     {
-        setAccessibleName(QStringLiteral("Window controls"));
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(2);

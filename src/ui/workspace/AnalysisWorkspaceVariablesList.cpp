@@ -57,22 +57,32 @@ AnalysisWorkspaceVariablesList::AnalysisWorkspaceVariablesList(
         }
     };
 
-    bool headed = false;
-    for (const model::Variable &variable : inputs.variables) {
-        const model::FigureInputID input {model::FigureInputID::Kind::numeric, variable.id};
-        if (!lists(inputs, input))
-            continue;
-        if (!std::exchange(headed, true))
-            addHeading(QStringLiteral("Variables"));
-        addEntry(variable.name, input, nullptr);
+    // The panel's sections in their order: the numeric variables by role, the functions, the
+    // text categories.
+    const struct
+    {
+        model::Variable::Role role;
+        const char *title;
+    } roles[] = {{model::Variable::Role::imported, "Imported Variables"},
+        {model::Variable::Role::user, "User Variables"}, {model::Variable::Role::derived, "Derived Variables"}};
+    for (const auto &section : roles) {
+        bool headed = false;
+        for (const model::Variable &variable : inputs.variables) {
+            const model::FigureInputID input {model::FigureInputID::Kind::numeric, variable.id};
+            if (variable.role != section.role || !lists(inputs, input))
+                continue;
+            if (!std::exchange(headed, true))
+                addHeading(QString::fromUtf8(section.title));
+            addEntry(variable.name, input, nullptr);
+        }
     }
-    headed = false;
+    bool headed = false;
     for (const model::DerivedFunction &function : inputs.derivedFunctions) {
         const model::FigureInputID input {model::FigureInputID::Kind::function, function.id};
         if (!lists(inputs, input))
             continue;
         if (!std::exchange(headed, true))
-            addHeading(QStringLiteral("Functions"));
+            addHeading(QStringLiteral("Derived Functions"));
         QWidget *remove = nullptr;
         if (const auto onDelete = inputs.rowActions.onDerivedFunctionDelete) {
             auto *button
@@ -89,13 +99,8 @@ AnalysisWorkspaceVariablesList::AnalysisWorkspaceVariablesList(
         if (!lists(inputs, input))
             continue;
         if (!std::exchange(headed, true))
-            addHeading(QStringLiteral("Text Categories"));
+            addHeading(QStringLiteral("Text & Categories"));
         addEntry(category.name, input, nullptr);
-    }
-    if (m_names.isEmpty()) {
-        auto *none
-            = new KorvaneTextLabel(QStringLiteral("No variables"), KorvaneFont::caption(), KorvaneColor::textMuted());
-        column->addWidget(none);
     }
 }
 

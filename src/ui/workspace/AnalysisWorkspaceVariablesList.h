@@ -8,10 +8,11 @@
 
 namespace korvane::ui {
 
-/// A plain list of what a figure's variables panel would show, in its scope: each numeric
-/// variable with the view of its uses under it, then the derived functions (deletable when the
-/// set-up offers it) and the text categories. It stands in for the shared variables panel in
-/// the inspector until that panel takes its place.
+/// A plain list of what a figure's variables panel would show, in its scope and under the
+/// panel's section titles: each numeric variable by role with the view of its uses under it,
+/// then the derived functions (deletable when the set-up offers it) and the text categories.
+/// Sections are always open here. It stands in for the shared variables panel in the inspector
+/// until that panel takes its place.
 class AnalysisWorkspaceVariablesList : public QWidget
 {
     Q_OBJECT
