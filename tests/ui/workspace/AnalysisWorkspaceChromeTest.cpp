@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/workspace/AnalysisWorkspaceChrome.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -306,4 +307,40 @@ TEST(FigureTrafficLightControls, APressInTheCornerOfALightMisses)
     bench.header.resize(1400, 42);
     QCoreApplication::processEvents();
     EXPECT_EQ(zoom->parentWidget()->size(), lights);
+}
+
+TEST(AnalysisWorkspacePanelHeader, TheBackgroundCarriesTheMoveGestureExceptWhileRenaming)
+{
+    QList<QPointF> changes;
+    QList<QPointF> ends;
+    AnalysisWorkspacePanelHeader header(PanelHeaderBench::standardValues(),
+        KorvaneBinding<QString> {[] { return QStringLiteral("Figure 2"); }, [](const QString &) {}}, nullptr, nullptr,
+        {10, [&](const QPointF &travel) { changes.append(travel); },
+            [&](const QPointF &travel) { ends.append(travel); }},
+        {});
+    header.resize(640, 42);
+    header.show();
+    QCoreApplication::processEvents();
+    const QPoint start(300, 20);
+    const auto drag = [&](QPoint to) {
+        QTest::mousePress(&header, Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), header.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(&header, &move);
+        QTest::mouseRelease(&header, Qt::LeftButton, {}, to);
+    };
+
+    // Under the gesture's minimum distance nothing moves.
+    drag(start + QPoint(4, 3));
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_TRUE(ends.isEmpty());
+    drag(start + QPoint(40, 12));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.first(), QPointF(40, 12));
+    ASSERT_EQ(ends.size(), 1);
+
+    header.beginTitleEditing();
+    drag(start + QPoint(40, 12));
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(ends.size(), 1);
 }
