@@ -31,10 +31,8 @@ enum class OnboardingTourExitReason { completed, notNow, skipped, closed };
 /// The tour's demonstrations.
 enum class OnboardingTourDemoID { transformations };
 
-/// The tour version reported in usage events; this tour is `v2`.
-enum class OnboardingTourAnalyticsVersion { v1, v2 };
-
-/// The elements of the main window the tour can point at; each reports its frame under its id.
+/// The elements of the main window a tour step can point at; three only measure the chrome
+/// (`workspaceContentTop`, `fullscreenAppBar`, `workspaceTitleToolbar`).
 enum class OnboardingTourTargetID {
     workspaceContentTop,
     fullscreenAppBar,
@@ -51,6 +49,9 @@ enum class OnboardingTourTargetID {
     pinnedAssistant,
     assistantPinButton,
 };
+
+/// The tour version reported in usage events; this tour is `v2`.
+enum class OnboardingTourAnalyticsVersion { v1, v2 };
 
 } // namespace korvane::state
 

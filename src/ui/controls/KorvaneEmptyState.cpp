@@ -37,6 +37,12 @@ KorvaneEmptyState::KorvaneEmptyState(
     auto *messageLabel = new KorvaneTextLabel(message, KorvaneFont::caption(), KorvaneColor::textMuted());
     messageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     messageLabel->setWraps(true);
+    // One-line labels keep a fixed height; wrapped ones must be free to take the lines they need.
+    for (KorvaneTextLabel *label : {titleLabel, messageLabel}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Minimum);
+        label->setSizePolicy(policy);
+    }
     layout->addWidget(image, 0, Qt::AlignHCenter);
     layout->addWidget(titleLabel);
     layout->addWidget(messageLabel);

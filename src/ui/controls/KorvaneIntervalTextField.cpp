@@ -194,7 +194,8 @@ KorvaneEditingWindowAnchor::KorvaneEditingWindowAnchor(
 
 bool KorvaneEditingWindowAnchor::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange)
+    // Shown again after an ancestor was placed in another window: that window now.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         recordWindow();
     return QWidget::event(event);
 }

@@ -18,7 +18,6 @@
 
 namespace korvane::state {
 class AppState;
-class OnboardingTargetRegistry;
 enum class AppStateField;
 } // namespace korvane::state
 
@@ -45,9 +44,6 @@ struct DataImportPageServices
     std::function<void()> presentMergeColumnDialog;
     /// Opens the wiki at an article.
     std::function<void(const QString &pageID)> showWiki;
-    /// The onboarding tour's target registry while a tour is attached to the window; without
-    /// one the page reports no targets.
-    state::OnboardingTargetRegistry *onboardingTargets = nullptr;
 };
 
 /// What the sheet region shows under the bars.

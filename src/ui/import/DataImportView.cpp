@@ -6,7 +6,7 @@
 #include "state/core/AppMode.h"
 #include "state/core/AppState.h"
 #include "state/core/AppStateField.h"
-#include "state/onboarding/OnboardingTargetRegistry.h"
+#include "state/onboarding/OnboardingTourCoordinator.h"
 #include "ui/controls/KorvaneInspectorControls.h"
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/controls/KorvaneTextLabel.h"
@@ -184,15 +184,6 @@ DataImportView::DataImportView(state::AppState &state, DataImportPageServices se
     row->addWidget(m_variablesPanel);
     column->addWidget(main, 1);
 
-    // The tour points at the drop zone (the source cards, or the add-data menu once files are
-    // loaded) and at Create Variables.
-    if (state::OnboardingTargetRegistry *targets = pageServices.onboardingTargets) {
-        new OnboardingTargetReporter(OnboardingTourTargetID::importDropZone, targets, m_firstRun->sourceCards());
-        new OnboardingTargetReporter(OnboardingTourTargetID::importDropZone, targets, m_tabStrip->addDataMenu());
-        new OnboardingTargetReporter(
-            OnboardingTourTargetID::createVariablesAction, targets, m_parseBar->createButton());
-    }
-
     // Screen readers hear the arrival announcements through this label's alerts.
     m_announcer = new QLabel(this);
     m_announcer->setObjectName(QStringLiteral("data-import-announcer"));
@@ -203,6 +194,38 @@ DataImportView::DataImportView(state::AppState &state, DataImportPageServices se
 
     page.pageShown();
     refreshNow();
+}
+
+bool DataImportView::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
+        followOnboardingTour();
+    return QWidget::event(event);
+}
+
+void DataImportView::followOnboardingTour()
+{
+    state::OnboardingTourCoordinator *coordinator = onboardingCoordinator(this);
+    state::OnboardingTargetRegistry *registry = coordinator ? &coordinator->targetRegistry() : nullptr;
+    if (registry == m_tourRegistry && (registry || m_tourReporters.isEmpty()))
+        return;
+    qDeleteAll(m_tourReporters);
+    m_tourReporters.clear();
+    m_tourRegistry = registry;
+    if (!registry)
+        return;
+    // The tour points at the drop zone (the source cards, or the add-data menu once files are
+    // loaded) and at Create Variables.
+    const std::pair<OnboardingTourTargetID, QWidget *> targets[] = {
+        {OnboardingTourTargetID::importDropZone, m_firstRun->sourceCards()},
+        {OnboardingTourTargetID::importDropZone, m_tabStrip->addDataMenu()},
+        {OnboardingTourTargetID::createVariablesAction, m_parseBar->createButton()},
+    };
+    for (const auto &[id, target] : targets) {
+        auto *reporter = new OnboardingTargetReporter(id, registry, target);
+        reporter->show();
+        m_tourReporters.append(reporter);
+    }
 }
 
 DataImportView::~DataImportView()

@@ -4,12 +4,17 @@
 
 #include "ui/import/DataImportPageController.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
+
+namespace korvane::state {
+class OnboardingTargetRegistry;
+}
 
 namespace korvane::ui {
 
@@ -20,6 +25,7 @@ class DataImportParseBar;
 class DataImportSheetPanel;
 class DataImportSheetStatusBar;
 class DataImportVariablesPanel;
+class OnboardingTargetReporter;
 class WorkspaceTitleToolbar;
 
 /// The "Import & Assign" page: the title line with the workspace's name, its files and
@@ -52,7 +58,12 @@ public:
     /// The view under the bars: the preview, the summary or the progress indicator.
     QWidget *sheetBody() const { return m_body; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    /// Lays reporters behind the tour's targets while the window has a tour.
+    void followOnboardingTour();
     void stateFieldChanged(state::AppStateField field);
     void scheduleRefresh();
     void refreshBody();
@@ -75,6 +86,8 @@ private:
     DataImportVariablesPanel *m_variablesPanel;
     QLabel *m_announcer;
     bool m_refreshScheduled = false;
+    QPointer<state::OnboardingTargetRegistry> m_tourRegistry;
+    QList<QPointer<OnboardingTargetReporter>> m_tourReporters;
 };
 
 } // namespace korvane::ui

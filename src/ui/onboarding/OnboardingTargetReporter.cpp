@@ -4,11 +4,34 @@
 
 #include "model/coding/StoredEnum.h"
 #include "state/onboarding/OnboardingTargetRegistry.h"
+#include "state/onboarding/OnboardingTourCoordinator.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtCore/QVariant>
 
 namespace korvane::ui {
+
+namespace {
+
+const char onboardingCoordinatorName[] = "korvaneOnboardingCoordinator";
+
+} // namespace
+
+void setOnboardingCoordinator(QWidget &widget, state::OnboardingTourCoordinator *coordinator)
+{
+    widget.setProperty(onboardingCoordinatorName, QVariant::fromValue(static_cast<QObject *>(coordinator)));
+}
+
+state::OnboardingTourCoordinator *onboardingCoordinator(const QWidget *widget)
+{
+    for (const QWidget *carrier = widget; carrier; carrier = carrier->parentWidget()) {
+        const QVariant value = carrier->property(onboardingCoordinatorName);
+        if (value.isValid())
+            return qobject_cast<state::OnboardingTourCoordinator *>(value.value<QObject *>());
+    }
+    return nullptr;
+}
 
 OnboardingTargetReporter::OnboardingTargetReporter(
     state::OnboardingTourTargetID id, state::OnboardingTargetRegistry *registry, QWidget *target)

@@ -10,9 +10,15 @@
 
 namespace korvane::state {
 class OnboardingTargetRegistry;
+class OnboardingTourCoordinator;
 }
 
 namespace korvane::ui {
+
+/// Sets the window's onboarding tour on @p widget and everything inside it (none: no tour).
+void setOnboardingCoordinator(QWidget &widget, state::OnboardingTourCoordinator *coordinator);
+/// The tour @p widget or its nearest ancestor carries; none when there is none.
+state::OnboardingTourCoordinator *onboardingCoordinator(const QWidget *widget);
 
 /// An invisible widget laid behind a tour target and covering it. While it is shown it reports
 /// the target's frame, in the coordinates of its top-level window, to the registry one turn of
@@ -29,6 +35,7 @@ public:
 
     state::OnboardingTourTargetID targetID() const { return m_id; }
     const QUuid &token() const { return m_token; }
+    state::OnboardingTargetRegistry *registry() const { return m_registry; }
 
     /// Re-binds the reporter; a change withdraws the old target's frame at once.
     void update(state::OnboardingTourTargetID id, state::OnboardingTargetRegistry *registry);

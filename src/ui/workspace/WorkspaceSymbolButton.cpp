@@ -38,14 +38,22 @@ void WorkspaceSymbolButton::setLabel(const QString &label)
     setAccessibleName(label);
 }
 
+void WorkspaceSymbolButton::setTint(const KorvaneDynamicColor &tint)
+{
+    if (m_tint == &tint)
+        return;
+    m_tint = &tint;
+    update();
+}
+
 void WorkspaceSymbolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setOpacity(drawnOpacity());
     // The control font's 11 points, drawn as a 13-point symbol.
     const QRectF frame(QPointF(0, 0), QSizeF(13, 13));
-    paintWorkspaceSymbol(painter, m_symbol, frame.translated(QRectF(rect()).center() - frame.center()),
-        chromeColor(KorvaneColor::textSecondary(), this));
+    paintWorkspaceSymbol(
+        painter, m_symbol, frame.translated(QRectF(rect()).center() - frame.center()), chromeColor(*m_tint, this));
 }
 
 } // namespace korvane::ui

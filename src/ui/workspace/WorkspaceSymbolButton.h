@@ -27,6 +27,9 @@ public:
     void setSymbol(const QString &symbol);
     /// Sets the tooltip and the accessibility label together.
     void setLabel(const QString &label);
+    /// The colour of the symbol; `textSecondary` unless set.
+    void setTint(const KorvaneDynamicColor &tint);
+    const KorvaneDynamicColor &tint() const { return *m_tint; }
     /// The opacity the button is drawn at: 1, or 0.45 while disabled.
     double drawnOpacity() const { return isEnabled() ? 1.0 : 0.45; }
 
@@ -37,6 +40,7 @@ protected:
 
 private:
     QString m_symbol;
+    const KorvaneDynamicColor *m_tint = &KorvaneColor::textSecondary();
 };
 
 } // namespace korvane::ui

@@ -62,6 +62,36 @@ void sidebar(QPainter &painter, const QColor &tint, bool left)
         stroke(painter, polyline({{bar - 0.6, y}, {bar + 0.6, y}}), tint, 1.0);
 }
 
+/// An open eye; struck through from top left to bottom right when @p slashed.
+void eye(QPainter &painter, const QColor &tint, bool slashed)
+{
+    QPainterPath lids;
+    lids.moveTo(1, 8);
+    lids.quadTo(8, 0.5, 15, 8);
+    lids.quadTo(8, 15.5, 1, 8);
+    stroke(painter, lids, tint);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint);
+    painter.drawEllipse(QPointF(8, 8), 2.4, 2.4);
+    if (slashed)
+        stroke(painter, polyline({{2.5, 2}, {13.5, 14}}), tint, 1.5);
+}
+
+/// Two arrows on the diagonal: pointing out to the corners when @p outwards, else in to the centre.
+void diagonalArrows(QPainter &painter, const QColor &tint, bool outwards)
+{
+    const double width = 2.2;
+    stroke(painter, polyline({{3, 3}, {6.5, 6.5}}), tint, width);
+    stroke(painter, polyline({{13, 13}, {9.5, 9.5}}), tint, width);
+    if (outwards) {
+        stroke(painter, polyline({{3, 7.5}, {3, 3}, {7.5, 3}}), tint, width);
+        stroke(painter, polyline({{13, 8.5}, {13, 13}, {8.5, 13}}), tint, width);
+    } else {
+        stroke(painter, polyline({{6.5, 2.5}, {6.5, 6.5}, {2.5, 6.5}}), tint, width);
+        stroke(painter, polyline({{9.5, 13.5}, {9.5, 9.5}, {13.5, 9.5}}), tint, width);
+    }
+}
+
 const QHash<QString, Drawing> &drawings()
 {
     static const QHash<QString, Drawing> table {
@@ -234,6 +264,41 @@ const QHash<QString, Drawing> &drawings()
                     wave.cubicTo(x + 1, 8 + height, x + 2.5, 8 + height, x + 3.5, 8);
                 }
                 stroke(p, wave, c);
+            }},
+        {QStringLiteral("eye"), [](QPainter &p, const QColor &c) { eye(p, c, false); }},
+        {QStringLiteral("eye.slash"), [](QPainter &p, const QColor &c) { eye(p, c, true); }},
+        {QStringLiteral("xmark"),
+            [](QPainter &p, const QColor &c) {
+                stroke(p, polyline({{3.5, 3.5}, {12.5, 12.5}}), c, 1.6);
+                stroke(p, polyline({{12.5, 3.5}, {3.5, 12.5}}), c, 1.6);
+            }},
+        {QStringLiteral("minus"),
+            [](QPainter &p, const QColor &c) {
+                stroke(p, polyline({{3, 8}, {13, 8}}), c, 2.2);
+            }},
+        {QStringLiteral("trash"),
+            [](QPainter &p, const QColor &c) {
+                stroke(p, polyline({{2, 4}, {14, 4}}), c, 1.6);
+                stroke(p, polyline({{6, 4}, {6, 2}, {10, 2}, {10, 4}}), c, 1.4);
+                stroke(p, polyline({{3.5, 4}, {4.5, 14.5}, {11.5, 14.5}, {12.5, 4}}), c, 1.6);
+            }},
+        {QStringLiteral("arrow.up.left.and.arrow.down.right"),
+            [](QPainter &p, const QColor &c) { diagonalArrows(p, c, true); }},
+        {QStringLiteral("arrow.down.right.and.arrow.up.left"),
+            [](QPainter &p, const QColor &c) { diagonalArrows(p, c, false); }},
+        {QStringLiteral("square.and.pencil"),
+            [](QPainter &p, const QColor &c) {
+                stroke(p, polyline({{8, 2.5}, {2.5, 2.5}, {2.5, 13.5}, {13.5, 13.5}, {13.5, 8}}), c);
+                stroke(p, polyline({{7, 9}, {13.5, 2.5}}), c, 1.6);
+            }},
+        {QStringLiteral("square.dashed"),
+            [](QPainter &p, const QColor &c) {
+                QPen dashed = outline(c, 1.2);
+                dashed.setDashPattern({2.0, 1.6});
+                dashed.setCapStyle(Qt::FlatCap);
+                QPainterPath square;
+                square.addRoundedRect(QRectF(2, 2, 12, 12), 2, 2);
+                p.strokePath(square, dashed);
             }},
     };
     return table;

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/workspace/WorkspaceTitleToolbar.h"
 
+#include "state/onboarding/OnboardingTourCoordinator.h"
 #include "ui/controls/KorvaneTextLabel.h"
+#include "ui/onboarding/OnboardingTargetReporter.h"
 #include "ui/shared/AutomationIdentifiers.h"
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneFont.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -62,6 +65,32 @@ QString WorkspaceTitleToolbar::title() const
 QString WorkspaceTitleToolbar::subtitle() const
 {
     return m_subtitle->text();
+}
+
+bool WorkspaceTitleToolbar::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ParentChange:
+        followOnboardingTour();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void WorkspaceTitleToolbar::followOnboardingTour()
+{
+    state::OnboardingTourCoordinator *coordinator = onboardingCoordinator(this);
+    if (m_tourReporter && (!coordinator || m_tourReporter->registry() != &coordinator->targetRegistry()))
+        delete m_tourReporter;
+    if (!coordinator || m_tourReporter)
+        return;
+    // Behind the bar and as large as it.
+    m_tourReporter = new OnboardingTargetReporter(
+        state::OnboardingTourTargetID::workspaceTitleToolbar, &coordinator->targetRegistry(), this);
+    m_tourReporter->show();
 }
 
 void WorkspaceTitleToolbar::paintEvent(QPaintEvent *)

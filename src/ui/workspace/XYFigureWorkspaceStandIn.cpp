@@ -3,20 +3,24 @@
 #include "ui/workspace/XYFigureWorkspaceStandIn.h"
 
 #include "model/automation/AutomationID.h"
+#include "model/figure/FigureLayerCatalog.h"
 #include "model/figure/FigureState.h"
 #include "state/core/AppState.h"
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/shared/AutomationIdentifiers.h"
-#include "ui/theme/KorvaneFont.h"
 #include "ui/workspace/AnalysisWorkspaceEnvironment.h"
 #include "ui/workspace/AnalysisWorkspaceFigureContainer.h"
 #include "ui/workspace/AnalysisWorkspacePanelRail.h"
 #include "ui/workspace/AnalysisWorkspaceTransientActionPanel.h"
+#include "ui/workspace/AnalysisWorkspaceVariablesInspectorBody.h"
 #include "ui/workspace/FigureActionCatalog.h"
+#include "ui/workspace/FigureCanvasChrome.h"
+#include "ui/workspace/FigureEmptyState.h"
+#include "ui/workspace/FigureFocusedInspector.h"
 #include "ui/workspace/FigurePlaceholderView.h"
 
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 namespace korvane::ui {
@@ -57,9 +61,14 @@ XYFigureWorkspaceStandIn::XYFigureWorkspaceStandIn(state::AppState &state, const
                 return figure ? figure->variablesPanelScope : model::VariablesPanelScope::all;
             },
             [this](const model::VariablesPanelScope &value) {
-                editFigure([&](model::Figure &figure) { figure.variablesPanelScope = value; });
+                setFigureVariablesPanelScope(m_state, m_workspaceId, value);
             }};
         return new AnalysisWorkspaceVariablesHeaderAccessory(scope, true, std::nullopt);
+    };
+    builders.inspectorSectionContent = [this](AnalysisWorkspaceInspectorSection section) -> QWidget * {
+        if (section != AnalysisWorkspaceInspectorSection::variables)
+            return nullptr;
+        return new AnalysisWorkspaceVariablesInspectorBody(m_state, m_workspaceId, true, std::nullopt);
     };
     // The figure keeps the width of its inspector.
     const KorvaneBinding<double> inspectorWidth {[this] {
@@ -77,6 +86,8 @@ XYFigureWorkspaceStandIn::XYFigureWorkspaceStandIn(state::AppState &state, const
     layout->addWidget(m_container);
 
     registerHeaderActions();
+    connect(&m_state.figure(), &model::FigureState::figuresChanged, this, &XYFigureWorkspaceStandIn::refreshEmptyState);
+    connect(&m_state, &state::AppState::fieldChanged, this, &XYFigureWorkspaceStandIn::refreshEmptyState);
     if (m_store) {
         connect(m_store, &AnalysisWorkspaceHeaderActionStore::activePanelsChanged, this,
             &XYFigureWorkspaceStandIn::followActivePanel);
@@ -129,64 +140,54 @@ void XYFigureWorkspaceStandIn::closeTransientActionPanel()
 
 QWidget *XYFigureWorkspaceStandIn::buildContent()
 {
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *placeholder = new FigurePlaceholderView(m_state, m_workspaceId);
-    column->addWidget(placeholder, 1);
-
-    // Where the layer list will float: its two action buttons.
-    auto *actions = new QWidget(placeholder);
-    auto *row = new QHBoxLayout(actions);
-    row->setContentsMargins(12, 12, 12, 12);
-    row->setSpacing(6);
-    const auto addButton = [&](AnalysisWorkspaceHeaderActionKind kind, const QString &title) {
-        auto *button = new KorvaneActionButton(title, false);
-        setAutomationIdentifier(*button, model::AutomationID::workspaceHeaderAction()(rawValue(kind)));
-        connect(button, &QAbstractButton::clicked, this, [this, kind] {
-            if (m_store)
-                m_store->setActivePanel(kind, m_workspaceId);
-        });
-        row->addWidget(button);
-        return button;
+    const auto canvas = [this]() -> QWidget * {
+        auto *canvas = new QWidget;
+        auto *stack = new QGridLayout(canvas);
+        stack->setContentsMargins(0, 0, 0, 0);
+        auto *placeholder = new FigurePlaceholderView(m_state, m_workspaceId);
+        figureLayerAxes(*placeholder, FigureLayerAxesPrecision::content);
+        stack->addWidget(placeholder, 0, 0);
+        // Over the canvas while the figure has nothing to draw.
+        m_emptyState = new FigureEmptyState(model::AnalysisWorkspaceMode::xy, KorvaneEmptyState::Placement::floating);
+        stack->addWidget(m_emptyState, 0, 0, Qt::AlignCenter);
+        refreshEmptyState();
+        return canvas;
     };
-    m_addPlot = addButton(AnalysisWorkspaceHeaderActionKind::addPlot, QStringLiteral("Add Series"));
-    m_runAnalysis = addButton(AnalysisWorkspaceHeaderActionKind::runAnalysis, QStringLiteral("Run Analysis"));
-    actions->adjustSize();
-    return content;
+    // Where the layer list will float: its two action buttons, at the top left of the plot.
+    const auto layers = [this](FigureCanvasChrome &chrome) -> QWidget * {
+        auto *actions = new QWidget;
+        auto *row = new QHBoxLayout(actions);
+        row->setContentsMargins(12, 12, 12, 12);
+        row->setSpacing(6);
+        const auto addButton = [&](AnalysisWorkspaceHeaderActionKind kind, const QString &title) {
+            auto *button = new KorvaneActionButton(title, false);
+            setAutomationIdentifier(*button, model::AutomationID::workspaceHeaderAction()(rawValue(kind)));
+            connect(button, &QAbstractButton::clicked, this, [this, kind] {
+                if (m_store)
+                    m_store->setActivePanel(kind, m_workspaceId);
+            });
+            row->addWidget(button);
+            return button;
+        };
+        m_addPlot = addButton(AnalysisWorkspaceHeaderActionKind::addPlot, QStringLiteral("Add Series"));
+        m_runAnalysis = addButton(AnalysisWorkspaceHeaderActionKind::runAnalysis, QStringLiteral("Run Analysis"));
+        actions->adjustSize();
+        connect(&chrome, &FigureCanvasChrome::layerGeometryChanged, actions,
+            [actions](const QRectF &axes) { actions->move(axes.topLeft().toPoint()); });
+        return actions;
+    };
+    return new FigureCanvasChrome(canvas, {}, layers);
+}
+
+void XYFigureWorkspaceStandIn::refreshEmptyState()
+{
+    if (m_emptyState)
+        m_emptyState->setVisible(model::FigureLayerCatalog::rows(m_workspaceId, m_state.catalogInput()).isEmpty());
 }
 
 QWidget *XYFigureWorkspaceStandIn::buildDrawer()
 {
-    auto *drawer = new QWidget;
-    auto *column = new QVBoxLayout(drawer);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *header = new KorvanePanelHeader(KorvanePanelHeader::Kind::panel, false, true);
-    header->setFixedHeight(44);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(12, 0, 0, 0);
-    auto *title = new QLabel(QStringLiteral("Data Inspector"));
-    title->setFont(KorvaneFont::panelHeader());
-    row->addWidget(title);
-    row->addStretch(1);
-    // The drawer's container says how to collapse it.
-    auto *collapse = new AnalysisWorkspacePanelToggleButton(AnalysisWorkspacePanelSide::left, true, std::nullopt, {});
-    connect(collapse, &QAbstractButton::clicked, collapse, [collapse] {
-        if (const std::optional<AnalysisWorkspaceLeftPanelCollapse> panel
-            = analysisWorkspaceLeftPanelCollapse(collapse))
-            panel->perform();
-    });
-    auto *collapseColumn = new QWidget;
-    collapseColumn->setFixedWidth(qRound(AnalysisWorkspaceFigureContainerMetrics {}.railWidth));
-    auto *collapseLayout = new QHBoxLayout(collapseColumn);
-    collapseLayout->setContentsMargins(0, 0, 0, 0);
-    collapseLayout->addWidget(collapse, 0, Qt::AlignCenter);
-    row->addWidget(collapseColumn);
-    column->addWidget(header);
-    column->addStretch(1);
-    return drawer;
+    return new FigureFocusedInspector(m_workspaceId, m_state, {}, &m_state.undoManager());
 }
 
 QWidget *XYFigureWorkspaceStandIn::buildTransientPanel(AnalysisWorkspaceHeaderActionKind kind)

@@ -22,9 +22,11 @@ namespace korvane::ui {
 
 class AnalysisWorkspaceFigureContainer;
 
-/// The frame of an XY figure until its figure view exists: the figure container with its
-/// drawer, rails and the four inspector sections; a content area that names the figure and
-/// opens the add-plot and run-analysis panels; and the figure's header actions in the store.
+/// The frame of an XY figure until its figure view exists: the figure container with the layer
+/// editor in its drawer, rails and the four inspector sections (Variables filled); a canvas
+/// chrome whose content names the figure, shows the empty state while there is nothing to
+/// draw and opens the add-plot and run-analysis panels; and the figure's header actions in the
+/// store.
 /// Choosing an item of a panel adds its card through @p onAddCard.
 class XYFigureWorkspaceStandIn : public QWidget
 {
@@ -45,6 +47,7 @@ private:
     void followActivePanel();
     void closeTransientActionPanel();
     QWidget *buildContent();
+    void refreshEmptyState();
     QWidget *buildDrawer();
     QWidget *buildTransientPanel(AnalysisWorkspaceHeaderActionKind kind);
     /// Changes the figure through a copy of the figure list; nothing for a missing figure.
@@ -58,6 +61,7 @@ private:
     AnalysisWorkspaceFigureContainer *m_container = nullptr;
     QPointer<QAbstractButton> m_addPlot;
     QPointer<QAbstractButton> m_runAnalysis;
+    QPointer<QWidget> m_emptyState;
     int m_leftPanelExpandRequest = 0;
 };
 

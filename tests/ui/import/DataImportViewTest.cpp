@@ -3,7 +3,7 @@
 #include "ui/import/DataImportView.h"
 
 #include "state/imports/ImportTestSupport.h"
-#include "state/onboarding/OnboardingTargetRegistry.h"
+#include "state/onboarding/OnboardingTourCoordinator.h"
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/import/DataImportAddDataMenu.h"
 #include "ui/import/DataImportFileTab.h"
@@ -30,6 +30,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
 
 namespace korvane::test {
 namespace {
@@ -131,19 +132,27 @@ TEST_F(DataImportViewTest, TheTourFindsTheDropZoneAndCreateVariablesOnlyWhenItIs
 {
     EXPECT_TRUE(page.findChildren<ui::OnboardingTargetReporter *>().isEmpty()) << "no tour, no reporters";
 
-    state::OnboardingTargetRegistry registry;
-    ui::DataImportPageServices services;
-    services.onboardingTargets = &registry;
-    ui::DataImportView toured(appState, services);
-    toured.resize(1400, 760);
-    toured.show();
-    const auto frameOf = [&toured](const QWidget *widget) {
-        return QRectF(widget->mapTo(&toured, QPoint(0, 0)), QSizeF(widget->size()));
+    // The main window carries the tour; the page finds it among its ancestors.
+    state::OnboardingTourCoordinator coordinator;
+    state::OnboardingTargetRegistry &registry = coordinator.targetRegistry();
+    QWidget window;
+    ui::setOnboardingCoordinator(window, &coordinator);
+    auto *column = new QVBoxLayout(&window);
+    auto *touredPage = new ui::DataImportView(appState, {});
+    column->addWidget(touredPage);
+    ui::DataImportView &toured = *touredPage;
+    window.resize(1400, 760);
+    window.show();
+    const auto frameOf = [&window](const QWidget *widget) {
+        return QRectF(widget->mapTo(&window, QPoint(0, 0)), QSizeF(widget->size()));
     };
     using state::OnboardingTourTargetID;
     ASSERT_TRUE(eventually([&] { return registry.frame(OnboardingTourTargetID::importDropZone).has_value(); }));
     EXPECT_EQ(*registry.frame(OnboardingTourTargetID::importDropZone), frameOf(toured.firstRunView()->sourceCards()));
     EXPECT_FALSE(registry.frame(OnboardingTourTargetID::createVariablesAction).has_value()) << "no file yet";
+    ASSERT_TRUE(eventually([&] {
+        return registry.frame(OnboardingTourTargetID::workspaceTitleToolbar) == frameOf(toured.titleToolbar());
+    }));
 
     ASSERT_TRUE(finishes(state.importDataFiles({files.url(QStringLiteral("Sensor Log.csv"))})));
     toured.refreshNow();

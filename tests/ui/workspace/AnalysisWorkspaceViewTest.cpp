@@ -5,14 +5,19 @@
 #include "model/figure/FigureState.h"
 #include "state/core/AppStateTestSupport.h"
 #include "ui/shell/ContentView.h"
+#include "ui/workspace/AnalysisWorkspaceChrome.h"
 #include "ui/workspace/AnalysisWorkspaceFigureContainer.h"
 #include "ui/workspace/AnalysisWorkspaceHeaderActionStore.h"
 #include "ui/workspace/AnalysisWorkspacePanelRail.h"
+#include "ui/workspace/FigureEmptyState.h"
+#include "ui/workspace/FigureFocusedInspector.h"
 #include "ui/workspace/FigurePlaceholderView.h"
 #include "ui/workspace/FigureUnifiedView.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 
 using namespace korvane;
 
@@ -158,4 +163,91 @@ TEST(AnalysisWorkspaceView, TheShellShowsItAsTheAnalyzeAndPlotPage)
     state.selectedTab.set(state::AppStateTab::analysisWorkspace);
     ui::ContentView view(state, {});
     EXPECT_TRUE(qobject_cast<ui::AnalysisWorkspaceView *>(view.phaseContentHost().pageWidget()));
+}
+
+TEST(AnalysisWorkspaceView, ThePanelHeaderRenamesTheFigureAndNamesItsMode)
+{
+    PageBench bench;
+    ui::AnalysisWorkspacePanelHeader *header = bench.page.panelHeader();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->values().title, QStringLiteral("Figure 1"));
+    // A figure without a mode or a visible card is unassigned.
+    EXPECT_EQ(header->values().systemImage, QStringLiteral("square.dashed"));
+    EXPECT_FALSE(header->values().subtitle);
+    bench.click("analysis-mode-xy");
+    EXPECT_EQ(header->values().subtitle, QStringLiteral("X&Y Plot"));
+    EXPECT_EQ(header->values().systemImage, QStringLiteral("chart.xyaxis.line"));
+
+    header->beginTitleEditing();
+    header->titleField()->setText(QStringLiteral("  Spectra  "));
+    QTest::keyClick(header->titleField(), Qt::Key_Return);
+    EXPECT_EQ(bench.harness.figures.figure(bench.figure())->name, QStringLiteral("Spectra"));
+    EXPECT_EQ(header->values().title, QStringLiteral("Spectra"));
+}
+
+TEST(AnalysisWorkspaceView, DeletingFromTheHeaderAsksThenRemovesTheFigure)
+{
+    PageBench bench;
+    bench.state.addFigure(QStringLiteral("Second"));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QUuid second = bench.harness.figures.activeFigureId();
+    ui::AnalysisWorkspacePanelHeader *header = bench.page.panelHeader();
+    EXPECT_EQ(header->values().deleteConfirmationMessage,
+        QStringLiteral("Deleting Second removes its current contents. This cannot be undone."));
+    bench.click("figure-panel-delete-control");
+    QMessageBox *dialog = header->deleteConfirmation();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->text(), QStringLiteral("Delete Second?"));
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("analysis-workspace-panel-delete-confirm")),
+        Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(bench.harness.figures.figure(second));
+    EXPECT_EQ(bench.harness.figures.figures().size(), 1);
+}
+
+TEST(AnalysisWorkspaceView, TheDeleteMessageCountsCardsAndAnnotations)
+{
+    EXPECT_EQ(ui::AnalysisWorkspaceView::figureDeleteWarningMessage(QStringLiteral("Figure 2"), 3, 1),
+        QStringLiteral("Deleting Figure 2 removes 3 cards and 1 annotation. This cannot be undone."));
+    EXPECT_EQ(ui::AnalysisWorkspaceView::figureDeleteWarningMessage(QStringLiteral("Figure 2"), 1, 0),
+        QStringLiteral("Deleting Figure 2 removes 1 card. This cannot be undone."));
+    EXPECT_EQ(ui::AnalysisWorkspaceView::figureDeleteWarningMessage(QStringLiteral("Figure 2"), 0, 2),
+        QStringLiteral("Deleting Figure 2 removes 2 annotations. This cannot be undone."));
+}
+
+TEST(AnalysisWorkspaceView, MinimisingLeavesTheHeaderAndTheMinimiseLightRestores)
+{
+    PageBench bench;
+    bench.click("analysis-mode-xy");
+    bench.click("figure-panel-minimize-control");
+    ui::AnalysisWorkspacePanelHeader *header = bench.page.panelHeader();
+    EXPECT_TRUE(header->values().isMinimized);
+    EXPECT_FALSE(bench.page.figureView()->isVisible());
+    EXPECT_FALSE(bench.find<QAbstractButton>("figure-panel-maximize-control")->isEnabled());
+    bench.click("figure-panel-minimize-control");
+    EXPECT_FALSE(header->values().isMinimized);
+    EXPECT_TRUE(bench.page.figureView()->isVisible());
+
+    bench.click("figure-panel-maximize-control");
+    EXPECT_TRUE(header->values().isMaximized);
+    bench.click("figure-panel-maximize-control");
+    EXPECT_FALSE(header->values().isMaximized);
+}
+
+TEST(AnalysisWorkspaceView, AnEmptyXYFigureShowsItsEmptyStateAndTheLayerEditorNoData)
+{
+    PageBench bench;
+    bench.click("analysis-mode-xy");
+    auto *empty = bench.page.findChild<ui::FigureEmptyState *>();
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+    auto *inspector = bench.page.findChild<ui::FigureFocusedInspector *>();
+    ASSERT_TRUE(inspector);
+    EXPECT_EQ(inspector->facts().title, QStringLiteral("No data yet"));
+    bench.click("workspace-header-addPlot");
+    bench.click("workspace-xy-addPlot-xy");
+    EXPECT_FALSE(empty->isVisible());
+    // The new card is focused, so the layer editor edits it.
+    EXPECT_EQ(inspector->facts().presentation, ui::FigureFocusedInspectorFacts::Presentation::editing);
 }
