@@ -33,6 +33,22 @@ bool isVisibleInWindow(const QWidget *view)
     return true;
 }
 
+// The part of @p view's rectangle that its ancestors do not clip away, in its own coordinates.
+// Siblings drawn over it (such as the bridge itself) do not count.
+QRect visibleRect(const QWidget *view)
+{
+    QRect visible = view->rect();
+    QPoint offset;
+    for (const QWidget *each = view; each && !each->isWindow(); each = each->parentWidget()) {
+        offset += each->pos();
+        const QWidget *parent = each->parentWidget();
+        if (!parent)
+            break;
+        visible &= parent->rect().translated(-offset);
+    }
+    return visible;
+}
+
 // The extent of the content beyond the viewport, per axis.
 QSizeF overflow(const QAbstractScrollArea *scrollView)
 {
@@ -85,7 +101,7 @@ QAbstractScrollArea *targetScrollView(QWidget *window, QPoint locationInWindow, 
         if (candidate->window() != window || !isVisibleInWindow(candidate))
             continue;
         const QPoint local = candidate->mapFrom(window, locationInWindow);
-        if (!candidate->rect().contains(local) || !candidate->visibleRegion().contains(local))
+        if (!candidate->rect().contains(local) || !visibleRect(candidate).contains(local))
             continue;
         if (canScroll(candidate, deltaX, deltaY))
             return candidate;
@@ -149,7 +165,7 @@ bool ScrollWheelFocusBridge::shouldCapture(QWidget *receiver, QPointF globalPosi
         fade && fade->isEnabled() && fade->opacity() <= 0.0)
         return false;
     const QPoint local = mapFromGlobal(globalPosition).toPoint();
-    return rect().contains(local) && visibleRegion().contains(local);
+    return rect().contains(local) && ScrollWheelFocusRoutingPolicy::visibleRect(this).contains(local);
 }
 
 bool ScrollWheelFocusBridge::eventFilter(QObject *watched, QEvent *event)

@@ -238,6 +238,7 @@ void DataImportAlignVariablesPage::rebuildControls()
             QStringLiteral("Tip: Variables already trimmed to specific ranges will have their row-boundaries respected.")));
     }
     m_scrollColumn->insertWidget(0, m_controls);
+    m_controls->show();
 }
 
 void DataImportAlignVariablesPage::alignVariablesAction()

@@ -297,6 +297,7 @@ void DataImportFilteredExtractionPage::rebuild()
     connect(m_create, &QPushButton::clicked, this, &DataImportFilteredExtractionPage::createVariablesUnifiedAction);
     form->addWidget(m_create);
     m_scrollColumn->insertWidget(0, m_form);
+    m_form->show();
     syncChecklist();
 }
 

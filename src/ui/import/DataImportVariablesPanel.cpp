@@ -226,6 +226,7 @@ void DataImportVariablesPanel::rebuild()
         column->addWidget(rail, 1);
     }
     m_outer->addWidget(surface);
+    surface->show();
 }
 
 QWidget *DataImportVariablesPanel::buildHeader()
@@ -311,6 +312,7 @@ void DataImportVariablesPanel::rebuildPage()
         break;
     }
     m_pageHost->addWidget(m_pageWidget);
+    m_pageWidget->show();
 }
 
 QWidget *DataImportVariablesPanel::drillInRow(const QString &title, const QString &symbol, std::function<void()> action)

@@ -19,14 +19,55 @@ using model::VariablesPanelSectionID;
 
 namespace {
 
-// The ordering file browsers use: the user's locale, no letter case, digit runs by value.
+// The ordering file browsers use: the user's locale, no letter case, digit runs by value. The
+// digit runs are compared here, since the collator's numeric mode needs ICU, which not every
+// build of Qt has.
+int compareNames(const QCollator &collator, QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digitsA = a[i].isDigit();
+        const bool digitsB = b[j].isDigit();
+        qsizetype endA = i;
+        while (endA < a.size() && a[endA].isDigit() == digitsA)
+            ++endA;
+        qsizetype endB = j;
+        while (endB < b.size() && b[endB].isDigit() == digitsB)
+            ++endB;
+        const QStringView runA = a.sliced(i, endA - i);
+        const QStringView runB = b.sliced(j, endB - j);
+        int order = 0;
+        if (digitsA && digitsB) {
+            // By value: without leading zeros the longer run is the larger number.
+            const auto significant = [](QStringView run) {
+                qsizetype zeros = 0;
+                while (zeros < run.size() - 1 && run[zeros] == u'0')
+                    ++zeros;
+                return run.sliced(zeros);
+            };
+            const QStringView valueA = significant(runA);
+            const QStringView valueB = significant(runB);
+            order = valueA.size() != valueB.size() ? (valueA.size() < valueB.size() ? -1 : 1)
+                                                   : valueA.compare(valueB);
+        } else {
+            // Folded first: not every collator backend honours case-insensitivity.
+            order = collator.compare(runA.toString().toCaseFolded(), runB.toString().toCaseFolded());
+        }
+        if (order != 0)
+            return order;
+        i = endA;
+        j = endB;
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
 template <typename Item> QList<Item> sortedByName(QList<Item> items)
 {
     QCollator collator {QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
     std::stable_sort(items.begin(), items.end(),
-        [&](const Item &a, const Item &b) { return collator.compare(a.name, b.name) < 0; });
+        [&](const Item &a, const Item &b) { return compareNames(collator, a.name, b.name) < 0; });
     return items;
 }
 

@@ -115,6 +115,8 @@ void VariablesPanelView::rebuild()
         column->addStretch(1);
     }
     m_column->addWidget(m_content);
+    // Shown now rather than on the layout's next turn, so the rows count as shown at once.
+    m_content->show();
     focusRenameField();
 }
 

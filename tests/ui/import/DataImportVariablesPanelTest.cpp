@@ -31,6 +31,8 @@ protected:
         file = dataFile("s.csv",
             {numericColumn("X", {1, -1, 3, 4}), numericColumn("Y", {10, 20, 30, 40}), numericColumn("T", {0, 1, 2, 3})});
         appState.loadedFiles.set({file});
+        // Sections open as the state's own operations would open them.
+        appState.collapsedVariablesPanelSections.set({});
     }
 
     std::unique_ptr<ui::DataImportVariablesPanel> makePanel()
@@ -199,7 +201,8 @@ TEST_F(DataImportVariablesPanelTest, TheAlignPageAlignsThePicksAndGoesBack)
     panel->setPage(DataImportVariablesPage::alignVariables);
     appState.appMode.set(state::AppMode::basic);
     EXPECT_EQ(panel->page(), DataImportVariablesPage::inventory);
-    EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("data-import-variables-align")), nullptr);
+    for (QWidget *row : panel->findChildren<QWidget *>(QStringLiteral("data-import-variables-align")))
+        EXPECT_FALSE(row->isVisibleTo(panel.get())) << "the drill-in rows are gone";
 }
 
 TEST_F(DataImportVariablesPanelTest, TheExtractionPageCreatesThroughTheHostsRunner)

@@ -107,8 +107,9 @@ TEST(VariablesPanelRules, ListsAreSortedByNameAsFileBrowsersDo)
     model::Variable first = variable("a");
     model::Variable second = variable("a");
     const QList<model::Variable> sorted = Rules::visibleVariables(
-        {variable("x10"), second, variable("x2"), first, variable("X1")}, VariablesPanelScope::all, {});
-    EXPECT_EQ(names(sorted), QStringList({"a", "a", "X1", "x2", "x10"}));
+        {variable("x10"), variable("Y"), second, variable("x2"), variable("b"), first, variable("X1"), variable("x02")},
+        VariablesPanelScope::all, {});
+    EXPECT_EQ(names(sorted), QStringList({"a", "a", "b", "X1", "x2", "x02", "x10", "Y"}));
     EXPECT_EQ(sorted[0].id, second.id) << "equal names keep the state's order";
 }
 
