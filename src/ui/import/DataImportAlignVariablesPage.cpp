@@ -161,7 +161,8 @@ void DataImportAlignVariablesPage::rebuildControls()
     auto *form = new QVBoxLayout(m_controls);
     form->setContentsMargins(12, 12, 12, 12);
     form->setSpacing(9);
-    form->addWidget(new KorvaneInspectorNote(QStringLiteral("Align variables to the same size (Intersection Filter).")));
+    form->addWidget(
+        dataImportPageWrapped(new KorvaneInspectorNote(QStringLiteral("Align variables to the same size (Intersection Filter)."))));
     state::DataImportVariableCreationModel *model = &m_model;
     const qsizetype picks = m_model.selectedVariablesForAlign().size();
     if (picks < 2) {
@@ -173,8 +174,7 @@ void DataImportAlignVariablesPage::rebuildControls()
             }(),
             KorvaneColor::textSecondary());
         hint->setObjectName(QStringLiteral("data-import-align-hint"));
-        hint->setWraps(true);
-        form->addWidget(hint);
+        form->addWidget(dataImportPageWrapped(hint));
     } else {
         auto *countRow = new QHBoxLayout;
         auto *count = new KorvaneTextLabel(
@@ -234,8 +234,8 @@ void DataImportAlignVariablesPage::rebuildControls()
         align->setObjectName(QStringLiteral("data-import-align-button"));
         connect(align, &QPushButton::clicked, this, &DataImportAlignVariablesPage::alignVariablesAction);
         form->addWidget(align);
-        form->addWidget(new KorvaneInspectorNote(
-            QStringLiteral("Tip: Variables already trimmed to specific ranges will have their row-boundaries respected.")));
+        form->addWidget(dataImportPageWrapped(new KorvaneInspectorNote(
+            QStringLiteral("Tip: Variables already trimmed to specific ranges will have their row-boundaries respected."))));
     }
     m_scrollColumn->insertWidget(0, m_controls);
     m_controls->show();

@@ -329,13 +329,13 @@ QWidget *DataImportFilteredExtractionPage::splitRows(QWidget *parent)
             line->addStretch(1);
             column->addWidget(warning);
         } else {
-            column->addWidget(new KorvaneInspectorNote(
-                QStringLiteral("Using columns from: '") + assistant->name + QLatin1Char('\'')));
+            column->addWidget(dataImportPageWrapped(new KorvaneInspectorNote(
+                QStringLiteral("Using columns from: '") + assistant->name + QLatin1Char('\''))));
         }
     }
-    column->addWidget(new KorvaneInspectorNote(assistantMode
+    column->addWidget(dataImportPageWrapped(new KorvaneInspectorNote(assistantMode
             ? QStringLiteral("Finds max of Metric in assistant file, gets critical Alpha, splits master file.")
-            : QStringLiteral("Finds max of Reference, determines critical Alpha, splits data into 'Before' and 'After'.")));
+            : QStringLiteral("Finds max of Reference, determines critical Alpha, splits data into 'Before' and 'After'."))));
     const QStringList names = Model::regularColumnNames(assistantMode ? assistant : file);
     column->addWidget(new KorvaneInspectorField(QStringLiteral("Ref (Metric)"),
         columnPicker(QStringLiteral("Ref (Metric)"), names,

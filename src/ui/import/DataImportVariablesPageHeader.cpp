@@ -103,11 +103,22 @@ QScrollArea *dataImportPageScrollArea(QVBoxLayout *&column)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
+    // As wide as the panel: controls that would need more shrink or cut their text instead.
+    content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     scroll->setWidget(content);
     return scroll;
+}
+
+KorvaneTextLabel *dataImportPageWrapped(KorvaneTextLabel *label)
+{
+    // The pages are as wide as the panel, so the lines a text needs are known beforehand; the
+    // scroll area sizes its content by hints, which would give a wrapping text one line.
+    label->setWraps(true);
+    label->setMinimumHeight(label->heightForWidth(250));
+    return label;
 }
 
 } // namespace korvane::ui

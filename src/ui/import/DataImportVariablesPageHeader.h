@@ -13,6 +13,8 @@ class QVBoxLayout;
 
 namespace korvane::ui {
 
+class KorvaneTextLabel;
+
 /// The header row of the two variable-creation pages: a "Variables" back button on the left,
 /// the page's title on the right.
 class DataImportVariablesPageHeader : public KorvanePanelHeader
@@ -38,5 +40,7 @@ QWidget *dataImportBoundRow(const QString &minText, std::function<void(const QSt
 /// The vertical scroll area of a variables-panel page, see-through and without a frame; its
 /// content's column, without margins or spacing, is put in @p column.
 QScrollArea *dataImportPageScrollArea(QVBoxLayout *&column);
+/// @p label wrapping over as many lines as the pages' width needs.
+KorvaneTextLabel *dataImportPageWrapped(KorvaneTextLabel *label);
 
 } // namespace korvane::ui

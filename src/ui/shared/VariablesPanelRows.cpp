@@ -65,9 +65,19 @@ void paintVariablesPanelSymbol(QPainter &painter, const QString &symbol, const Q
         painter.drawEllipse(QRectF(at(-0.14, -0.3), at(0.14, -0.02)));
         painter.drawArc(QRectF(at(-0.28, 0.05), at(0.28, 0.55)), 30 * 16, 120 * 16);
     } else if (symbol == u"pencil") {
-        painter.drawLine(at(-0.35, 0.35), at(0.3, -0.3));
-        painter.drawLine(at(-0.35, 0.35), at(-0.2, 0.35));
-        painter.drawLine(at(-0.35, 0.35), at(-0.35, 0.2));
+        // A slanted body with its point at the lower left.
+        pen.setWidthF(std::max(1.0, side / 12.0));
+        painter.setPen(pen);
+        painter.drawPolygon(QPolygonF({at(-0.42, 0.42), at(-0.32, 0.12), at(0.2, -0.4), at(0.4, -0.2), at(-0.12, 0.32)}));
+        painter.drawLine(at(-0.32, 0.12), at(-0.12, 0.32));
+    } else if (symbol == u"trash") {
+        pen.setWidthF(std::max(1.0, side / 12.0));
+        painter.setPen(pen);
+        painter.drawLine(at(-0.42, -0.3), at(0.42, -0.3));
+        painter.drawPolyline(QPolygonF({at(-0.14, -0.3), at(-0.14, -0.44), at(0.14, -0.44), at(0.14, -0.3)}));
+        painter.drawPolygon(QPolygonF({at(-0.32, -0.22), at(0.32, -0.22), at(0.26, 0.44), at(-0.26, 0.44)}));
+        painter.drawLine(at(-0.1, -0.08), at(-0.08, 0.3));
+        painter.drawLine(at(0.1, -0.08), at(0.08, 0.3));
     } else if (symbol == u"arrow.clockwise") {
         painter.drawArc(QRectF(at(-0.35, -0.35), at(0.35, 0.35)), 60 * 16, 300 * 16);
         painter.drawPolyline(QPolygonF({at(0.05, -0.45), at(0.2, -0.3), at(0.02, -0.18)}));
@@ -369,6 +379,8 @@ QWidget *nameOrField(const QString &name, const VariablesPanelRenameInputs &rena
     }
     auto *label = oneLine(name, KorvaneFont::caption(), KorvaneColor::text());
     label->setObjectName(QStringLiteral("variables-panel-row-name"));
+    // Its full width while there is room, cut short when the marks and badges need it.
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     label->setMinimumWidth(24);
     return label;
 }
@@ -426,7 +438,7 @@ VariablesPanelVariableRow::VariablesPanelVariableRow(const model::Variable &vari
     lines->setSpacing(4);
     auto *nameLine = new QHBoxLayout;
     nameLine->setSpacing(5);
-    nameLine->addWidget(nameOrField(variable.name, rename, m_renameField), 1);
+    nameLine->addWidget(nameOrField(variable.name, rename, m_renameField), rename.isEditing ? 1 : 0);
     if (!rename.isEditing) {
         if (variable.importMergeOrigin)
             nameLine->addWidget(mergeMark(*variable.importMergeOrigin));
@@ -444,6 +456,7 @@ VariablesPanelVariableRow::VariablesPanelVariableRow(const model::Variable &vari
         nameLine->addWidget(badge);
         if (variable.isStale)
             nameLine->addWidget(new VariablesPanelStaleBadge(variable.staleReason));
+        nameLine->addStretch(1);
     }
     lines->addLayout(nameLine);
     auto *details = oneLine(Rules::variableDetailsLine(variable), KorvaneFont::micro(), KorvaneColor::textSecondary());
@@ -494,12 +507,13 @@ VariablesPanelCategoricalRow::VariablesPanelCategoricalRow(const model::Categori
     lines->setSpacing(4);
     auto *nameLine = new QHBoxLayout;
     nameLine->setSpacing(6);
-    nameLine->addWidget(nameOrField(variable.name, rename, m_renameField), 1);
+    nameLine->addWidget(nameOrField(variable.name, rename, m_renameField), rename.isEditing ? 1 : 0);
     if (!rename.isEditing) {
         if (variable.importMergeOrigin)
             nameLine->addWidget(mergeMark(*variable.importMergeOrigin));
         nameLine->addWidget(new VariablesPanelCapsule(
             QStringLiteral("Text"), KorvaneColor::accentText(), KorvaneColor::accentSoft(), QMargins(5, 2, 5, 2)));
+        nameLine->addStretch(1);
     }
     lines->addLayout(nameLine);
     auto *counts = oneLine(Rules::categoricalCountsLine(variable), KorvaneFont::micro(), KorvaneColor::textSecondary());
@@ -527,13 +541,16 @@ VariablesPanelDerivedFunctionRow::VariablesPanelDerivedFunctionRow(const model::
     nameLine->setSpacing(5);
     auto *name = oneLine(function.name, KorvaneFont::caption(), KorvaneColor::text());
     name->setObjectName(QStringLiteral("variables-panel-row-name"));
-    nameLine->addWidget(name, 1);
+    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    name->setMinimumWidth(24);
+    nameLine->addWidget(name);
     auto *kind = new VariablesPanelCapsule(variablesPanelKindLabel(function.kind), KorvaneColor::warningText(),
         KorvaneColor::warningSoft(), QMargins(5, 2, 5, 2));
     kind->setObjectName(QStringLiteral("variables-panel-kind-badge"));
     nameLine->addWidget(kind);
     if (function.isStale)
         nameLine->addWidget(new VariablesPanelStaleBadge(function.staleReason));
+    nameLine->addStretch(1);
     lines->addLayout(nameLine);
     auto *details = oneLine(Rules::functionDetailsLine(function), KorvaneFont::micro(), KorvaneColor::textSecondary());
     details->setObjectName(QStringLiteral("variables-panel-details"));

@@ -108,6 +108,7 @@ void VariablesPanelView::rebuild()
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->viewport()->setAutoFillBackground(false);
+        sections->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         scroll->setWidget(sections);
         column->addWidget(scroll, 1);
     } else {
