@@ -124,8 +124,10 @@ void DataImportVariablesPanel::stateFieldChanged(AppStateField field)
 {
     switch (field) {
     case AppStateField::variables:
+    case AppStateField::variablesRevision:
     case AppStateField::categoricalVariables:
     case AppStateField::derivedFunctions:
+    case AppStateField::derivedFunctionsRevision:
     case AppStateField::collapsedVariablesPanelSections:
     case AppStateField::previewVariableIds:
         refresh();
@@ -181,8 +183,12 @@ void DataImportVariablesPanel::refresh()
     if (!m_isExpanded())
         return;
     refreshHeader();
-    if (m_list)
+    const ListKey key {m_state.variablesRevision(), m_state.derivedFunctionsRevision(), m_state.categoricalVariables(),
+        m_state.collapsedVariablesPanelSections(), m_state.previewVariableIds(), m_selectedVariablesForExport};
+    if (m_list && key != m_listKey) {
+        m_listKey = key;
         m_list->setInputs(dataImportVariablesListInputs(m_state, dataImportRowActions()));
+    }
     refreshExportControls();
 }
 
@@ -355,6 +361,7 @@ QWidget *DataImportVariablesPanel::buildInventory()
         list->addWidget(align);
     }
     m_list = new VariablesPanelView(dataImportVariablesListInputs(m_state, dataImportRowActions()));
+    m_listKey.reset();
     list->addWidget(m_list);
     list->addStretch(1);
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/data/CategoricalVariable.h"
 #include "model/data/DataFile.h"
 #include "model/figure/VariablesPanelScope.h"
 #include "ui/controls/KorvaneBinding.h"
@@ -104,6 +105,19 @@ private:
     QSet<QUuid> m_selectedVariablesForExport;
     model::VariablesPanelScope m_variablesPanelScope = model::VariablesPanelScope::all;
     std::optional<bool> m_builtExpanded;
+    /// What the inventory list was last drawn from; the same again is not drawn again.
+    struct ListKey
+    {
+        qint64 variablesRevision = -1;
+        qint64 derivedFunctionsRevision = -1;
+        QList<model::CategoricalVariable> categoricalVariables;
+        QSet<model::VariablesPanelSectionID> collapsedSections;
+        QList<QUuid> previewVariableIds;
+        QSet<QUuid> selectedForExport;
+
+        friend bool operator==(const ListKey &, const ListKey &) = default;
+    };
+    std::optional<ListKey> m_listKey;
 
     QVBoxLayout *m_outer;
     QWidget *m_body = nullptr;

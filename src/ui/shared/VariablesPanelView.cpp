@@ -344,6 +344,7 @@ void VariablesPanelView::startNumericRename(const model::Variable &variable)
     m_editingCategoricalVariableId.reset();
     m_editingNumericVariableId = variable.id;
     m_editingName = variable.name;
+    m_selectsRenameText = true;
     rebuild();
 }
 
@@ -352,6 +353,7 @@ void VariablesPanelView::startCategoricalRename(const model::CategoricalVariable
     m_editingNumericVariableId.reset();
     m_editingCategoricalVariableId = variable.id;
     m_editingName = variable.name;
+    m_selectsRenameText = true;
     rebuild();
 }
 
@@ -386,8 +388,13 @@ void VariablesPanelView::focusRenameField()
         return;
     for (VariablesPanelRenameField *field : m_content->findChildren<VariablesPanelRenameField *>()) {
         field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
+        // A field drawn again while the user types keeps the caret where typing goes on.
+        if (m_selectsRenameText)
+            field->selectAll();
+        else
+            field->end(false);
     }
+    m_selectsRenameText = false;
 }
 
 } // namespace korvane::ui

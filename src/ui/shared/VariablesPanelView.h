@@ -130,6 +130,8 @@ private:
     QVBoxLayout *m_column;
     std::optional<QPointF> m_dragStart;
     bool m_dragging = false;
+    /// A rename just started: its field opens with the name selected.
+    bool m_selectsRenameText = false;
 };
 
 } // namespace korvane::ui

@@ -271,6 +271,22 @@ TEST(VariablesPanelView, RenameCommitsATrimmedNameAndEscapeCancels)
     EXPECT_EQ(host.calls, QStringList({"rename y"})) << "the removed field commits nothing";
 }
 
+TEST(VariablesPanelView, AnOpenRenameSurvivesNewInputsWithWhatWasTyped)
+{
+    Host host;
+    host.variables = {variable("x")};
+    ui::VariablesPanelView panel(host.inputs());
+    panel.show();
+    panel.startNumericRename(host.variables[0]);
+    QTest::keyClicks(rows<ui::VariablesPanelVariableRow>(panel)[0]->renameField(), QStringLiteral("ab"));
+    panel.setInputs(host.inputs());
+    ui::VariablesPanelRenameField *field = rows<ui::VariablesPanelVariableRow>(panel)[0]->renameField();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral("c"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(host.calls, QStringList({"rename abc"}));
+}
+
 TEST(VariablesPanelView, TheScopeSwitchIsLockedWithoutAFigure)
 {
     Host host;
