@@ -107,7 +107,8 @@ void AppState::intersectVariables(const QSet<QUuid> &variableIds, const model::B
         data.reserve(kept.size());
         for (const qint64 row : kept)
             data.append(columns[index]->values()[row]);
-        createVariable(chosen[index].name + QLatin1String("_aligned"), data, sourceText,
+        // Named after the column, not the variable: a renamed variable still aligns as its column.
+        createVariable(columns[index]->name + QLatin1String("_aligned"), data, sourceText,
             model::Variable::Role::imported, std::nullopt, std::nullopt, sourceId, columns[index]->name, kept,
             std::nullopt);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 #include "state/core/AppState.h"
+
+#include "model/figure/VariablesPanelSection.h"
 #include "state/imports/ListEdits_p.h"
 #include "state/persistence/ProjectAutosaveBatch_p.h"
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
@@ -16,19 +18,6 @@ namespace TraceFactory = PythonExecutionTraceEntryFactory;
 using model::VariablesPanelSectionID;
 
 namespace {
-
-VariablesPanelSectionID panelSection(model::Variable::Role role)
-{
-    switch (role) {
-    case model::Variable::Role::imported:
-        return VariablesPanelSectionID::importedData;
-    case model::Variable::Role::user:
-        return VariablesPanelSectionID::userData;
-    case model::Variable::Role::derived:
-        return VariablesPanelSectionID::derivedData;
-    }
-    return VariablesPanelSectionID::userData;
-}
 
 QList<qint64> rowIndices(qsizetype count)
 {
@@ -57,7 +46,7 @@ void AppState::createVariable(
     variable.parentColumnName = column.name;
     variable.originalIndices = rowIndices(column.values().size());
     variables.edit([&](QList<model::Variable> &list) { list.append(variable); });
-    expandVariablesPanelSection(panelSection(variable.role));
+    expandVariablesPanelSection(model::variablesPanelSection(variable.role));
     recordPythonExecutionTrace(TraceFactory::createVariable(
         variable, sourceFile ? sourceFile : loadedFile(column), column.name, std::nullopt));
 }
@@ -118,7 +107,7 @@ void AppState::createVariable(const QString &name, const QList<double> &data, co
     variable.parentColumnName = parentColumnName;
     variable.originalIndices = originalIndices;
     variables.edit([&](QList<model::Variable> &list) { list.append(variable); });
-    expandVariablesPanelSection(panelSection(variable.role));
+    expandVariablesPanelSection(model::variablesPanelSection(variable.role));
     recordPythonExecutionTrace(
         TraceFactory::createVariable(variable, loadedFile(parentFileId), parentColumnName, traceFilters));
 }

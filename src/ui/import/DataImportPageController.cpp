@@ -357,6 +357,14 @@ void DataImportPageController::recordVariableCreation(const QList<QUuid> &rootID
     editImportSheet([&](DataImportSheetState &sheet) { sheet.didCreateVariables(rootIDs, snapshot, added); });
 }
 
+void DataImportPageController::setVariablesPanelExpanded(bool expanded)
+{
+    if (m_isVariablesPanelExpanded == expanded)
+        return;
+    m_isVariablesPanelExpanded = expanded;
+    Q_EMIT pageStateChanged();
+}
+
 void DataImportPageController::selectAllFiles(const QList<QUuid> &ids)
 {
     editImportSheet([&](DataImportSheetState &sheet) { sheet.selectOnly(ids); });
@@ -535,6 +543,7 @@ void DataImportPageController::loadedFilesChanged()
 
 void DataImportPageController::currentFileChanged()
 {
+    m_variableCreationModel.currentFileDidChange(m_state.currentFile());
     syncParserControlsForSelection();
     const std::optional<model::DataFile> current = m_state.currentFile();
     const DataImportSheetState &sheet = m_state.importSheet();
@@ -556,6 +565,7 @@ void DataImportPageController::handleSelectionChanged()
         });
         return;
     }
+    m_variableCreationModel.selectionDidChange(selectedPreviewFile());
     if (const std::optional<model::DataFile> preview = selectedPreviewFile())
         m_state.currentFile.set(preview);
     syncParserControlsForSelection();

@@ -5,6 +5,7 @@
 #include "state/imports/DataImportParserPreviewState.h"
 #include "state/imports/DataImportSheetState.h"
 #include "state/imports/DataImportSheetTabs.h"
+#include "state/imports/DataImportVariableCreationModel.h"
 #include "ui/import/DataImportArrivalBarContent.h"
 #include "ui/import/DataImportClipboardMonitor.h"
 
@@ -93,6 +94,12 @@ public:
     QList<model::DataFile> targets() const;
     qint64 plannedVariableCount() const;
 
+    /// The form of the variables panel's creation pages; lives as long as the page.
+    state::DataImportVariableCreationModel &variableCreationModel() { return m_variableCreationModel; }
+    /// Whether the variables panel is expanded rather than a rail.
+    bool isVariablesPanelExpanded() const { return m_isVariablesPanelExpanded; }
+    void setVariablesPanelExpanded(bool expanded);
+
     // ---- The parse bar ----------------------------------------------------------------------
 
     const state::DataImportParserSnapshot &parserControls() const { return m_controls; }
@@ -172,6 +179,8 @@ private:
     DataImportClipboardMonitor m_clipboardMonitor;
     state::DataImportParserSnapshot m_controls;
     state::DataImportParserPreviewState m_parserPreviewState;
+    state::DataImportVariableCreationModel m_variableCreationModel;
+    bool m_isVariablesPanelExpanded = true;
     bool m_isSyncingParserControls = false;
     // What the change handlers last saw, so they run only when it changes.
     QList<QUuid> m_seenFileIDs;

@@ -180,7 +180,14 @@ DataImportView::DataImportView(state::AppState &state, DataImportPageServices se
     m_panel = new DataImportSheetPanel(m_tabStrip, m_arrivalBar, m_parseBar, m_bodyHost, m_statusBar);
     m_sheetRegion->addWidget(m_panel);
     row->addWidget(m_sheetRegion, 1);
-    m_variablesPanel = new DataImportVariablesPanel(state);
+    DataImportPageController *controller = m_controller;
+    m_variablesPanel = new DataImportVariablesPanel(state, controller->variableCreationModel(),
+        {[controller] { return controller->isVariablesPanelExpanded(); },
+            [controller](const bool &expanded) { controller->setVariablesPanelExpanded(expanded); }},
+        [controller](const QList<QUuid> &rootIDs, const std::function<void()> &body) {
+            controller->recordVariableCreation(rootIDs, body);
+        },
+        {{}, pageServices.showWiki});
     row->addWidget(m_variablesPanel);
     column->addWidget(main, 1);
 
@@ -269,6 +276,7 @@ void DataImportView::refreshNow()
     m_title->setTitle(m_state.workspaceDisplayName());
     m_title->setSubtitle(page.importWorkspaceSubtitle());
     m_resetAll->setEnabled(!m_state.loadedFiles().isEmpty() || !m_state.variables().isEmpty());
+    m_variablesPanel->setPreviewFile(page.selectedPreviewFile());
     m_variablesPanel->refresh();
     if (m_state.loadedFiles().isEmpty()) {
         m_sheetRegion->setCurrentWidget(m_firstRun);

@@ -167,3 +167,15 @@ TEST_F(BatchVariablesTest, TheFileNameFlagAndARepeatedNameChangeNoVariable)
     EXPECT_EQ(made("X").data(), made("X-v2").data());
     EXPECT_EQ(made("X").originalIndices, made("X-v2").originalIndices);
 }
+
+TEST_F(BatchVariablesTest, WithinEachGroupTheVariablesFollowTheColumnList)
+{
+    const model::DataFile file = dataFile("s.csv",
+        {numericColumn("b", {1, 2, 3}), textColumn("t", {"x", "y", "z"}), numericColumn("a", {4, 5, 6}),
+            numericColumn("M", {1, 9, 2}), numericColumn("A", {10, 20, 30})});
+    appState.createVariablesUnified(
+        {file}, {QStringLiteral("b"), QStringLiteral("t"), QStringLiteral("a")}, splitOn("M", "A"));
+    // Numbers, texts, numbers before, numbers after, texts before, texts after.
+    EXPECT_EQ(madeNames(), (QStringList {"b", "a", "b_before", "a_before", "b_after", "a_after", "t", "t_before",
+                               "t_after"}));
+}

@@ -79,7 +79,8 @@ TEST_F(VariableAlignmentTest, RowsOfOneFileAreReadAgainWhereEveryVariableHasThem
     // Filters that keep no common row still give the variables, empty.
     filters.minVal = 100;
     appState.intersectVariables({x.id, y.id}, filters);
-    EXPECT_EQ(last(0).name, QStringLiteral("Y_aligned_aligned"));
+    // Named after the column again, made unique.
+    EXPECT_EQ(last(0).name, QStringLiteral("Y_aligned-v2"));
     EXPECT_TRUE(last(0).data().isEmpty());
     EXPECT_FALSE(appState.errorMessage());
 }
@@ -142,4 +143,22 @@ TEST_F(VariableAlignmentTest, FailuresSetTheirMessageAndCreateNothing)
         EXPECT_EQ(appState.variables().size(), row.variables.size());
     }
     EXPECT_TRUE(appState.pythonExecutionTraceEntries().isEmpty());
+}
+
+TEST_F(VariableAlignmentTest, ARowPastAShorterReparsedColumnDoesNotSurvive)
+{
+    // The file was parsed again with fewer rows than the variables remember.
+    model::DataFile shorter = dataFile("s.csv", {numericColumn("X", {1, 2}), numericColumn("Y", {10, 20, 30})});
+    shorter.id = file.id;
+    appState.loadedFiles.set({shorter});
+    model::Variable x = fromColumn("X", QList<qint64> {0, 1, 2}, file);
+    x.name = QStringLiteral("renamed");
+    appState.variables.set({x, fromColumn("Y", QList<qint64> {0, 1, 2}, file)});
+    appState.intersectVariables(ids(), {});
+
+    ASSERT_EQ(appState.variables().size(), 4);
+    EXPECT_EQ(last(1).name, QStringLiteral("X_aligned")) << "named after the column";
+    EXPECT_EQ(last(1).data(), (QList<double> {1, 2}));
+    EXPECT_EQ(last(0).data(), (QList<double> {10, 20}));
+    EXPECT_EQ(last(0).originalIndices, (QList<qint64> {0, 1}));
 }

@@ -120,7 +120,8 @@ TEST_F(DataImportViewTest, AnEmptyWorkspaceOffersTheSourcesThenAFileShowsItsPrev
     page.parseBar()->createButton()->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(page.variablesPanel()->shownNames(),
-        QStringList({"Sensor Log: time", "Sensor Log: temperature", "Sensor Log: humidity", "Sensor Log: status"}));
+        QStringList({"Sensor Log: humidity", "Sensor Log: temperature", "Sensor Log: time", "Sensor Log: status"}))
+        << "numeric variables by name, then the text ones";
     EXPECT_EQ(page.titleToolbar()->subtitle(), QStringLiteral("1 file \u2022 3 variables"));
     EXPECT_EQ(page.parseBar()->createButton()->text(), QStringLiteral("Create 0 Variables"));
 
