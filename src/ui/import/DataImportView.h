@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "state/onboarding/OnboardingTargetRegistry.h"
 #include "ui/import/DataImportPageController.h"
 
 #include <QtCore/QPointer>
@@ -11,10 +12,6 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace korvane::state {
-class OnboardingTargetRegistry;
-}
 
 namespace korvane::ui {
 
