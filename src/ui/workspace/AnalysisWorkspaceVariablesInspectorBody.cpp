@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/workspace/AnalysisWorkspaceVariablesInspectorBody.h"
 
+#include "model/coding/StoredEnum.h"
 #include "model/figure/FigureState.h"
 #include "state/core/AppState.h"
-#include "ui/workspace/AnalysisWorkspaceVariablesList.h"
 #include "ui/workspace/FigureInputUseRows.h"
 
 #include <QtCore/QCryptographicHash>
@@ -16,14 +16,14 @@ namespace korvane::ui {
 namespace {
 
 /// The one place the inspector's variables panel is made.
-QWidget *makeVariablesPanel(const AnalysisWorkspaceVariablesPanelInputs &inputs)
+QWidget *makeVariablesPanel(const VariablesPanelInputs &inputs)
 {
-    return new AnalysisWorkspaceVariablesList(inputs);
+    return new VariablesPanelView(inputs);
 }
 
 /// What the panel is built from, short of the use rows' own state: when it is unchanged the
 /// panel stays and its use rows follow the state themselves.
-QByteArray panelSignature(const AnalysisWorkspaceVariablesPanelInputs &inputs, const QList<model::FigureInputUse> &uses)
+QByteArray panelSignature(const VariablesPanelInputs &inputs, const QList<model::FigureInputUse> &uses)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     const auto add = [&](const QString &text) {
@@ -40,6 +40,14 @@ QByteArray panelSignature(const AnalysisWorkspaceVariablesPanelInputs &inputs, c
         add(function.id.toString() + function.name);
     for (const model::CategoricalVariable &category : inputs.categoricalVariables)
         add(category.id.toString() + category.name);
+    // The sections are shared with the import page's panel, which may open or close them.
+    if (inputs.collapsedSectionIDs) {
+        QStringList collapsed;
+        for (const model::VariablesPanelSectionID section : inputs.collapsedSectionIDs())
+            collapsed.append(model::storedText(section));
+        collapsed.sort();
+        add(collapsed.join(QLatin1Char(',')));
+    }
     return hash.result();
 }
 
@@ -96,14 +104,14 @@ QHash<model::FigureInputID, QList<model::FigureInputUse>> AnalysisWorkspaceVaria
     return groups;
 }
 
-AnalysisWorkspaceVariablesPanelInputs AnalysisWorkspaceVariablesInspectorBody::panelInputs() const
+VariablesPanelInputs AnalysisWorkspaceVariablesInspectorBody::panelInputs() const
 {
     const QHash<model::FigureInputID, QList<model::FigureInputUse>> groups
         = groupedUses(usesOf(m_appState, m_workspaceId));
     const std::optional<model::Figure> figure
         = m_workspaceId ? m_appState.figure().figure(*m_workspaceId) : std::nullopt;
 
-    AnalysisWorkspaceVariablesPanelInputs inputs;
+    VariablesPanelInputs inputs;
     inputs.variables = m_appState.variables();
     inputs.derivedFunctions = m_appState.derivedFunctions();
     inputs.categoricalVariables = m_appState.categoricalVariables();
@@ -116,8 +124,9 @@ AnalysisWorkspaceVariablesPanelInputs AnalysisWorkspaceVariablesInspectorBody::p
         return new FigureInputUseRows(groups.value(input), *appState);
     };
     // Variables cannot be renamed, deleted or refreshed from a figure; a function can go.
-    inputs.rowActions.onVariableTap = [](const QUuid &) {};
-    inputs.rowActions.onDerivedFunctionDelete = [appState](const QUuid &id) { appState->deleteDerivedFunction(id); };
+    inputs.rowActions.onVariableTap = [](const model::Variable &) {};
+    inputs.rowActions.onDerivedFunctionDelete
+        = [appState](const model::DerivedFunction &function) { appState->deleteDerivedFunction(function.id); };
     inputs.isScopeEditable = m_isScopeEditable;
     inputs.scopeLockedTooltip = m_scopeLockedTooltip;
     inputs.onScopeChange = [appState, workspaceId = m_workspaceId](model::VariablesPanelScope scope) {
@@ -150,7 +159,7 @@ void AnalysisWorkspaceVariablesInspectorBody::scheduleRefresh()
 
 void AnalysisWorkspaceVariablesInspectorBody::refresh()
 {
-    const AnalysisWorkspaceVariablesPanelInputs inputs = panelInputs();
+    const VariablesPanelInputs inputs = panelInputs();
     const QByteArray signature = panelSignature(inputs, usesOf(m_appState, m_workspaceId));
     if (m_panel && signature == m_shownSignature)
         return;

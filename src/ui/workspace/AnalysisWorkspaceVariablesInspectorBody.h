@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "ui/shared/VariablesPanelView.h"
 #include "model/data/CategoricalVariable.h"
 #include "model/data/DerivedFunction.h"
 #include "model/data/Variable.h"
@@ -22,46 +23,6 @@ class AppState;
 }
 
 namespace korvane::ui {
-
-/// How a variables panel is set up inside a figure's inspector: what it lists, what it shows
-/// under each input, its scope, which row actions it offers (an empty action is not offered)
-/// and how it reads and reports its collapsed sections.
-struct AnalysisWorkspaceVariablesPanelInputs
-{
-    QList<model::Variable> variables;
-    QList<model::DerivedFunction> derivedFunctions;
-    QList<model::CategoricalVariable> categoricalVariables;
-    std::optional<QSet<QUuid>> figureVariableIDs;
-    /// In the figure-only scope, the inputs listed; none lists everything.
-    std::optional<QSet<model::FigureInputID>> figureInputIDs;
-    /// The view shown under an input's row; the panel owns it.
-    std::function<QWidget *(const model::FigureInputID &)> inputUseRows;
-    model::VariablesPanelScope scope = model::VariablesPanelScope::all;
-
-    struct RowActions
-    {
-        std::function<void(const QUuid &)> onVariableTap;
-        std::function<void(const QUuid &)> onVariableRename;
-        std::function<void(const QUuid &)> onVariableDelete;
-        std::function<void(const QUuid &)> onVariableRefresh;
-        std::function<void(const QUuid &)> onCategoricalRename;
-        std::function<void(const QUuid &)> onCategoricalDelete;
-        std::function<void(const QUuid &)> onDerivedFunctionRefresh;
-        std::function<void(const QUuid &)> onDerivedFunctionDelete;
-    };
-    RowActions rowActions;
-
-    bool isScopeEditable = true;
-    std::optional<QString> scopeLockedTooltip;
-    std::function<void(model::VariablesPanelScope)> onScopeChange;
-    bool isPinned = true;
-    bool isPinControlVisible = false;
-    bool showsHeader = false;
-    bool showsTitle = false;
-    bool usesScrollView = false;
-    std::function<QSet<model::VariablesPanelSectionID>()> collapsedSectionIDs;
-    std::function<void(model::VariablesPanelSectionID, bool)> onSectionCollapsedChange;
-};
 
 /// Stores @p scope as the variables-panel scope of the figure @p workspaceId; nothing without a
 /// workspace id or for a figure that does not exist.
@@ -86,7 +47,7 @@ public:
     static QHash<model::FigureInputID, QList<model::FigureInputUse>> groupedUses(
         const QList<model::FigureInputUse> &uses);
     /// The panel's set-up now.
-    AnalysisWorkspaceVariablesPanelInputs panelInputs() const;
+    VariablesPanelInputs panelInputs() const;
     /// The panel shown.
     QWidget *panel() const { return m_panel; }
 

@@ -9,7 +9,8 @@
 #include "ui/workspace/AnalysisWorkspaceEnvironment.h"
 #include "ui/workspace/AnalysisWorkspacePanelRail.h"
 #include "ui/workspace/AnalysisWorkspaceVariablesInspectorBody.h"
-#include "ui/workspace/AnalysisWorkspaceVariablesList.h"
+#include "ui/shared/VariablesPanelRows.h"
+#include "ui/shared/VariablesPanelView.h"
 #include "ui/workspace/FigureInputUseRows.h"
 #include "ui/workspace/WorkspaceSymbolButton.h"
 
@@ -277,7 +278,7 @@ TEST_F(FocusedLayerTest, TheVariablesBodyListsInTheFiguresScopeAndStoresScopeCha
     const model::Variable unused = test::variable("unused");
     appState.variables.set({x, y, unused});
     AnalysisWorkspaceVariablesInspectorBody body(appState, figureId, true, std::nullopt);
-    AnalysisWorkspaceVariablesPanelInputs inputs = body.panelInputs();
+    VariablesPanelInputs inputs = body.panelInputs();
     EXPECT_EQ(inputs.scope, figures.figure(figureId)->variablesPanelScope);
     ASSERT_TRUE(inputs.figureInputIDs);
     EXPECT_TRUE(inputs.figureInputIDs->contains({model::FigureInputID::Kind::numeric, x.id}));
@@ -291,9 +292,17 @@ TEST_F(FocusedLayerTest, TheVariablesBodyListsInTheFiguresScopeAndStoresScopeCha
     inputs.onScopeChange(model::VariablesPanelScope::figureOnly);
     EXPECT_EQ(figures.figure(figureId)->variablesPanelScope, model::VariablesPanelScope::figureOnly);
     settle();
-    auto *list = qobject_cast<AnalysisWorkspaceVariablesList *>(body.panel());
-    ASSERT_TRUE(list);
-    EXPECT_EQ(list->listedNames(), (QStringList {QStringLiteral("x"), QStringLiteral("y")}));
+    // Sections start collapsed; open the ones variables are listed in.
+    for (const auto section : {model::VariablesPanelSectionID::importedData, model::VariablesPanelSectionID::userData})
+        appState.setVariablesPanelSection(section, false);
+    settle();
+    auto *panel = qobject_cast<VariablesPanelView *>(body.panel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->effectiveScope(), model::VariablesPanelScope::figureOnly);
+    QStringList listed;
+    for (const VariablesPanelVariableRow *row : panel->findChildren<VariablesPanelVariableRow *>())
+        listed.append(row->variable().name);
+    EXPECT_EQ(listed, (QStringList {QStringLiteral("x"), QStringLiteral("y")}));
 
     // The sections are one set for every variables panel, and a change is a change of the project.
     const bool wasCollapsed
@@ -313,7 +322,7 @@ TEST_F(FocusedLayerTest, WithoutAFigureTheVariablesBodyListsEverythingAndIgnores
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         AnalysisWorkspaceVariablesInspectorBody body(appState, row.workspace, false, QStringLiteral("Locked"));
-        const AnalysisWorkspaceVariablesPanelInputs inputs = body.panelInputs();
+        const VariablesPanelInputs inputs = body.panelInputs();
         EXPECT_FALSE(inputs.figureInputIDs);
         EXPECT_EQ(inputs.scope, model::VariablesPanelScope::all);
         EXPECT_EQ(inputs.scopeLockedTooltip, QStringLiteral("Locked"));
