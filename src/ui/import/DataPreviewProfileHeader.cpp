@@ -20,6 +20,7 @@
 #include <QtWidgets/QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvane::ui {
 
@@ -109,14 +110,17 @@ DataPreviewProfileHeader::DataPreviewProfileHeader(DataPreviewTableController &c
         const int section = std::exchange(m_pendingClickSection, -1);
         clickSection(section);
     });
-    connect(&m_controller.profileCache(), &state::DataImportColumnProfileCache::resultsChanged, viewport(),
-        qOverload<>(&QWidget::update));
+    connect(&m_controller.profileCache(), &state::DataImportColumnProfileCache::resultsChanged, this, [this] {
+        fitSections();
+        viewport()->update();
+    });
 }
 
 void DataPreviewProfileHeader::setColumns(const QList<model::DataColumn> &columns, const model::DataFile &file)
 {
     m_columns = columns;
     m_file = file;
+    fitSections();
     requestProfiles();
     syncViewState();
     viewport()->update();
@@ -131,6 +135,25 @@ void DataPreviewProfileHeader::requestProfiles()
 void DataPreviewProfileHeader::setActionsMenuBuilder(std::function<QMenu *(const model::DataColumn &, QWidget *)> builder)
 {
     m_menuBuilder = std::move(builder);
+}
+
+void DataPreviewProfileHeader::fitSections()
+{
+    // Like a grid column, a cell takes the width its one-line content asks for, at least 120.
+    constexpr int widest = 360;
+    const QFontMetricsF badge(KorvaneFont::monospacedSystemFont(10));
+    const QFontMetricsF name(KorvaneFont::caption());
+    for (qsizetype i = 0; i < m_columns.size() && i < count(); ++i) {
+        const model::DataColumn &column = m_columns.at(i);
+        const std::optional<Profile> profile = m_controller.profileCache().cachedProfile(column);
+        const Controller::Summary summary = Controller::summary(profile, column, Controller::isEmptyColumn(column));
+        const QFontMetricsF summaryMetrics(summary.monospaced ? KorvaneFont::monoCaption() : KorvaneFont::micro());
+        const double title = badge.horizontalAdvance(QStringLiteral("123")) + 8 + 4 + name.horizontalAdvance(column.name) + 18;
+        const double content = std::max({120.0 - 2 * contentInset, title, summaryMetrics.horizontalAdvance(summary.text) + 2});
+        const int width = std::min(widest, int(std::ceil(content)) + 2 * contentInset + 2 * slotInsetX);
+        if (sectionSize(int(i)) != width)
+            resizeSection(int(i), width);
+    }
 }
 
 const model::DataColumn *DataPreviewProfileHeader::columnAt(int section) const
@@ -172,11 +195,19 @@ QSize DataPreviewProfileHeader::sizeHint() const
 
 void DataPreviewProfileHeader::paintEvent(QPaintEvent *event)
 {
+    const QColor band = KorvaneColor::surfaceInset().resolved(korvaneEffectiveAppearance(this));
     {
         QPainter painter(viewport());
-        painter.fillRect(viewport()->rect(), KorvaneColor::surfaceInset().resolved(korvaneEffectiveAppearance(this)));
+        painter.fillRect(viewport()->rect(), band);
     }
     QHeaderView::paintEvent(event);
+    // The band runs on past the last column, where the style would draw an empty header.
+    QPainter painter(viewport());
+    const int end = count() > 0 ? sectionViewportPosition(count() - 1) + sectionSize(count() - 1) : 0;
+    if (end < viewport()->width())
+        painter.fillRect(QRect(end, 0, viewport()->width() - end, viewport()->height()), band);
+    painter.fillRect(QRect(0, viewport()->height() - 1, viewport()->width(), 1),
+        KorvaneColor::rule().resolved(korvaneEffectiveAppearance(this)));
 }
 
 void DataPreviewProfileHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const

@@ -27,6 +27,7 @@ class DataPreviewProfileHeader : public QHeaderView
     Q_OBJECT
 
 public:
+    /// The narrowest section: a cell of at least 120 points, its insets and the column gap.
     static constexpr int sectionWidth = 144;
     static constexpr int headerHeight = 72;
 
@@ -74,6 +75,8 @@ protected:
 
 private:
     const model::DataColumn *columnAt(int section) const;
+    /// Widens each section to the cell's content: badge and name, or the summary line.
+    void fitSections();
     void setHovered(int section);
     void placeRenameField();
     void commitRenameField();
