@@ -15,6 +15,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -118,10 +119,15 @@ FillColumnSheet::FillColumnSheet(
     pasteStack->setContentsMargins(16, 8, 16, 8);
     pasteStack->setSpacing(10);
     auto *pasteHelpRow = new QHBoxLayout;
-    pasteHelpRow->addWidget(columnToolLabel(QStringLiteral("One numeric value per line (extra lines are ignored, missing lines "
-                                                "become NaN)."),
-                                KorvaneFont::caption(), KorvaneColor::textSecondary(), true),
-        1);
+    // A plain label: it wraps within the row and keeps the height of its lines.
+    auto *pasteHelp = new QLabel(QStringLiteral("One numeric value per line (extra lines are ignored, missing lines "
+                                                "become NaN)."));
+    pasteHelp->setWordWrap(true);
+    pasteHelp->setFont(KorvaneFont::caption());
+    QPalette helpPalette = pasteHelp->palette();
+    helpPalette.setColor(QPalette::WindowText, KorvaneColor::textSecondary().resolved({}));
+    pasteHelp->setPalette(helpPalette);
+    pasteHelpRow->addWidget(pasteHelp, 1);
     auto *fromClipboard = new QPushButton(QStringLiteral("Paste from Clipboard"));
     fromClipboard->setObjectName(QStringLiteral("fill-paste-from-clipboard"));
     fromClipboard->setAutoDefault(false);
@@ -218,7 +224,15 @@ FillColumnSheet::FillColumnSheet(
     m_previewCells = new QHBoxLayout(cells);
     m_previewCells->setContentsMargins(16, 0, 16, 0);
     m_previewCells->setSpacing(12);
-    strip->addWidget(cells);
+    // Eight cells and the more-count are wider than the sheet: the row scrolls sideways.
+    auto *cellScroller = new QScrollArea;
+    cellScroller->setWidget(cells);
+    cellScroller->setWidgetResizable(true);
+    cellScroller->setFrameShape(QFrame::NoFrame);
+    cellScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cellScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cellScroller->setFixedHeight(48);
+    strip->addWidget(cellScroller);
     stack->addWidget(m_previewStrip);
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -339,6 +353,7 @@ void FillColumnSheet::refresh()
                 + QStringLiteral(" more"),
             KorvaneFont::caption(), KorvaneColor::textSecondary());
         more->setObjectName(QStringLiteral("fill-preview-more"));
+        more->setMinimumWidth(more->sizeHint().width());
         m_previewCells->addWidget(more);
     }
     m_previewCells->addStretch(1);
