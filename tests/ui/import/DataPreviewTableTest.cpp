@@ -8,11 +8,19 @@
 #include "ui/import/DataImportView.h"
 #include "ui/import/DataPreviewProfileHeader.h"
 #include "ui/import/FillColumnSheet.h"
+#include "ui/import/MergeColumnDialog.h"
+#include "ui/shell/ContentView.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/PhaseContentHost.h"
+#include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneColor.h"
 
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
@@ -337,6 +345,40 @@ TEST_F(DataPreviewUndoTest, RenameFillDeleteAndTransformUndoFromThePage)
     undoFromThePage();
     EXPECT_EQ(column(0).name, QStringLiteral("time"));
     EXPECT_TRUE(settles([&] { return pane().grid()->model()->columnCount() == 2; }));
+}
+
+TEST(DataPreviewMergeColumn, AddColumnFromFileOpensTheMergeDialogOverTheLoadedFiles)
+{
+    StateHarness harness;
+    state::AppState &state = harness.make();
+    QTemporaryDir defaults;
+    QSettings settings(defaults.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
+    ui::KorvaneAppearanceSetting appearance(settings);
+    ui::MainWindowServices services;
+    services.appearance = &appearance;
+    services.userDefaults = &settings;
+    ui::MainWindow window(state, state, services);
+    window.contentView().phaseContentHost().setReduceMotion(true);
+    window.show();
+    state.loadedFiles.set({dataFile(QStringLiteral("a.csv"), {numericColumn(QStringLiteral("x"), {1, 2})}),
+        dataFile(QStringLiteral("b.csv"), {numericColumn(QStringLiteral("y"), {3})})});
+    state.selectedTab.set(state::AppStateTab::dataImport);
+    ui::DataImportView *page = nullptr;
+    ASSERT_TRUE(settles([&] {
+        page = qobject_cast<ui::DataImportView *>(window.contentView().phaseContentHost().pageWidget());
+        return page != nullptr;
+    }));
+    ASSERT_TRUE(page->controller().canAddColumnFromFile());
+    page->controller().addColumnFromFile();
+    auto *dialog = window.findChild<ui::MergeColumnDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->targetPicker()->count(), 3);
+    dialog->targetPicker()->setCurrentIndex(1);
+    dialog->sourcePicker()->setCurrentIndex(1);
+    dialog->columnPicker()->setCurrentIndex(1);
+    dialog->performMerge();
+    ASSERT_EQ(state.loadedFiles().constFirst().mergedColumns.size(), 1);
+    EXPECT_TRUE(std::isnan(state.loadedFiles().constFirst().mergedColumns.first().values().at(1)));
 }
 
 } // namespace korvane::test::previewtable
