@@ -63,6 +63,7 @@ ColumnTransformPopover::ColumnTransformPopover(state::AppState &state, model::Da
         button->setObjectName(QStringLiteral("column-transform-quick-") + QString::number(i));
         button->setFont(KorvaneFont::control());
         button->setMinimumWidth(60);
+        button->setMinimumHeight(22);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, transform] { applyQuickTransform(transform); });
         grid->addWidget(button, int(i / 4), int(i % 4));
@@ -92,9 +93,14 @@ ColumnTransformPopover::ColumnTransformPopover(state::AppState &state, model::Da
     formulaRow->addWidget(m_formula, 1);
     stack->addLayout(formulaRow);
 
-    m_error = new KorvaneTextLabel(QString(), KorvaneFont::caption(), KorvaneColor::destructive());
+    // A plain label, which wraps and asks for the height of its lines when the popover sizes.
+    m_error = new QLabel;
     m_error->setObjectName(QStringLiteral("column-transform-error"));
-    m_error->setWraps(true);
+    m_error->setWordWrap(true);
+    m_error->setFont(KorvaneFont::caption());
+    QPalette errorPalette = m_error->palette();
+    errorPalette.setColor(QPalette::WindowText, KorvaneColor::destructive().resolved({}));
+    m_error->setPalette(errorPalette);
     m_error->hide();
     stack->addWidget(m_error);
 

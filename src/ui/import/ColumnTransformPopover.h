@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -70,7 +71,7 @@ private:
     std::optional<QString> m_formulaError;
     QList<QPushButton *> m_quickButtons;
     QLineEdit *m_formula;
-    KorvaneTextLabel *m_error;
+    QLabel *m_error;
     QPushButton *m_cancel;
     QPushButton *m_apply;
 };

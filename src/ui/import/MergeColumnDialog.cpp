@@ -69,14 +69,15 @@ MergeColumnDialog::MergeColumnDialog(KorvaneBinding<QList<model::DataFile>> load
     setPalette(sheetPalette);
 
     auto *stack = new QVBoxLayout(this);
-    stack->setContentsMargins(20, 20, 20, 20);
-    stack->setSpacing(16);
+    // Every section shown at once (the error row aside) has to fit the fixed 450 points.
+    stack->setContentsMargins(20, 14, 20, 14);
+    stack->setSpacing(10);
     stack->addWidget(
         new KorvaneTextLabel(QStringLiteral("Merge Column Between Files"), KorvaneFont::title(), KorvaneColor::text()));
     stack->addWidget(columnToolDivider());
 
     auto *target = new QVBoxLayout;
-    target->setSpacing(8);
+    target->setSpacing(6);
     target->addWidget(columnToolLabel(QStringLiteral("Target File (receive column)"), KorvaneFont::caption(), KorvaneColor::textSecondary()));
     m_target = picker(QStringLiteral("merge-column-target"));
     target->addWidget(m_target);
@@ -86,7 +87,7 @@ MergeColumnDialog::MergeColumnDialog(KorvaneBinding<QList<model::DataFile>> load
     stack->addWidget(columnToolDivider());
 
     auto *source = new QVBoxLayout;
-    source->setSpacing(8);
+    source->setSpacing(6);
     source->addWidget(columnToolLabel(QStringLiteral("Source File (provide column)"), KorvaneFont::caption(), KorvaneColor::textSecondary()));
     m_source = picker(QStringLiteral("merge-column-source"));
     source->addWidget(m_source);
@@ -98,19 +99,20 @@ MergeColumnDialog::MergeColumnDialog(KorvaneBinding<QList<model::DataFile>> load
     m_columnSection = new QWidget;
     auto *column = new QVBoxLayout(m_columnSection);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(6);
     column->addWidget(columnToolLabel(QStringLiteral("Column to Merge"), KorvaneFont::caption(), KorvaneColor::textSecondary()));
     m_column = picker(QStringLiteral("merge-column-column"));
     column->addWidget(m_column);
     m_newNameSection = new QWidget;
     auto *newName = new QVBoxLayout(m_newNameSection);
     newName->setContentsMargins(0, 0, 0, 0);
-    newName->setSpacing(8);
+    newName->setSpacing(6);
     newName->addWidget(columnToolDivider());
     newName->addWidget(columnToolLabel(QStringLiteral("New Column Name (optional)"), KorvaneFont::caption(), KorvaneColor::textSecondary()));
     m_newName = new QLineEdit;
     m_newName->setObjectName(QStringLiteral("merge-column-new-name"));
     m_newName->setFont(KorvaneFont::monoValue());
+    m_newName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     newName->addWidget(m_newName);
     column->addWidget(m_newNameSection);
     stack->addWidget(m_columnSection);
