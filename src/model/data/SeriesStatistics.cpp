@@ -3,7 +3,9 @@
 #include "model/data/SeriesStatistics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace korvane::model {
 
@@ -85,10 +87,39 @@ double populationDeviation(const double *data, qsizetype n, qsizetype valid, dou
 
 } // namespace
 
+quint64 columnContentHash(const QList<double> &values)
+{
+    // Four lanes of multiply-rotate mixing keep the pass memory-bound on long columns; each
+    // lane is seeded differently so that moving a value to another position changes the result.
+    constexpr quint64 prime = 0x9E3779B97F4A7C15ull;
+    quint64 lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+    const double *data = values.constData();
+    const qsizetype n = values.size();
+    const auto mix = [&](int lane, double value) {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        lanes[lane] = std::rotl((lanes[lane] ^ bits) * prime, 31);
+    };
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        mix(0, data[i]);
+        mix(1, data[i + 1]);
+        mix(2, data[i + 2]);
+        mix(3, data[i + 3]);
+    }
+    for (; i < n; ++i)
+        mix(0, data[i]);
+    quint64 hash = static_cast<quint64>(n) * prime;
+    for (const quint64 lane : lanes)
+        hash = std::rotl((hash ^ lane) * prime, 27);
+    return hash;
+}
+
 ColumnStats makeColumnStats(const QList<double> &values)
 {
     ColumnStats stats;
     stats.count = values.size();
+    stats.contentHash = columnContentHash(values);
     const Summary s = summarize(values.constData(), values.size());
     stats.validCount = s.valid;
     if (s.valid == 0)

@@ -408,6 +408,23 @@ void DataImportPageController::connectToServer()
         m_services.presentServerSheet();
 }
 
+KorvaneBinding<QList<model::DataFile>> DataImportPageController::loadedFilesBinding()
+{
+    return {[this] { return m_state.loadedFiles(); },
+        [this](const QList<model::DataFile> &files) {
+            // Files compare by id, so this assignment alone may tell nobody and save nothing.
+            m_state.loadedFiles.set(files);
+            if (const std::optional<model::DataFile> current = m_state.currentFile()) {
+                for (const model::DataFile &file : files) {
+                    if (file.id == current->id)
+                        m_state.currentFile.edit([&](std::optional<model::DataFile> &shown) { shown = file; });
+                }
+            }
+            m_state.dataVersion.bump();
+            m_state.markProjectUnsaved();
+        }};
+}
+
 void DataImportPageController::addColumnFromFile()
 {
     if (m_services.presentMergeColumnDialog)

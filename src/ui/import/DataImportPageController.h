@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "state/imports/DataImportColumnProfileCache.h"
 #include "state/imports/DataImportParserPreviewState.h"
 #include "state/imports/DataImportSheetState.h"
 #include "state/imports/DataImportSheetTabs.h"
 #include "state/imports/DataImportVariableCreationModel.h"
+#include "ui/controls/KorvaneBinding.h"
 #include "ui/import/DataImportArrivalBarContent.h"
 #include "ui/import/DataImportClipboardMonitor.h"
 
@@ -67,6 +69,12 @@ public:
     state::AppState &appState() const { return m_state; }
     const DataImportPageServices &services() const { return m_services; }
     DataImportClipboardMonitor &clipboardMonitor() { return m_clipboardMonitor; }
+    /// The page's column profiles, kept for the page's lifetime.
+    state::DataImportColumnProfileCache &profileCache() { return m_profileCache; }
+    /// The loaded files for a view that writes them back whole (the merge column dialog). A
+    /// write counts as a change of the workspace's data even when every file keeps its id: it
+    /// raises the data version, marks the workspace unsaved and schedules the autosave.
+    KorvaneBinding<QList<model::DataFile>> loadedFilesBinding();
 
     /// The page came on screen: repairs the selection, follows the current file, loads the
     /// parser controls and starts watching the clipboard.
@@ -177,6 +185,7 @@ private:
     state::AppState &m_state;
     DataImportPageServices m_services;
     DataImportClipboardMonitor m_clipboardMonitor;
+    state::DataImportColumnProfileCache m_profileCache {512};
     state::DataImportParserSnapshot m_controls;
     state::DataImportParserPreviewState m_parserPreviewState;
     state::DataImportVariableCreationModel m_variableCreationModel;

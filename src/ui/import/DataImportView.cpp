@@ -7,6 +7,8 @@
 #include "state/core/AppState.h"
 #include "state/core/AppStateField.h"
 #include "state/onboarding/OnboardingTourCoordinator.h"
+
+#include "state/undo/UndoManager.h"
 #include "ui/controls/KorvaneInspectorControls.h"
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/controls/KorvaneTextLabel.h"
@@ -28,6 +30,7 @@
 #include "ui/workspace/WorkspaceTitleToolbar.h"
 
 #include <QtGui/QAccessible>
+#include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -199,6 +202,20 @@ DataImportView::DataImportView(state::AppState &state, DataImportPageServices se
     connect(m_controller, &DataImportPageController::pageStateChanged, this, &DataImportView::scheduleRefresh);
     connect(&state, &state::AppState::fieldChanged, this, &DataImportView::stateFieldChanged);
 
+    // The window's undo and redo reach the column edits made on this page.
+    auto *undo = new QAction(QStringLiteral("Undo"), this);
+    undo->setObjectName(QStringLiteral("data-import-undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QAction::triggered, this, [this] { m_state.undoManager().undo(); });
+    addAction(undo);
+    auto *redo = new QAction(QStringLiteral("Redo"), this);
+    redo->setObjectName(QStringLiteral("data-import-redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(redo, &QAction::triggered, this, [this] { m_state.undoManager().redo(); });
+    addAction(redo);
+
     page.pageShown();
     refreshNow();
 }
@@ -334,9 +351,9 @@ void DataImportView::refreshBody()
     for (const model::DataFile &file : m_state.loadedFiles())
         loaded.append(file.id);
     // The body is made again only when what it shows may have changed.
+    // The preview follows the data of its file itself, keeping its column tools open.
     const QString key = QString::number(int(kind)) + u'|' + (preview ? preview->id.toString() : QString()) + u'|'
-        + QString::number(m_state.dataVersion()) + u'|' + idsText(selection) + u'|' + idsText(page.newRootIDs()) + u'|'
-        + idsText(loaded);
+        + idsText(selection) + u'|' + idsText(page.newRootIDs()) + u'|' + idsText(loaded);
     if (key == m_bodyKey && m_body)
         return;
     m_bodyKey = key;
@@ -353,7 +370,7 @@ void DataImportView::refreshBody()
         m_body->layout()->setAlignment(Qt::AlignCenter);
         break;
     case DataImportSheetBody::preview:
-        m_body = new DataPreviewTable(DataImportPageController::previewRowCount, preview);
+        m_body = new DataPreviewTable(m_state, DataImportPageController::previewRowCount, preview, page.profileCache());
         break;
     case DataImportSheetBody::multiSelectionSummary: {
         const QList<QUuid> newIDs = page.newRootIDs();

@@ -8,6 +8,7 @@
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/import/DataFileOpenPanel.h"
 #include "ui/import/DataImportView.h"
+#include "ui/import/MergeColumnDialog.h"
 #include "ui/shell/docking/AssistantWorkspaceArea.h"
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneColor.h"
@@ -16,6 +17,7 @@
 #include "ui/workspace/AnalysisWorkspaceView.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QPointer>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QMimeData>
 #include <QtGui/QDesktopServices>
@@ -205,7 +207,18 @@ QWidget *ContentView::phasePage(PhasePage page)
         return placeholderPhasePage(page);
     DataImportPageServices services;
     services.presentDataFileOpenPanel = [this] { return DataFileOpenPanel(m_services.userDefaults).present(window()); };
-    return new DataImportView(m_state, services);
+    // The dialog reads and writes the loaded files through the page's controller, made with
+    // the page below.
+    const auto importPage = std::make_shared<QPointer<DataImportView>>();
+    services.presentMergeColumnDialog = [this, importPage] {
+        if (!*importPage)
+            return;
+        auto *dialog = new MergeColumnDialog((*importPage)->controller().loadedFilesBinding(), window());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    };
+    *importPage = new DataImportView(m_state, services);
+    return *importPage;
 }
 
 void ContentView::setSlot(QWidget *&slot, QWidget *widget, QBoxLayout *layout, int index)

@@ -81,7 +81,7 @@ void expectFileShown(ui::DataImportView &page, const QString &name)
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(preview->previewFile());
     EXPECT_EQ(preview->previewFile()->name, name);
-    EXPECT_EQ(preview->model()->columnCount(), 4);
+    EXPECT_EQ(preview->grid()->model()->columnCount(), 4);
     EXPECT_EQ(page.parseBar()->createButton()->text(), QStringLiteral("Create 4 Variables"));
     EXPECT_TRUE(page.parseBar()->createButton()->isEnabled());
 }
