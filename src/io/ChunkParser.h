@@ -46,8 +46,8 @@ struct ChunkTexts
     std::size_t rows = 0;
 };
 
-/// Reads chunks of a table's lines: leaves out the lines without data, splits rows into
-/// fields and reads each field as a number (the C reading, then the locale's). One parser per
+/// Reads chunks of a table's lines: leaves out the lines without data, joins the lines of a
+/// record whose quoted section runs over line breaks, splits rows into fields and reads each field as a number (the C reading, then the locale's). One parser per
 /// thread; several may work on the chunks of one table at once.
 class ChunkParser
 {
@@ -63,6 +63,7 @@ public:
 private:
     tabletext::FieldSplitter m_splitter;
     const std::string m_commentPrefix;
+    const tabletext::RecordRule m_records;
     const LocaleNumberReader m_numbers;
     const std::size_t m_maxColumns;
 };
