@@ -302,21 +302,35 @@ PythonExecutionTraceEntry transformColumn(const model::DataFile &file, const QSt
     const QString arguments = QLatin1String(", ") + pythonString(QLatin1String(transformTexts[int(transform.kind)]))
         + QLatin1String(", formula=") + formula + QLatin1Char(')');
 
+    // Each variable's fallback literal can be hundreds of megabytes: all are written first, so
+    // the code is sized once and built in place around them.
     QStringList names {columnName};
-    QStringList blocks;
+    QStringList keys;
+    std::vector<NumericArrayLiteral> literals;
+    literals.reserve(std::size_t(updatedVariables.size()));
     for (const model::Variable &variable : updatedVariables) {
         names.append(variable.name);
-        const QString key = pythonString(registryKey(variable.name, variable.id));
-        blocks.append(QStringLiteral("if ") + key + QLatin1String(" in variables:\n    variables[") + key
-            + QLatin1String("] = korvane_transform(variables[") + key + QLatin1Char(']') + arguments
-            + QLatin1String("\nelse:\n    variables[") + key + QLatin1String("] = ")
-            + pythonNumericArray(variable.data()));
+        keys.append(pythonString(registryKey(variable.name, variable.id)));
+        literals.emplace_back(variable.data());
     }
     entry.outputSummary = outputSummary(names, QStringLiteral("Column values updated."), rowCount(file));
     const QString column = dataFrame(file) + QLatin1Char('[') + pythonString(columnName) + QLatin1Char(']');
-    entry.pythonCode = column + QLatin1String(" = korvane_transform(") + column
-        + QLatin1String(".to_numpy(dtype=float)") + arguments + QLatin1Char('\n') + registerLine(file)
-        + QLatin1Char('\n') + blocks.join(QLatin1Char('\n'));
+    QString code = column + QLatin1String(" = korvane_transform(") + column + QLatin1String(".to_numpy(dtype=float)")
+        + arguments + QLatin1Char('\n') + registerLine(file) + QLatin1Char('\n');
+    qsizetype length = code.size();
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        length += literals[std::size_t(i)].size() + 4 * keys[i].size() + arguments.size() + 128;
+    code.reserve(length);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString &key = keys[i];
+        if (i > 0)
+            code += QLatin1Char('\n');
+        code += QStringLiteral("if ") + key + QLatin1String(" in variables:\n    variables[") + key
+            + QLatin1String("] = korvane_transform(variables[") + key + QLatin1Char(']') + arguments
+            + QLatin1String("\nelse:\n    variables[") + key + QLatin1String("] = ");
+        literals[std::size_t(i)].appendTo(code);
+    }
+    entry.pythonCode = std::move(code);
     return entry;
 }
 
