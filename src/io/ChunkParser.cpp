@@ -102,8 +102,11 @@ void ParsedChunk::clear()
     cells.clear();
     widths.clear();
     emptyCells.clear();
-    wordCells.clear();
-    words.clear();
+    for (ColumnWords &column : columnWords) {
+        column.texts.clear();
+        column.cells.clear();
+    }
+    columnCells.clear();
     tooWideRow = 0;
 }
 
@@ -128,6 +131,9 @@ void ChunkParser::parse(const TextChunk &chunk, ParsedChunk &result)
             const std::size_t position = column++;
             if (position >= m_maxColumns)
                 return;
+            if (result.columnCells.size() <= position)
+                result.columnCells.resize(position + 1, 0);
+            const qsizetype cellInColumn = result.columnCells[position]++;
             double number = 0.0;
             if (field.empty()) {
                 result.cells.push_back(notANumber);
@@ -137,8 +143,11 @@ void ChunkParser::parse(const TextChunk &chunk, ParsedChunk &result)
             } else if (readCLocaleNumber(field, number) || m_numbers.read(field, number)) {
                 result.cells.push_back(number);
             } else {
-                result.wordCells.push_back(result.cells.size());
-                result.words.append(field);
+                if (result.columnWords.size() <= position)
+                    result.columnWords.resize(position + 1);
+                ParsedChunk::ColumnWords &words = result.columnWords[position];
+                words.texts.append(field);
+                words.cells.push_back(cellInColumn);
                 result.cells.push_back(notANumber);
             }
         });

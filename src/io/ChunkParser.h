@@ -27,9 +27,17 @@ struct ParsedChunk
     std::vector<std::uint32_t> widths;
     /// The number of empty fields in each column (as far as a column had one).
     std::vector<qint64> emptyCells;
-    /// The fields that are neither empty nor numbers: where they are in `cells`, and their texts.
-    std::vector<std::size_t> wordCells;
-    CellTexts words;
+    /// The fields that are neither empty nor numbers, column by column: their texts, and where
+    /// they are among the column's cells of this chunk. Gathered here, on the worker, so that
+    /// the columns take them over in one piece each.
+    struct ColumnWords
+    {
+        CellTexts texts;
+        std::vector<qsizetype> cells;
+    };
+    std::vector<ColumnWords> columnWords;
+    /// The number of cells of each column so far (as far as a column had one).
+    std::vector<qsizetype> columnCells;
     /// The number of fields of a row wider than a table may be, or 0. Parsing stops there.
     std::size_t tooWideRow = 0;
     /// The number of bytes of the chunk's lines.

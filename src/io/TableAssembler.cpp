@@ -391,6 +391,10 @@ private:
         if (m_rows == 0 && !ragged)
             reserveRows(
                 double(rows) * double(m_source.totalBytes()) / double(std::max<std::size_t>(chunk.textBytes, 1)));
+        // Where each column's cells of this chunk begin.
+        m_columnBases.resize(m_columns.size());
+        for (std::size_t column = 0; column < m_columns.size(); ++column)
+            m_columnBases[column] = m_columns[column].values.size();
 
         if (!ragged) {
             // Every row fills every column: the cells go over column by column.
@@ -403,28 +407,25 @@ private:
                 for (std::size_t row = 0; row < rows; ++row)
                     out[row] = in[row * width];
             }
-            for (qsizetype word = 0; word < chunk.words.size(); ++word) {
-                const std::size_t cell = chunk.wordCells[std::size_t(word)];
-                ColumnBuilder &column = m_columns[cell % width];
-                column.wordCells.append(column.values.size() - qsizetype(rows) + qsizetype(cell / width));
-                column.words.append(chunk.words.view(word));
-                ++column.wordCount;
-            }
         } else {
             m_rowWidths.insert(m_rowWidths.end(), chunk.widths.begin(), chunk.widths.end());
             std::size_t cell = 0;
-            qsizetype word = 0;
             for (const std::uint32_t rowWidth : chunk.widths) {
-                for (std::size_t column = 0; column < rowWidth; ++column, ++cell) {
-                    ColumnBuilder &builder = m_columns[column];
-                    if (word < chunk.words.size() && chunk.wordCells[std::size_t(word)] == cell) {
-                        builder.wordCells.append(builder.values.size());
-                        builder.words.append(chunk.words.view(word++));
-                        ++builder.wordCount;
-                    }
-                    builder.values.append(chunk.cells[cell]);
-                }
+                for (std::size_t column = 0; column < rowWidth; ++column, ++cell)
+                    m_columns[column].values.append(chunk.cells[cell]);
             }
+        }
+        // The words go over column by column, in one piece each.
+        for (std::size_t column = 0; column < chunk.columnWords.size(); ++column) {
+            const ParsedChunk::ColumnWords &words = chunk.columnWords[column];
+            if (words.cells.empty())
+                continue;
+            ColumnBuilder &builder = m_columns[column];
+            const qsizetype base = m_columnBases[column];
+            for (const qsizetype cell : words.cells)
+                builder.wordCells.append(base + cell);
+            builder.words.append(words.texts);
+            builder.wordCount += qint64(words.cells.size());
         }
         for (std::size_t column = 0; column < chunk.emptyCells.size(); ++column)
             m_columns[column].emptyCells += chunk.emptyCells[column];
@@ -611,6 +612,7 @@ private:
     qint64 m_recordsBeforeRows = 0;
 
     std::vector<ColumnBuilder> m_columns;
+    std::vector<qsizetype> m_columnBases;
     qsizetype m_rows = 0;
     // The number of fields of every row, once rows differ in length; empty while they do not.
     std::vector<quint32> m_rowWidths;
