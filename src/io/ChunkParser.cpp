@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "io/ChunkParser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -107,6 +108,7 @@ void ParsedChunk::clear()
         column.cells.clear();
     }
     columnCells.clear();
+    countedRows.clear();
     tooWideRow = 0;
 }
 
@@ -119,9 +121,29 @@ ChunkParser::ChunkParser(const tabletext::Delimiter &delimiter, std::string comm
     , m_maxColumns(maxColumns)
 { }
 
+// Where the cell at `position` of the row being read stands among its column's cells of the
+// chunk: the row's number while every row so far reached the column, else counted over the
+// rows' widths, each row once per column.
+qsizetype ChunkParser::cellInColumn(ParsedChunk &result, std::size_t position, std::size_t narrowest)
+{
+    const std::size_t row = result.widths.size();
+    if (narrowest > position)
+        return qsizetype(row);
+    if (result.columnCells.size() <= position) {
+        result.columnCells.resize(position + 1, 0);
+        result.countedRows.resize(position + 1, 0);
+    }
+    for (std::size_t &counted = result.countedRows[position]; counted < row; ++counted) {
+        if (result.widths[counted] > position)
+            ++result.columnCells[position];
+    }
+    return result.columnCells[position];
+}
+
 void ChunkParser::parse(const TextChunk &chunk, ParsedChunk &result)
 {
     result.clear();
+    std::size_t narrowest = std::numeric_limits<std::size_t>::max();
     result.textBytes = chunk.text.size();
     forEachRecord(chunk, m_records, [&](std::string_view line) {
         if (!tabletext::isDataLine(line, m_commentPrefix))
@@ -131,9 +153,6 @@ void ChunkParser::parse(const TextChunk &chunk, ParsedChunk &result)
             const std::size_t position = column++;
             if (position >= m_maxColumns)
                 return;
-            if (result.columnCells.size() <= position)
-                result.columnCells.resize(position + 1, 0);
-            const qsizetype cellInColumn = result.columnCells[position]++;
             double number = 0.0;
             if (field.empty()) {
                 result.cells.push_back(notANumber);
@@ -147,7 +166,7 @@ void ChunkParser::parse(const TextChunk &chunk, ParsedChunk &result)
                     result.columnWords.resize(position + 1);
                 ParsedChunk::ColumnWords &words = result.columnWords[position];
                 words.texts.append(field);
-                words.cells.push_back(cellInColumn);
+                words.cells.push_back(cellInColumn(result, position, narrowest));
                 result.cells.push_back(notANumber);
             }
         });
@@ -155,8 +174,10 @@ void ChunkParser::parse(const TextChunk &chunk, ParsedChunk &result)
             result.tooWideRow = fields;
             return false;
         }
-        if (fields > 0) // a row without fields is no row
+        if (fields > 0) { // a row without fields is no row
             result.widths.push_back(std::uint32_t(fields));
+            narrowest = std::min(narrowest, fields);
+        }
         return true;
     });
 }

@@ -36,8 +36,10 @@ struct ParsedChunk
         std::vector<qsizetype> cells;
     };
     std::vector<ColumnWords> columnWords;
-    /// The number of cells of each column so far (as far as a column had one).
+    /// For a column that some row of the chunk did not reach: its cells among the first
+    /// `countedRows` rows.
     std::vector<qsizetype> columnCells;
+    std::vector<std::size_t> countedRows;
     /// The number of fields of a row wider than a table may be, or 0. Parsing stops there.
     std::size_t tooWideRow = 0;
     /// The number of bytes of the chunk's lines.
@@ -69,6 +71,8 @@ public:
     void collectTexts(const TextChunk &chunk, const std::vector<int> &targets, ChunkTexts &result);
 
 private:
+    static qsizetype cellInColumn(ParsedChunk &result, std::size_t position, std::size_t narrowest);
+
     tabletext::FieldSplitter m_splitter;
     const std::string m_commentPrefix;
     const tabletext::RecordRule m_records;

@@ -918,6 +918,40 @@ TEST(FileParser, LargeTablesOfEveryKindOfCell)
     }
 }
 
+// Words of text columns that not every row reaches keep their rows, in chunk after chunk.
+TEST(FileParser, RaggedTextColumnsKeepTheirRows)
+{
+    const int rows = 400000;
+    QByteArray text;
+    QStringList lines;
+    for (int row = 0; row < rows; ++row) {
+        // Rows of one, two and three fields, some of them empty.
+        QByteArray line = QByteArray::number(row);
+        if (row % 3 == 1)
+            line += ",a" + QByteArray::number(row % 11);
+        else if (row % 3 == 2)
+            line += row % 2 == 0 ? ",,c" + QByteArray::number(row % 5) : ",a" + QByteArray::number(row % 11) + ',';
+        text += line + '\n';
+        lines.append(QString::fromLatin1(line));
+    }
+    QTemporaryDir folder;
+    const Configuration settings = configuration(QStringLiteral(","), HeaderMode::no);
+    const ParsedTable tables[]
+        = {parseFile(writeFile(folder, QStringLiteral("ragged.csv"), text), settings), parseLines(lines, settings)};
+    for (const ParsedTable &table : tables) {
+        ASSERT_EQ(table.columns.size(), 3);
+        ASSERT_TRUE(table.columns[1].stringValues && table.columns[2].stringValues);
+        const QStringList second = table.columns[1].stringValues->toStringList();
+        const QStringList third = table.columns[2].stringValues->toStringList();
+        ASSERT_EQ(second.size(), rows);
+        for (int row = 0; row < rows; ++row) {
+            const bool third3 = row % 3 == 2 && row % 2 == 0;
+            ASSERT_EQ(second[row], row % 3 >= 1 && !third3 ? QStringLiteral("a%1").arg(row % 11) : QString()) << row;
+            ASSERT_EQ(third[row], third3 ? QStringLiteral("c%1").arg(row % 5) : QString()) << row;
+        }
+    }
+}
+
 // One parser, several threads at once, as a batch import does.
 TEST(FileParser, ParsesOnSeveralThreadsAtOnce)
 {
