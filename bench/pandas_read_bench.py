@@ -19,6 +19,7 @@ import time
 import pandas
 
 FILES = [
+    ("numeric-50MB.csv", {}),
     ("numeric-200MB.csv", {}),
     ("numeric-200MB-na.csv", {}),
     ("numeric-200MB-comma.csv", {"sep": ";", "decimal": ","}),
