@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Korvane developers
 //
 // Imports the parser benchmark's generated numeric CSV file of about 200 MB (8 columns), and a
-// text-heavy file of about 205 MB, through the state's file import, next to the parse of the same file alone, in one process, so the
-// state's share of the time can be read off. Each import goes into a fresh workspace and is
-// timed from the call until its last step has run on the calling thread's event loop; the
-// time the call itself holds the calling thread is counted apart ("callerMs"). Times are
-// wall-clock times.
+// text-heavy file of about 205 MB, through the state's file import, next to the parse of the
+// same file alone, in one process, so the state's share of the time can be read off. Each
+// import goes into a fresh workspace and is timed from the call until its last step has run on
+// the calling thread's event loop; the time the call itself holds the calling thread is
+// counted apart ("callerMs"). Times are wall-clock times.
 #include "io/FileParser.h"
 #include "state/core/AppState.h"
 

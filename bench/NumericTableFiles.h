@@ -119,8 +119,11 @@ inline QString mixedTextCsv(int megabytes)
                 block += "NA";
             } else {
                 const double value = (random.generateDouble() - 0.3) * 400.0;
-                block.append(number, std::to_chars(number, number + sizeof number, value,
-                                         std::chars_format::fixed, 1 + random.bounded(4)).ptr - number);
+                block.append(number,
+                    std::to_chars(
+                        number, number + sizeof number, value, std::chars_format::fixed, 1 + random.bounded(4))
+                            .ptr
+                        - number);
             }
             block += ',';
         }

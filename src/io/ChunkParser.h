@@ -57,8 +57,8 @@ struct ChunkTexts
 };
 
 /// Reads chunks of a table's lines: leaves out the lines without data, joins the lines of a
-/// record whose quoted section runs over line breaks, splits rows into fields and reads each field as a number (the C reading, then the locale's). One parser per
-/// thread; several may work on the chunks of one table at once.
+/// record whose quoted section runs over line breaks, splits rows into fields and reads each field as a number (the C
+/// reading, then the locale's). One parser per thread; several may work on the chunks of one table at once.
 class ChunkParser
 {
 public:

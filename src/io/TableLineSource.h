@@ -73,7 +73,8 @@ public:
 
 /// The lines of an open file, read in large blocks and split at every line break of the table
 /// format. ISO Latin-1 files are turned into UTF-8 block by block; a UTF-8 byte order mark at
-/// the start is left out. Throws NotTextError at a NUL byte anywhere in the file. Memory stays at one block plus the longest line.
+/// the start is left out. Throws NotTextError at a NUL byte anywhere in the file. Memory stays at one block plus the
+/// longest line.
 class FileLineSource final : public TableLineSource
 {
 public:

@@ -213,9 +213,9 @@ template <typename Visit> std::size_t FieldSplitter::splitAtWhitespace(std::stri
 
 // Quotes open and close sections anywhere in a field; a doubled quote inside a section stands
 // for one quote; an open section at the end of the line simply ends with it. A record of
-// several lines has its line breaks inside quoted sections, where they belong to the field. Fields without
-// quotes stay views into the line; a field with quotes is copied without them into
-// m_unquoted.
+// several lines has its line breaks inside quoted sections, where they belong to the field.
+// Fields without quotes stay views into the line; a field with quotes is copied without them
+// into m_unquoted.
 template <typename Visit> std::size_t FieldSplitter::splitAtCharacter(std::string_view line, Visit &visit)
 {
     using namespace detail;

@@ -577,7 +577,8 @@ TEST(FileParser, QuotedLineBreaksStayInTheirCell)
 {
     const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/multiline-quoted.csv")));
     EXPECT_EQ(texts(table.columns[0]), QStringList({QStringLiteral("Smith"), QStringLiteral("Doe")}));
-    EXPECT_EQ(texts(table.columns[1]), QStringList({QStringLiteral("first line\nsecond line"), QStringLiteral("one line")}));
+    EXPECT_EQ(
+        texts(table.columns[1]), QStringList({QStringLiteral("first line\nsecond line"), QStringLiteral("one line")}));
     EXPECT_TRUE(sameValues(table.columns[2].values, values({1, 2})));
 
     QTemporaryDir folder;
@@ -589,7 +590,8 @@ TEST(FileParser, QuotedLineBreaksStayInTheirCell)
         QList<double> numbers;
     } cases[] = {
         {"CR LF breaks", "a,b\r\n1,\"x\r\ny\"\r\n2,z\r\n", {"x\r\ny", "z"}, {1, 2}},
-        {"a comment and a blank line inside the cell", "a,b\n1,\"x\n# kept\n\ny\"\n2,z\n", {"x\n# kept\n\ny", "z"}, {1, 2}},
+        {"a comment and a blank line inside the cell", "a,b\n1,\"x\n# kept\n\ny\"\n2,z\n", {"x\n# kept\n\ny", "z"},
+            {1, 2}},
         {"a doubled quote before the break", "a,b\n1,\"say \"\"\nhi\"\"\"\n2,z\n", {"say \"\nhi\"", "z"}, {1, 2}},
         {"a quote in a comment line counts for nothing", "# 5\" pipe\na,b\n1,x\n2,y\n", {"x", "y"}, {1, 2}},
         {"a quote left open to the end ends with its line", "a,b\n1,\"x\n2,y\n", {"x", "y"}, {1, 2}},
@@ -608,15 +610,15 @@ TEST(FileParser, QuotedLineBreaksStayInTheirCell)
     }
 
     // A header cell may hold a break too; with skipped rows the records are counted.
-    const ParsedTable header = parseLines({QStringLiteral("\"skip"), QStringLiteral("me\",0"),
-                                              QStringLiteral("\"Temp"), QStringLiteral("(C)\",n"), QStringLiteral("1,2")},
+    const ParsedTable header = parseLines({QStringLiteral("\"skip"), QStringLiteral("me\",0"), QStringLiteral("\"Temp"),
+                                              QStringLiteral("(C)\",n"), QStringLiteral("1,2")},
         configuration(QStringLiteral("auto"), HeaderMode::yes, 1));
     EXPECT_EQ(header.headers, QStringList({QStringLiteral("Temp\n(C)"), QStringLiteral("n")}));
     EXPECT_TRUE(sameValues(header.columns[0].values, values({1})));
 
     // Whitespace splitting gives quotes no meaning, so no line joins another.
-    const ParsedTable spaced = parseLines({QStringLiteral("\"a b"), QStringLiteral("c\" d")},
-        configuration(QStringLiteral(" "), HeaderMode::no));
+    const ParsedTable spaced = parseLines(
+        {QStringLiteral("\"a b"), QStringLiteral("c\" d")}, configuration(QStringLiteral(" "), HeaderMode::no));
     EXPECT_EQ(spaced.columns.constFirst().values.size(), 2);
 }
 
@@ -792,7 +794,8 @@ TEST(FileParser, RefusesFilesWithNulBytes)
         QString path;
     } cases[] = {
         {"early", fixturePath(QStringLiteral("parser/nul.csv"))},
-        {"past the first 64 KiB", writeFile(folder, QStringLiteral("late.csv"), "a,b\n" + rows + QByteArray("3,\0\n4,5\n", 8))},
+        {"past the first 64 KiB",
+            writeFile(folder, QStringLiteral("late.csv"), "a,b\n" + rows + QByteArray("3,\0\n4,5\n", 8))},
         {"ISO Latin-1", writeFile(folder, QStringLiteral("latin1.csv"), "a,\xE9\n" + rows + QByteArray("3,\0\n", 4))},
     };
     for (const auto &test : cases)

@@ -228,8 +228,8 @@ namespace {
 
 // Under merges of merges one file heads many subtrees (shared ones: see
 // DataImportFileTreeBuilder), so each file is gone through once and each leaf named once.
-void collectLeaves(const DataImportFileTreeNode &node, QSet<QUuid> &expanded, QSet<QUuid> &seenLeaves,
-    QList<QUuid> &leaves)
+void collectLeaves(
+    const DataImportFileTreeNode &node, QSet<QUuid> &expanded, QSet<QUuid> &seenLeaves, QList<QUuid> &leaves)
 {
     if (node.children.isEmpty()) {
         if (!seenLeaves.contains(node.id())) {

@@ -375,9 +375,10 @@ PythonExecutionTraceEntry fillColumn(const model::DataFile &file, const QString 
     // since a chain of QString additions would copy it once per addition.
     QString code = valuesName + QLatin1String(" = ");
     appendPythonNumericArray(code, values);
-    code += QLatin1String("\n_row_count = len(") + dataFrame(file) + QLatin1String(")\n_filled = pd.Series(") + valuesName
-        + QLatin1String(").reindex(range(_row_count), fill_value=np.nan).to_numpy(dtype=float)\n") + dataFrame(file)
-        + QLatin1Char('[') + pythonString(columnName) + QLatin1String("] = _filled\n") + registerLine(file);
+    code += QLatin1String("\n_row_count = len(") + dataFrame(file) + QLatin1String(")\n_filled = pd.Series(")
+        + valuesName + QLatin1String(").reindex(range(_row_count), fill_value=np.nan).to_numpy(dtype=float)\n")
+        + dataFrame(file) + QLatin1Char('[') + pythonString(columnName) + QLatin1String("] = _filled\n")
+        + registerLine(file);
     entry.pythonCode = std::move(code);
     return entry;
 }

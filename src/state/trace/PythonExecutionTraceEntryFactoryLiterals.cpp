@@ -9,8 +9,8 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtCore/QSet>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
