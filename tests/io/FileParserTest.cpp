@@ -921,6 +921,25 @@ TEST(FileParser, LargeTablesOfEveryKindOfCell)
     }
 }
 
+// A stray quote that never closes, early in a large file, ends with its own line: the rows
+// after it are rows of their own, on the parallel path too.
+TEST(FileParser, AStrayQuoteInALargeFileEndsWithItsLine)
+{
+    QByteArray text = "a,b\n1,5\" pipe\n";
+    const int rows = 300000;
+    for (int row = 2; row <= rows; ++row)
+        text += QByteArray::number(row) + ',' + QByteArray::number(row * 2) + '\n';
+    QTemporaryDir folder;
+    const ParsedTable table = parseFile(writeFile(folder, QStringLiteral("stray.csv"), text));
+    ASSERT_EQ(table.columns.size(), 2);
+    ASSERT_EQ(table.columns[0].values.size(), rows);
+    ASSERT_FALSE(table.columns[0].stringValues.has_value());
+    EXPECT_EQ(table.columns[0].values[0], 1);
+    EXPECT_TRUE(std::isnan(table.columns[1].values[0]));
+    for (int row = 2; row <= rows; ++row)
+        ASSERT_EQ(table.columns[1].values[row - 1], row * 2) << row;
+}
+
 // Words of text columns that not every row reaches keep their rows, in chunk after chunk.
 TEST(FileParser, RaggedTextColumnsKeepTheirRows)
 {
