@@ -89,6 +89,7 @@ void BM_RefuseLongLine(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ParseNumericCsv)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_ParseNumericCsv)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ParseNumericCsv)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ParseNumericCsvWithMissingWord)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ParseDecimalCommaCsv)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

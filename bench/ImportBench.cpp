@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
 // SPDX-FileCopyrightText: Korvane developers
 //
-// Imports the parser benchmark's generated numeric CSV file of about 200 MB (8 columns) through
-// the state's file import, next to the parse of the same file alone, in one process, so the
-// state's share of the time can be read off. Each import goes into a fresh workspace and is
-// timed from the call until its last step has run on the calling thread's event loop; the
-// time the call itself holds the calling thread is counted apart ("callerMs"). Times are
-// wall-clock times.
+// Imports the parser benchmark's generated numeric CSV file of about 200 MB (8 columns), and a
+// text-heavy file of about 205 MB, through the state's file import, next to the parse of the
+// same file alone, in one process, so the state's share of the time can be read off. Each
+// import goes into a fresh workspace and is timed from the call until its last step has run on
+// the calling thread's event loop; the time the call itself holds the calling thread is
+// counted apart ("callerMs"). Times are wall-clock times.
 #include "io/FileParser.h"
 #include "state/core/AppState.h"
 
@@ -20,6 +20,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QFuture>
 #include <QtCore/QFutureWatcher>
+#include <QtCore/QSet>
 
 #include <memory>
 
@@ -47,18 +48,33 @@ void waitFor(const QFuture<void> &future)
         loop.exec();
 }
 
+// The memory the file's columns hold: 8 bytes a number, and for every text its string (24
+// bytes) with the block it points at, as glibc's allocator serves it (a 16-byte header, two
+// bytes a character and a terminator, 8 bytes of bookkeeping, rounded up to 16, 32 at least).
+// Shared texts count once.
 double columnsMegabytes(const model::DataFile &file)
 {
-    qsizetype cells = 0;
-    for (const model::DataColumn &column : file.columns)
-        cells += column.values().size();
-    return double(cells) * sizeof(double) / 1e6;
+    double bytes = 0;
+    for (const model::DataColumn &column : file.columns) {
+        bytes += double(column.values().size()) * sizeof(double);
+        if (!column.stringValues)
+            continue;
+        QSet<const void *> blocks;
+        for (const QString &text : *column.stringValues) {
+            bytes += sizeof(QString);
+            if (text.isNull() || blocks.contains(text.constData()))
+                continue;
+            blocks.insert(text.constData());
+            bytes += double(std::max<qsizetype>(32, (16 + 2 * (text.size() + 1) + 8 + 15) / 16 * 16));
+        }
+    }
+    return bytes / 1e6;
 }
 
 // The parse alone, as FileParserBench times it.
-void BM_ParseAlone(benchmark::State &state)
+void parseAlone(benchmark::State &state, const QString &path)
 {
-    const QUrl url = QUrl::fromLocalFile(numericCsv(int(state.range(0))));
+    const QUrl url = QUrl::fromLocalFile(path);
     const io::FileParser parser;
     for (auto _ : state) {
         const io::ParsedTable table = parser.parse(url, state::AppState::defaultImportConfiguration());
@@ -67,12 +83,12 @@ void BM_ParseAlone(benchmark::State &state)
 }
 
 // Besides the time: what the import added to the resident size at its peak ("importMB"), the
-// size of the numbers of the imported columns ("columnsMB") and the time the call held the
-// calling thread ("callerMs"), the largest over the iterations.
-void BM_ImportThroughState(benchmark::State &state)
+// memory of the imported columns ("columnsMB") and the time the call held the calling thread
+// ("callerMs"), the largest over the iterations.
+void importThroughState(benchmark::State &state, const QString &path)
 {
     ensureApplication();
-    const QUrl url = QUrl::fromLocalFile(numericCsv(int(state.range(0))));
+    const QUrl url = QUrl::fromLocalFile(path);
     double added = 0;
     double columns = 0;
     double callerMilliseconds = 0;
@@ -104,7 +120,30 @@ void BM_ImportThroughState(benchmark::State &state)
     state.counters["callerMs"] = callerMilliseconds;
 }
 
+void BM_ParseAlone(benchmark::State &state)
+{
+    parseAlone(state, numericCsv(int(state.range(0))));
+}
+
+void BM_ParseMixedTextAlone(benchmark::State &state)
+{
+    parseAlone(state, mixedTextCsv(int(state.range(0))));
+}
+
+void BM_ImportThroughState(benchmark::State &state)
+{
+    importThroughState(state, numericCsv(int(state.range(0))));
+}
+
+// The text-heavy file: two quoted text columns and "NA" among the numbers.
+void BM_ImportMixedText(benchmark::State &state)
+{
+    importThroughState(state, mixedTextCsv(int(state.range(0))));
+}
+
 } // namespace
 
 BENCHMARK(BM_ParseAlone)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ImportThroughState)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ParseMixedTextAlone)->Arg(205)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportMixedText)->Arg(205)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -89,6 +89,66 @@ inline QString numericCsv(int megabytes, Variant variant = Variant::plain)
     return path;
 }
 
+// A text-heavy table of about `megabytes` MB, as exported from a spreadsheet or a database: an
+// id, two quoted text columns (a short label from a small set, a longer note) and three
+// numeric columns with "NA" for some missing numbers. Made once per process.
+inline QString mixedTextCsv(int megabytes)
+{
+    static std::map<int, QString> made;
+    if (auto found = made.find(megabytes); found != made.end())
+        return found->second;
+    const QString path = folder().filePath(QStringLiteral("mixed-text-%1MB.csv").arg(megabytes));
+    QFile file(path);
+    openForWriting(file);
+    QRandomGenerator random(2026);
+    static const char *const labels[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"};
+    static const char *const words[] = {"ok", "check", "noisy", "drift", "stable", "retry", "calibrated", "spike"};
+    const qint64 target = qint64(megabytes) * 1'000'000;
+    QByteArray block = "id,label,temperature,pressure,note,flow\n";
+    qint64 written = 0;
+    char number[64];
+    for (qint64 row = 0; written < target; ++row) {
+        block += QByteArray::number(row);
+        block += ",\"";
+        block += labels[random.bounded(8)];
+        block += ' ';
+        block += QByteArray::number(random.bounded(100));
+        block += "\",";
+        for (int column = 0; column < 2; ++column) {
+            if (random.bounded(20) == 0) {
+                block += "NA";
+            } else {
+                const double value = (random.generateDouble() - 0.3) * 400.0;
+                block.append(number,
+                    std::to_chars(
+                        number, number + sizeof number, value, std::chars_format::fixed, 1 + random.bounded(4))
+                            .ptr
+                        - number);
+            }
+            block += ',';
+        }
+        block += '"';
+        block += words[random.bounded(8)];
+        block += ' ';
+        block += QByteArray::number(random.bounded(10'000));
+        block += ' ';
+        block += words[random.bounded(8)];
+        block += "\",";
+        if (random.bounded(10) == 0)
+            block += "NA";
+        else
+            block += QByteArray::number(random.bounded(100'000));
+        block += '\n';
+        if (block.size() > (1 << 20)) {
+            written += file.write(block);
+            block.clear();
+        }
+    }
+    written += file.write(block);
+    made.emplace(megabytes, path);
+    return path;
+}
+
 inline QString longLineCsv()
 {
     static const QString path = [] {

@@ -4,7 +4,8 @@
 
 Make the files first and keep them:
     KORVANE_BENCH_KEEP_FILES=1 build/bench/FileParserBench --benchmark_filter=/200
-which prints their folder. Then, by hand with Debian's Python (not part of CI):
+    KORVANE_BENCH_KEEP_FILES=1 build/bench/ImportBench --benchmark_filter=MixedText
+which print their folders (gather the files in one). Files that are missing are skipped. Then, by hand with Debian's Python (not part of CI):
     /usr/bin/python3 bench/pandas_read_bench.py FOLDER [--repeat N]
     /usr/bin/python3 bench/pandas_read_bench.py FOLDER --memory NAME
 The first form prints the mean and best time of N reads of each file; the second reads one file
@@ -18,9 +19,12 @@ import time
 import pandas
 
 FILES = [
+    ("numeric-50MB.csv", {}),
     ("numeric-200MB.csv", {}),
     ("numeric-200MB-na.csv", {}),
     ("numeric-200MB-comma.csv", {"sep": ";", "decimal": ","}),
+    # made by build/bench/ImportBench (BM_ImportMixedText); pandas reads "NA" as missing
+    ("mixed-text-205MB.csv", {}),
 ]
 
 
@@ -47,6 +51,8 @@ def main():
               f"columns {frame.memory_usage(index=False).sum() / 1e6:.1f} MB")
         return
     for name, _ in FILES:
+        if not os.path.exists(os.path.join(arguments.folder, name)):
+            continue
         size = os.path.getsize(os.path.join(arguments.folder, name)) / 1e6
         times = []
         for _ in range(arguments.repeat):

@@ -30,6 +30,8 @@ public:
     }
     /// The text of cell @p i; bytes that are not UTF-8 become U+FFFD.
     QString at(qsizetype i) const;
+    /// Every cell's text, converted on several threads when there are many; cells with the same
+    /// short text may share one string.
     QStringList toStringList() const;
 
     void append(std::string_view text)
@@ -54,6 +56,9 @@ public:
     friend bool operator==(const CellTexts &, const CellTexts &) = default;
 
 private:
+    // Converts cells [begin, end) into out[begin, end).
+    void convert(qsizetype begin, qsizetype end, QString *out) const;
+
     QByteArray m_utf8;
     QList<qsizetype> m_ends;
 };

@@ -27,9 +27,19 @@ struct ParsedChunk
     std::vector<std::uint32_t> widths;
     /// The number of empty fields in each column (as far as a column had one).
     std::vector<qint64> emptyCells;
-    /// The fields that are neither empty nor numbers: where they are in `cells`, and their texts.
-    std::vector<std::size_t> wordCells;
-    CellTexts words;
+    /// The fields that are neither empty nor numbers, column by column: their texts, and where
+    /// they are among the column's cells of this chunk. Gathered here, on the worker, so that
+    /// the columns take them over in one piece each.
+    struct ColumnWords
+    {
+        CellTexts texts;
+        std::vector<qsizetype> cells;
+    };
+    std::vector<ColumnWords> columnWords;
+    /// For a column that some row of the chunk did not reach: its cells among the first
+    /// `countedRows` rows.
+    std::vector<qsizetype> columnCells;
+    std::vector<std::size_t> countedRows;
     /// The number of fields of a row wider than a table may be, or 0. Parsing stops there.
     std::size_t tooWideRow = 0;
     /// The number of bytes of the chunk's lines.
@@ -46,9 +56,9 @@ struct ChunkTexts
     std::size_t rows = 0;
 };
 
-/// Reads chunks of a table's lines: leaves out the lines without data, splits rows into
-/// fields and reads each field as a number (the C reading, then the locale's). One parser per
-/// thread; several may work on the chunks of one table at once.
+/// Reads chunks of a table's lines: leaves out the lines without data, joins the lines of a
+/// record whose quoted section runs over line breaks, splits rows into fields and reads each field as a number (the C
+/// reading, then the locale's). One parser per thread; several may work on the chunks of one table at once.
 class ChunkParser
 {
 public:
@@ -61,8 +71,11 @@ public:
     void collectTexts(const TextChunk &chunk, const std::vector<int> &targets, ChunkTexts &result);
 
 private:
+    static qsizetype cellInColumn(ParsedChunk &result, std::size_t position, std::size_t narrowest);
+
     tabletext::FieldSplitter m_splitter;
     const std::string m_commentPrefix;
+    const tabletext::RecordRule m_records;
     const LocaleNumberReader m_numbers;
     const std::size_t m_maxColumns;
 };

@@ -77,7 +77,8 @@ public:
     /// Reads such numbers with the given locale's separators instead.
     explicit FileParser(const QLocale &numberLocale);
 
-    /// Parses a table file. Throws FileParserError. The file is read as UTF-8 when its first
+    /// Parses a table file. Throws FileParserError, or NotTextError (io/TableLineSource.h) for a
+    /// file with a NUL byte anywhere. The file is read as UTF-8 when its first
     /// 64 KiB are valid UTF-8, else as ISO Latin-1; a UTF-8 read that meets invalid bytes later
     /// starts again as ISO Latin-1.
     ParsedTable parse(const QUrl &url, const Configuration &configuration) const;

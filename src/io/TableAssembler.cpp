@@ -70,8 +70,8 @@ QString megabytes(double bytes)
 // chunks' order. Small tables are parsed on the calling thread alone. An exception of `work`
 // reaches the caller when its chunk's turn comes.
 template <typename Result, typename Work, typename Merge>
-void forEachChunk(
-    TableLineSource &source, const std::function<ChunkParser()> &makeParser, const Work &work, const Merge &merge)
+void forEachChunk(TableLineSource &source, const tabletext::RecordRule &rule,
+    const std::function<ChunkParser()> &makeParser, const Work &work, const Merge &merge)
 {
     struct Slot
     {
@@ -135,7 +135,7 @@ void forEachChunk(
     }
     if (threads.empty()) {
         Slot &slot = inFlight.front();
-        while (source.nextChunk(slot.chunk, chunkBytes)) {
+        while (source.nextChunk(slot.chunk, chunkBytes, rule)) {
             work(parsers.front(), slot.chunk, slot.result);
             merge(slot.result);
         }
@@ -148,7 +148,7 @@ void forEachChunk(
     for (;;) {
         while (more && produced - consumed < inFlight.size()) {
             Slot &slot = inFlight[produced % inFlight.size()];
-            if (!source.nextChunk(slot.chunk, chunkBytes)) {
+            if (!source.nextChunk(slot.chunk, chunkBytes, rule)) {
                 more = false;
                 break;
             }
@@ -174,6 +174,66 @@ void forEachChunk(
         ++consumed;
     }
 }
+
+// Reads a source record by record (see tabletext::RecordRule), for the passes that go line by
+// line: the sample and the lines before the rows.
+class RecordReader
+{
+public:
+    RecordReader(TableLineSource &source, const tabletext::RecordRule &rule)
+        : m_source(source)
+        , m_rule(rule)
+        , m_scanner(m_rule)
+    { }
+
+    void rewind()
+    {
+        m_source.rewind();
+        m_scanner.reset();
+        m_lines = 0;
+    }
+
+    /// The next record, valid until the next call; false after the last.
+    bool next(std::string_view &record)
+    {
+        std::string_view line;
+        if (!m_source.next(line))
+            return false;
+        ++m_lines;
+        if (m_scanner.endsRecord(line)) {
+            record = line;
+            return true;
+        }
+        const qint64 firstLine = m_lines;
+        m_joined.assign(line);
+        const std::size_t firstLength = m_joined.size();
+        m_joined.append(m_source.lastLineBreak());
+        while (m_source.next(line)) {
+            ++m_lines;
+            m_joined.append(line);
+            if (m_scanner.endsRecord(line)) {
+                record = m_joined;
+                return true;
+            }
+            m_joined.append(m_source.lastLineBreak());
+        }
+        // Open to the end: the section ends with its first line, and reading goes on after it.
+        m_scanner.reset();
+        m_source.rewind();
+        for (m_lines = 0; m_lines < firstLine && m_source.next(line);)
+            ++m_lines;
+        m_joined.resize(firstLength);
+        record = m_joined;
+        return true;
+    }
+
+private:
+    TableLineSource &m_source;
+    const tabletext::RecordRule m_rule;
+    tabletext::RecordScanner m_scanner;
+    std::string m_joined;
+    qint64 m_lines = 0;
+};
 
 struct ColumnBuilder
 {
@@ -221,33 +281,26 @@ public:
     }
 
 private:
+    // The first data records choose the delimiter and the header. Records are read with quotes
+    // counting unless the fields are split at whitespace; when detection ends at whitespace, the
+    // sample is read again as plain lines.
     void readSample()
     {
-        m_source.rewind();
-        std::vector<std::string> sample;
-        std::string_view line;
-        qint64 skipped = 0;
-        qint64 lineIndex = 0;
-        qint64 firstSampleLine = 0;
-        while (sample.size() < sampleLineCount && m_source.next(line)) {
-            const qint64 index = lineIndex++;
-            if (!tabletext::isDataLine(line, m_commentPrefix))
-                continue;
-            if (skipped < m_configuration.skipRows) {
-                ++skipped;
-                continue;
-            }
-            if (sample.empty())
-                firstSampleLine = index;
-            sample.emplace_back(line);
-        }
-        if (sample.empty())
-            throw FileParserError(ParsingError::noDataFound);
-
-        const std::vector<std::string_view> sampleLines(sample.begin(), sample.end());
         const QString &configured = m_configuration.delimiter;
         const bool detect = configured == QLatin1String("auto") || configured.isEmpty();
-        m_delimiter = Delimiter::fromText(detect ? tabletext::detectDelimiter(sampleLines) : configured);
+        m_records = detect ? tabletext::RecordRule {true, m_commentPrefix}
+                           : tabletext::RecordRule::forDelimiter(Delimiter::fromText(configured), m_commentPrefix);
+        std::vector<std::string> sample = readSampleRecords();
+        if (detect) {
+            m_delimiter = Delimiter::fromText(tabletext::detectDelimiter(views(sample)));
+            if (m_delimiter.whitespace && m_records.quotes) {
+                m_records.quotes = false;
+                sample = readSampleRecords();
+            }
+        } else {
+            m_delimiter = Delimiter::fromText(configured);
+        }
+        const std::vector<std::string_view> sampleLines = views(sample);
 
         using HeaderMode = FileParser::Configuration::HeaderMode;
         switch (m_configuration.hasHeader) {
@@ -265,24 +318,55 @@ private:
             for (const std::string &field : tabletext::FieldSplitter(m_delimiter).split(sampleLines.front()))
                 m_headerNames.append(QString::fromStdString(field));
         }
-        m_linesBeforeRows = firstSampleLine + (m_hasHeader ? 1 : 0);
+        m_recordsBeforeRows = m_firstSampleRecord + (m_hasHeader ? 1 : 0);
+    }
+
+    std::vector<std::string> readSampleRecords()
+    {
+        RecordReader reader(m_source, m_records);
+        reader.rewind();
+        std::vector<std::string> sample;
+        std::string_view record;
+        qint64 skipped = 0;
+        qint64 recordIndex = 0;
+        while (sample.size() < sampleLineCount && reader.next(record)) {
+            const qint64 index = recordIndex++;
+            if (!tabletext::isDataLine(record, m_commentPrefix))
+                continue;
+            if (skipped < m_configuration.skipRows) {
+                ++skipped;
+                continue;
+            }
+            if (sample.empty())
+                m_firstSampleRecord = index;
+            sample.emplace_back(record);
+        }
+        if (sample.empty())
+            throw FileParserError(ParsingError::noDataFound);
+        return sample;
+    }
+
+    static std::vector<std::string_view> views(const std::vector<std::string> &texts)
+    {
+        return std::vector<std::string_view>(texts.begin(), texts.end());
     }
 
     ChunkParser makeParser() const { return ChunkParser(m_delimiter, m_commentPrefix, m_numbers, m_maxColumns); }
 
-    // Every pass over the rows starts after the same lines: blank, comment, skipped and header.
+    // Every pass over the rows starts after the same records: blank, comment, skipped and header.
     void startRows()
     {
-        m_source.rewind();
-        std::string_view line;
-        for (qint64 i = 0; i < m_linesBeforeRows && m_source.next(line); ++i) { }
+        RecordReader reader(m_source, m_records);
+        reader.rewind();
+        std::string_view record;
+        for (qint64 i = 0; i < m_recordsBeforeRows && reader.next(record); ++i) { }
     }
 
     void readRows()
     {
         startRows();
         forEachChunk<ParsedChunk>(
-            m_source, [&] { return makeParser(); },
+            m_source, m_records, [&] { return makeParser(); },
             [](ChunkParser &parser, const TextChunk &chunk, ParsedChunk &result) { parser.parse(chunk, result); },
             [&](const ParsedChunk &result) { mergeRows(result); });
     }
@@ -307,6 +391,10 @@ private:
         if (m_rows == 0 && !ragged)
             reserveRows(
                 double(rows) * double(m_source.totalBytes()) / double(std::max<std::size_t>(chunk.textBytes, 1)));
+        // Where each column's cells of this chunk begin.
+        m_columnBases.resize(m_columns.size());
+        for (std::size_t column = 0; column < m_columns.size(); ++column)
+            m_columnBases[column] = m_columns[column].values.size();
 
         if (!ragged) {
             // Every row fills every column: the cells go over column by column.
@@ -319,28 +407,25 @@ private:
                 for (std::size_t row = 0; row < rows; ++row)
                     out[row] = in[row * width];
             }
-            for (qsizetype word = 0; word < chunk.words.size(); ++word) {
-                const std::size_t cell = chunk.wordCells[std::size_t(word)];
-                ColumnBuilder &column = m_columns[cell % width];
-                column.wordCells.append(column.values.size() - qsizetype(rows) + qsizetype(cell / width));
-                column.words.append(chunk.words.view(word));
-                ++column.wordCount;
-            }
         } else {
             m_rowWidths.insert(m_rowWidths.end(), chunk.widths.begin(), chunk.widths.end());
             std::size_t cell = 0;
-            qsizetype word = 0;
             for (const std::uint32_t rowWidth : chunk.widths) {
-                for (std::size_t column = 0; column < rowWidth; ++column, ++cell) {
-                    ColumnBuilder &builder = m_columns[column];
-                    if (word < chunk.words.size() && chunk.wordCells[std::size_t(word)] == cell) {
-                        builder.wordCells.append(builder.values.size());
-                        builder.words.append(chunk.words.view(word++));
-                        ++builder.wordCount;
-                    }
-                    builder.values.append(chunk.cells[cell]);
-                }
+                for (std::size_t column = 0; column < rowWidth; ++column, ++cell)
+                    m_columns[column].values.append(chunk.cells[cell]);
             }
+        }
+        // The words go over column by column, in one piece each.
+        for (std::size_t column = 0; column < chunk.columnWords.size(); ++column) {
+            const ParsedChunk::ColumnWords &words = chunk.columnWords[column];
+            if (words.cells.empty())
+                continue;
+            ColumnBuilder &builder = m_columns[column];
+            const qsizetype base = m_columnBases[column];
+            for (const qsizetype cell : words.cells)
+                builder.wordCells.append(base + cell);
+            builder.words.append(words.texts);
+            builder.wordCount += qint64(words.cells.size());
         }
         for (std::size_t column = 0; column < chunk.emptyCells.size(); ++column)
             m_columns[column].emptyCells += chunk.emptyCells[column];
@@ -381,7 +466,7 @@ private:
         startRows();
         qsizetype rows = 0;
         forEachChunk<ChunkTexts>(
-            m_source, [&] { return makeParser(); },
+            m_source, m_records, [&] { return makeParser(); },
             [&](ChunkParser &parser, const TextChunk &chunk, ChunkTexts &result) {
                 result.columns.resize(std::size_t(count));
                 parser.collectTexts(chunk, targets, result);
@@ -520,11 +605,14 @@ private:
     const std::size_t m_maxColumns;
 
     Delimiter m_delimiter;
+    tabletext::RecordRule m_records;
     bool m_hasHeader = false;
     QStringList m_headerNames;
-    qint64 m_linesBeforeRows = 0;
+    qint64 m_firstSampleRecord = 0;
+    qint64 m_recordsBeforeRows = 0;
 
     std::vector<ColumnBuilder> m_columns;
+    std::vector<qsizetype> m_columnBases;
     qsizetype m_rows = 0;
     // The number of fields of every row, once rows differ in length; empty while they do not.
     std::vector<quint32> m_rowWidths;

@@ -47,6 +47,7 @@ void FileLineSource::rewind()
     m_begin = m_scanned = m_end = 0;
     m_atEnd = false;
     m_atStart = true;
+    m_lastBreakLength = 0;
     m_utf8Check.reset();
 }
 
@@ -85,6 +86,8 @@ std::size_t FileLineSource::read(char *out, std::size_t count)
         if (read < 0)
             throw FileParserError::fileFailure(
                 QStringLiteral("The file “%1” couldn’t be read: %2").arg(m_displayName, m_file.errorString()));
+        if (std::memchr(out, 0, std::size_t(read)))
+            throw NotTextError();
         // Only the start decided the encoding: later bytes that are no UTF-8 are not replaced.
         if (!m_utf8Check.accept(std::string_view(out, std::size_t(read))) || (read == 0 && !m_utf8Check.isComplete()))
             throw InvalidUtf8Error();
@@ -98,6 +101,8 @@ std::size_t FileLineSource::read(char *out, std::size_t count)
     if (read < 0)
         throw FileParserError::fileFailure(
             QStringLiteral("The file “%1” couldn’t be read: %2").arg(m_displayName, m_file.errorString()));
+    if (std::memchr(m_latin1Block.get(), 0, std::size_t(read)))
+        throw NotTextError();
     char *next = out;
     for (qint64 i = 0; i < read; ++i) {
         const auto byte = static_cast<unsigned char>(m_latin1Block[std::size_t(i)]);
@@ -140,6 +145,8 @@ bool FileLineSource::next(std::string_view &line)
         if (lineBreak.length > 0) {
             const std::size_t lineEnd = std::size_t(lineBreak.position - base);
             line = std::string_view(base + m_begin, lineEnd - m_begin);
+            m_lastBreakLength = std::size_t(lineBreak.length);
+            std::memcpy(m_lastBreak, lineBreak.position, m_lastBreakLength);
             m_begin = m_scanned = lineEnd + std::size_t(lineBreak.length);
             return true;
         }
@@ -149,6 +156,7 @@ bool FileLineSource::next(std::string_view &line)
             readBlock();
             continue;
         }
+        m_lastBreakLength = 0;
         if (m_begin == m_end)
             return false;
         line = std::string_view(base + m_begin, m_end - m_begin);
@@ -159,7 +167,7 @@ bool FileLineSource::next(std::string_view &line)
 
 // The chunk starts with what the line reading left unread, is filled from the file and ends
 // after its last line break; the bytes behind that go back to the buffer for the next chunk.
-bool FileLineSource::nextChunk(TextChunk &chunk, std::size_t size)
+bool FileLineSource::nextChunk(TextChunk &chunk, std::size_t size, const tabletext::RecordRule &rule)
 {
     skipByteOrderMark();
     chunk.lineEnds.clear();
@@ -177,10 +185,10 @@ bool FileLineSource::nextChunk(TextChunk &chunk, std::size_t size)
             filled += count;
         }
         const char *begin = chunk.storage.get();
-        cut = m_atEnd ? begin + filled : tabletext::endOfLastLineBreak(begin, begin + filled);
+        cut = m_atEnd ? begin + filled : tabletext::endOfLastRecord(begin, begin + filled, rule);
         if (cut != begin || m_atEnd)
             break;
-        // One line longer than the chunk: it grows until the line ends.
+        // One record longer than the chunk: it grows until the record ends.
         size = 2 * std::max(size, filled);
         growChunk(chunk, size + 2, filled);
     }
@@ -201,28 +209,43 @@ ListLineSource::ListLineSource(const QStringList &lines)
     for (const QString &line : lines) {
         m_text += line.toStdString();
         m_ends.push_back(m_text.size());
+        m_text += '\n';
     }
 }
 
-bool ListLineSource::next(std::string_view &line)
+std::string_view ListLineSource::line(std::size_t index) const
+{
+    const std::size_t begin = index == 0 ? 0 : m_ends[index - 1] + 1;
+    return std::string_view(m_text).substr(begin, m_ends[index] - begin);
+}
+
+bool ListLineSource::next(std::string_view &text)
 {
     if (m_next >= m_ends.size())
         return false;
-    const std::size_t begin = m_next == 0 ? 0 : m_ends[m_next - 1];
-    line = std::string_view(m_text).substr(begin, m_ends[m_next] - begin);
-    ++m_next;
+    text = line(m_next++);
     return true;
 }
 
-bool ListLineSource::nextChunk(TextChunk &chunk, std::size_t size)
+std::string_view ListLineSource::lastLineBreak() const
+{
+    return m_next > 0 && m_next < m_ends.size() ? std::string_view("\n") : std::string_view();
+}
+
+bool ListLineSource::nextChunk(TextChunk &chunk, std::size_t size, const tabletext::RecordRule &rule)
 {
     if (m_next >= m_ends.size())
         return false;
-    const std::size_t begin = m_next == 0 ? 0 : m_ends[m_next - 1];
+    const std::size_t first = m_next;
+    const std::size_t begin = first == 0 ? 0 : m_ends[first - 1] + 1;
     chunk.lineEnds.clear();
+    tabletext::RecordScanner scanner(rule);
+    // Whole records: past the size, lines are still taken while a record is open; one that
+    // stays open to the last line is left to the parser, which ends it with its first line.
     while (m_next < m_ends.size()) {
+        const bool ends = scanner.endsRecord(line(m_next));
         chunk.lineEnds.push_back(m_ends[m_next++] - begin);
-        if (chunk.lineEnds.back() >= size)
+        if (ends && chunk.lineEnds.back() >= size)
             break;
     }
     chunk.text = std::string_view(m_text).substr(begin, chunk.lineEnds.back());

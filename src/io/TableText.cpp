@@ -245,6 +245,54 @@ const char *endOfLastLineBreak(const char *begin, const char *end)
     return begin;
 }
 
+bool endsInsideQuotes(std::string_view text, bool inside)
+{
+    const char *const data = text.data();
+    for (std::size_t at = 0; at < text.size();) {
+        const void *quote = std::memchr(data + at, '"', text.size() - at);
+        if (!quote)
+            break;
+        at = std::size_t(static_cast<const char *>(quote) - data);
+        if (isQuoteAt(text, at))
+            inside = !inside;
+        ++at;
+    }
+    return inside;
+}
+
+RecordRule RecordRule::forDelimiter(const Delimiter &delimiter, std::string commentPrefix)
+{
+    return {!delimiter.whitespace && delimiter.character != "\"", std::move(commentPrefix)};
+}
+
+const char *endOfLastRecord(const char *begin, const char *end, const RecordRule &rule)
+{
+    const auto size = std::size_t(end - begin);
+    if (!rule.quotes || size == 0 || !std::memchr(begin, '"', size))
+        return endOfLastLineBreak(begin, end);
+    // Behind the last quote, every line ends a record once none is open.
+    const char *lastQuote = begin + size - 1;
+    while (*lastQuote != '"')
+        --lastQuote;
+    RecordScanner scanner(rule);
+    const char *last = begin;
+    bool inside = false;
+    for (const char *p = begin; p < end;) {
+        if (p > lastQuote && !inside) {
+            const char *tail = endOfLastLineBreak(p, end);
+            return tail != p ? tail : last;
+        }
+        const LineBreak lineBreak = findLineBreak(p, end);
+        if (lineBreak.length <= 0)
+            break;
+        inside = !scanner.endsRecord(std::string_view(p, std::size_t(lineBreak.position - p)));
+        p = lineBreak.position + lineBreak.length;
+        if (!inside)
+            last = p;
+    }
+    return last;
+}
+
 std::string_view trimSlowly(std::string_view text)
 {
     const auto *begin = reinterpret_cast<const Byte *>(text.data());

@@ -71,6 +71,18 @@ bool hasCharacterPrefix(std::string_view text, std::string_view prefix);
 /// comment prefix (when one is given) nor with "%" or "//".
 bool isDataLine(std::string_view line, std::string_view commentPrefix);
 
+/// Whether a double quote that counts stands at byte `at`: one that is a whole user-perceived
+/// character (not joined with a combining mark after it).
+inline bool isQuoteAt(std::string_view text, std::size_t at)
+{
+    return text[at] == '"' && isCharacterBoundary(text, at) && isCharacterBoundary(text, at + 1);
+}
+
+/// Whether a quoted section is open at the end of the text, given whether one was open at its
+/// start: every double quote that counts opens or closes one (a doubled quote inside a section
+/// closes and opens again, so it leaves the section open).
+bool endsInsideQuotes(std::string_view text, bool inside);
+
 /// How fields are separated: runs of whitespace, or one user-perceived character.
 struct Delimiter
 {
@@ -200,9 +212,10 @@ template <typename Visit> std::size_t FieldSplitter::splitAtWhitespace(std::stri
 }
 
 // Quotes open and close sections anywhere in a field; a doubled quote inside a section stands
-// for one quote; an open section at the end of the line simply ends with it. Fields without
-// quotes stay views into the line; a field with quotes is copied without them into
-// m_unquoted.
+// for one quote; an open section at the end of the line simply ends with it. A record of
+// several lines has its line breaks inside quoted sections, where they belong to the field.
+// Fields without quotes stay views into the line; a field with quotes is copied without them
+// into m_unquoted.
 template <typename Visit> std::size_t FieldSplitter::splitAtCharacter(std::string_view line, Visit &visit)
 {
     using namespace detail;
@@ -217,9 +230,7 @@ template <typename Visit> std::size_t FieldSplitter::splitAtCharacter(std::strin
     std::size_t pending = 0; // line bytes from here on are not yet copied
     bool inQuotes = false;
 
-    auto isQuoteAt = [&](std::size_t at) {
-        return data[at] == '"' && isCharacterBoundary(line, at) && isCharacterBoundary(line, at + 1);
-    };
+    auto isQuoteAt = [&](std::size_t at) { return tabletext::isQuoteAt(line, at); };
     auto copyPending = [&](std::size_t upTo) { m_unquoted.append(data + pending, upTo - pending); };
     auto endField = [&](std::size_t at) {
         if (copying) {
@@ -284,6 +295,55 @@ template <typename Visit> std::size_t FieldSplitter::splitAtCharacter(std::strin
     endField(size);
     return count;
 }
+
+/// How lines make records (rows). With quotes on, a data line whose double quotes leave a quoted
+/// section open goes on with the next line and the ones after until the section closes, so a
+/// quoted cell may hold line breaks, as spreadsheets write them. A section that is still open at
+/// the end of the text ends with its own line instead, as if no line followed. Lines that carry
+/// no data (blank and comment lines) are records of their own and their quotes do not count.
+struct RecordRule
+{
+    bool quotes = false;
+    std::string commentPrefix;
+
+    /// Quotes count wherever fields are split at a character other than the double quote.
+    static RecordRule forDelimiter(const Delimiter &delimiter, std::string commentPrefix);
+};
+
+/// Follows the records of a run of lines, one line at a time, from a record's start.
+class RecordScanner
+{
+public:
+    explicit RecordScanner(const RecordRule &rule)
+        : m_rule(rule)
+    { }
+
+    /// Takes the next line (without its break); gives whether the record it belongs to ends
+    /// with it.
+    bool endsRecord(std::string_view line)
+    {
+        if (!m_inside) {
+            if (!m_rule.quotes || line.empty() || !std::memchr(line.data(), '"', line.size())
+                || !isDataLine(line, m_rule.commentPrefix))
+                return true;
+            m_inside = endsInsideQuotes(line, false);
+        } else {
+            m_inside = endsInsideQuotes(line, true);
+        }
+        return !m_inside;
+    }
+    /// Starts again at a record's start.
+    void reset() { m_inside = false; }
+
+private:
+    const RecordRule &m_rule;
+    bool m_inside = false;
+};
+
+/// Where the last whole record of [begin, end) ends (behind its line break), for text that
+/// starts at a record's start; `begin` when no record ends there. Without quotes in the text,
+/// as endOfLastLineBreak().
+const char *endOfLastRecord(const char *begin, const char *end, const RecordRule &rule);
 
 /// Counts tabs, commas, semicolons and runs of spaces in the lines joined by line feeds and
 /// gives the winner (ties to the earlier of that order), or one space when all counts are 0.

@@ -199,6 +199,10 @@ TEST_F(TraceScriptRun, DataOperationsRebuildTheTables)
     Variable logB = fromA;
     logB.name = text("b log");
     logB.setData({std::log10(2.0), std::log10(4.0), std::nan("")});
+    // Holds the whole column as the entry sees it, so the script reads it back from the column.
+    Variable wholeB = fromA;
+    wholeB.name = text("b whole");
+    wholeB.setData(merged.columns[1].values());
     CategoricalVariable letters;
     letters.name = text("letters");
     letters.parentColumnName = text("A");
@@ -210,7 +214,7 @@ TEST_F(TraceScriptRun, DataOperationsRebuildTheTables)
             mergeFiles(merged, {pasted, second}),
             createVariable(fromA, merged, text("a"), std::nullopt),
             renameColumn(merged, text("a"), text("A"), {{renamed, fromA.name}}),
-            transformColumn(merged, text("b"), {ColumnTransform::Kind::log10, {}}, {logB}),
+            transformColumn(merged, text("b"), {ColumnTransform::Kind::log10, {}}, {logB, wholeB}),
             transformColumn(merged, text("c"), ColumnTransform::custom(text("SQRT(x) * 2")), {}),
             fillColumn(merged, text("Area (m²)"), {7, 8, 9, 10}, text("DataPreview fill column action")),
             createCategoricalVariable(letters, merged, std::nullopt, std::nullopt),
@@ -235,9 +239,10 @@ TEST_F(TraceScriptRun, DataOperationsRebuildTheTables)
     EXPECT_TRUE(same(numbers(table["Area (m²)"]), {7, 8, 9}));
     // The variable kept its values under its new key and was transformed with the column.
     const Json &variables = result["variables"];
-    EXPECT_EQ(variables.size(), 2u);
+    EXPECT_EQ(variables.size(), 3u);
     EXPECT_TRUE(same(numbers(variables[registryKey(renamed.name, renamed.id).toStdString()]), renamed.data()));
     EXPECT_TRUE(same(numbers(variables[registryKey(logB.name, logB.id).toStdString()]), logB.data()));
+    EXPECT_TRUE(same(numbers(variables[registryKey(wholeB.name, wholeB.id).toStdString()]), numbers(table["b"])));
     EXPECT_EQ(korvane::test::compact(result["categories"]), QByteArray(R"({"letters":["1","3","5"]})"));
     EXPECT_EQ(texts(result["files"]),
         (QStringList {text("Clipboard"), text("b file"), text("Merged"), text("Unnamed File")}));

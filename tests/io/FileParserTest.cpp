@@ -3,6 +3,7 @@
 #include "common/TestSupport.h"
 
 #include "io/FileParser.h"
+#include "io/TableLineSource.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -570,6 +571,82 @@ TEST(FileParser, LoneQuoteInAFile)
     EXPECT_TRUE(sameValues(table.columns[1].values, values({2, 4})));
 }
 
+// A quoted field may hold line breaks, as spreadsheets write them: the record goes on over the
+// lines until its quoted section closes, and the breaks stay in the cell as they were.
+TEST(FileParser, QuotedLineBreaksStayInTheirCell)
+{
+    const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/multiline-quoted.csv")));
+    EXPECT_EQ(texts(table.columns[0]), QStringList({QStringLiteral("Smith"), QStringLiteral("Doe")}));
+    EXPECT_EQ(
+        texts(table.columns[1]), QStringList({QStringLiteral("first line\nsecond line"), QStringLiteral("one line")}));
+    EXPECT_TRUE(sameValues(table.columns[2].values, values({1, 2})));
+
+    QTemporaryDir folder;
+    const struct
+    {
+        const char *what;
+        QByteArray text;
+        QStringList cells;
+        QList<double> numbers;
+    } cases[] = {
+        {"CR LF breaks", "a,b\r\n1,\"x\r\ny\"\r\n2,z\r\n", {"x\r\ny", "z"}, {1, 2}},
+        {"a comment and a blank line inside the cell", "a,b\n1,\"x\n# kept\n\ny\"\n2,z\n", {"x\n# kept\n\ny", "z"},
+            {1, 2}},
+        {"a doubled quote before the break", "a,b\n1,\"say \"\"\nhi\"\"\"\n2,z\n", {"say \"\nhi\"", "z"}, {1, 2}},
+        {"a quote in a comment line counts for nothing", "# 5\" pipe\na,b\n1,x\n2,y\n", {"x", "y"}, {1, 2}},
+        {"a quote left open to the end ends with its line", "a,b\n1,\"x\n2,y\n", {"x", "y"}, {1, 2}},
+    };
+    for (const auto &test : cases) {
+        const ParsedTable parsed = parseFile(writeFile(folder, QStringLiteral("cells.csv"), test.text));
+        EXPECT_EQ(names(parsed), QStringList({QStringLiteral("a"), QStringLiteral("b")})) << test.what;
+        EXPECT_EQ(texts(parsed.columns[1]), test.cells) << test.what;
+        EXPECT_TRUE(sameValues(parsed.columns[0].values, test.numbers)) << test.what;
+        // Lines in memory (pasted text) read the same way, a line feed between joined lines.
+        QStringList lines = QString::fromUtf8(test.text).split(QLatin1Char('\n'));
+        if (!test.text.contains('\r')) {
+            const ParsedTable pasted = parseLines(lines);
+            EXPECT_EQ(texts(pasted.columns[1]), test.cells) << test.what;
+        }
+    }
+
+    // A header cell may hold a break too; with skipped rows the records are counted.
+    const ParsedTable header = parseLines({QStringLiteral("\"skip"), QStringLiteral("me\",0"), QStringLiteral("\"Temp"),
+                                              QStringLiteral("(C)\",n"), QStringLiteral("1,2")},
+        configuration(QStringLiteral("auto"), HeaderMode::yes, 1));
+    EXPECT_EQ(header.headers, QStringList({QStringLiteral("Temp\n(C)"), QStringLiteral("n")}));
+    EXPECT_TRUE(sameValues(header.columns[0].values, values({1})));
+
+    // Whitespace splitting gives quotes no meaning, so no line joins another.
+    const ParsedTable spaced = parseLines(
+        {QStringLiteral("\"a b"), QStringLiteral("c\" d")}, configuration(QStringLiteral(" "), HeaderMode::no));
+    EXPECT_EQ(spaced.columns.constFirst().values.size(), 2);
+}
+
+// Chunks of the parallel parser end where records end, also when a chunk's natural end falls
+// inside a quoted cell of many lines.
+TEST(FileParser, QuotedLineBreaksAcrossChunksOfTheParallelParser)
+{
+    QTemporaryDir folder;
+    QByteArray text = "id,note,value\n";
+    QStringList notes;
+    const QByteArray longLine(700, 'w');
+    for (int row = 0; text.size() < 6'000'000; ++row) {
+        QByteArray note;
+        for (int line = 0; line <= row % 7; ++line)
+            note += (line > 0 ? "\n" : "") + QByteArray::number(row) + '-' + longLine.left(row % 701);
+        notes.append(QString::fromUtf8(note));
+        text += QByteArray::number(row) + ",\"" + note + "\"," + QByteArray::number(row * 0.5) + '\n';
+    }
+    const ParsedTable table = parseFile(writeFile(folder, QStringLiteral("notes.csv"), text));
+    ASSERT_EQ(table.columns.size(), 3);
+    ASSERT_EQ(table.columns[0].values.size(), notes.size());
+    EXPECT_EQ(texts(table.columns[1]), notes);
+    for (qsizetype row = 0; row < notes.size(); ++row) {
+        ASSERT_EQ(table.columns[0].values[row], double(row)) << row;
+        ASSERT_EQ(table.columns[2].values[row], double(row) * 0.5) << row;
+    }
+}
+
 TEST(FileParser, WhitespaceSplitting)
 {
     const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/whitespace.txt")));
@@ -705,13 +782,24 @@ TEST(FileParser, TheEncodingIsDecidedOnTheFirst64KiB)
     EXPECT_EQ(parseFile(early).columns[0].stringValues->at(0), QStringLiteral("bad\u00FFtext"));
 }
 
-TEST(FileParser, NulBytesAreOrdinaryCharacters)
+// A NUL byte anywhere, early or far past the encoding test, in UTF-8 or ISO Latin-1, refuses the
+// file: no table text holds one.
+TEST(FileParser, RefusesFilesWithNulBytes)
 {
-    const ParsedTable table = parseFile(fixturePath(QStringLiteral("parser/nul.csv")));
-    EXPECT_EQ(table.headers, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
-    // "2" followed by NUL is no number.
-    EXPECT_TRUE(sameValues(table.columns[0].values, values({1, notANumber, 3})));
-    EXPECT_EQ(table.columns[1].stringValues->at(0), QString::fromUtf8("x\0y", 3));
+    QTemporaryDir folder;
+    const QByteArray rows = QByteArray("1,2\n").repeated(40'000);
+    const struct
+    {
+        const char *what;
+        QString path;
+    } cases[] = {
+        {"early", fixturePath(QStringLiteral("parser/nul.csv"))},
+        {"past the first 64 KiB",
+            writeFile(folder, QStringLiteral("late.csv"), "a,b\n" + rows + QByteArray("3,\0\n4,5\n", 8))},
+        {"ISO Latin-1", writeFile(folder, QStringLiteral("latin1.csv"), "a,\xE9\n" + rows + QByteArray("3,\0\n", 4))},
+    };
+    for (const auto &test : cases)
+        EXPECT_THROW(parseFile(test.path), korvane::io::NotTextError) << test.what;
 }
 
 TEST(FileParser, FilesAreNamedWithoutTheirLastExtension)
@@ -829,6 +917,59 @@ TEST(FileParser, LargeTablesOfEveryKindOfCell)
                 ASSERT_EQ(table.columns[3].values[row], row);
             else
                 ASSERT_TRUE(std::isnan(table.columns[3].values[row])) << row;
+        }
+    }
+}
+
+// A stray quote that never closes, early in a large file, ends with its own line: the rows
+// after it are rows of their own, on the parallel path too.
+TEST(FileParser, AStrayQuoteInALargeFileEndsWithItsLine)
+{
+    QByteArray text = "a,b\n1,5\" pipe\n";
+    const int rows = 300000;
+    for (int row = 2; row <= rows; ++row)
+        text += QByteArray::number(row) + ',' + QByteArray::number(row * 2) + '\n';
+    QTemporaryDir folder;
+    const ParsedTable table = parseFile(writeFile(folder, QStringLiteral("stray.csv"), text));
+    ASSERT_EQ(table.columns.size(), 2);
+    ASSERT_EQ(table.columns[0].values.size(), rows);
+    ASSERT_FALSE(table.columns[0].stringValues.has_value());
+    EXPECT_EQ(table.columns[0].values[0], 1);
+    EXPECT_TRUE(std::isnan(table.columns[1].values[0]));
+    for (int row = 2; row <= rows; ++row)
+        ASSERT_EQ(table.columns[1].values[row - 1], row * 2) << row;
+}
+
+// Words of text columns that not every row reaches keep their rows, in chunk after chunk.
+TEST(FileParser, RaggedTextColumnsKeepTheirRows)
+{
+    const int rows = 400000;
+    QByteArray text;
+    QStringList lines;
+    for (int row = 0; row < rows; ++row) {
+        // Rows of one, two and three fields, some of them empty.
+        QByteArray line = QByteArray::number(row);
+        if (row % 3 == 1)
+            line += ",a" + QByteArray::number(row % 11);
+        else if (row % 3 == 2)
+            line += row % 2 == 0 ? ",,c" + QByteArray::number(row % 5) : ",a" + QByteArray::number(row % 11) + ',';
+        text += line + '\n';
+        lines.append(QString::fromLatin1(line));
+    }
+    QTemporaryDir folder;
+    const Configuration settings = configuration(QStringLiteral(","), HeaderMode::no);
+    const ParsedTable tables[]
+        = {parseFile(writeFile(folder, QStringLiteral("ragged.csv"), text), settings), parseLines(lines, settings)};
+    for (const ParsedTable &table : tables) {
+        ASSERT_EQ(table.columns.size(), 3);
+        ASSERT_TRUE(table.columns[1].stringValues && table.columns[2].stringValues);
+        const QStringList second = table.columns[1].stringValues->toStringList();
+        const QStringList third = table.columns[2].stringValues->toStringList();
+        ASSERT_EQ(second.size(), rows);
+        for (int row = 0; row < rows; ++row) {
+            const bool third3 = row % 3 == 2 && row % 2 == 0;
+            ASSERT_EQ(second[row], row % 3 >= 1 && !third3 ? QStringLiteral("a%1").arg(row % 11) : QString()) << row;
+            ASSERT_EQ(third[row], third3 ? QStringLiteral("c%1").arg(row % 5) : QString()) << row;
         }
     }
 }

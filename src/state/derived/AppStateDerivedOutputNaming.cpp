@@ -6,6 +6,8 @@
 
 #include <QtCore/QTextBoundaryFinder>
 
+#include <unicode/uchar.h>
+
 namespace korvane::state {
 
 using model::VariableProvenance;
@@ -16,14 +18,18 @@ QString AppState::sanitizedDerivedOutputBase(const QString &text, const QString 
     if (trimmed.isEmpty())
         return fallback;
     // Character by character as the user sees them: a character is kept whole when its first
-    // code point is a letter or a number ("²" and "½" included), else it becomes "_".
+    // code point is Alphabetic (letters, and also "Ⓐ" or "ⅷ", which Qt's letter test misses) or
+    // has a numeric type ("²" and "½" included), else it becomes "_".
     QString mapped;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, trimmed);
     qsizetype start = 0;
     for (qsizetype end = graphemes.toNextBoundary(); end != -1; end = graphemes.toNextBoundary()) {
         const QStringView character = QStringView(trimmed).mid(start, end - start);
         const char32_t first = character.toUcs4().value(0);
-        const bool kept = first != U'_' && (QChar::isLetter(first) || QChar::isNumber(first));
+        const auto scalar = UChar32(first);
+        const bool kept = first != U'_'
+            && (u_hasBinaryProperty(scalar, UCHAR_ALPHABETIC)
+                || u_getIntPropertyValue(scalar, UCHAR_NUMERIC_TYPE) != U_NT_NONE);
         if (kept)
             mapped += character;
         else

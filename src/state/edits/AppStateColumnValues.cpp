@@ -8,6 +8,10 @@
 #include "state/undo/UndoManager.h"
 #include "state/undo/UndoStep.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace korvane::state {
@@ -15,6 +19,9 @@ namespace korvane::state {
 namespace {
 
 using namespace ColumnEdits;
+
+// Below this many values in all, a transform's column and variables are done one after another.
+constexpr qsizetype parallelTransformValues = 1 << 20;
 
 struct SavedVariableData
 {
@@ -93,21 +100,37 @@ void AppState::transformColumn(
     model::DataColumn &column = target->column();
     const QString columnName = column.name;
     QList<double> oldValues = column.values();
-    column.setValues(transform.applyAll(oldValues));
-    storeFile(*this, target->fileIndex, std::move(target->file));
-    dataVersion.bump();
 
     // A variable's own values are transformed, so one holding some rows of the column keeps them.
-    QList<SavedVariableData> oldVariables;
+    // The column and its variables are transformed side by side (with their statistics), each
+    // into a copy that is stored once all are done.
+    QList<qsizetype> variableIndices;
     QList<model::Variable> updatedVariables;
     for (qsizetype index = 0; index < variables().size(); ++index) {
-        if (!belongsToColumn(variables().at(index), fileId, columnName))
-            continue;
-        const model::Variable &variable = variables().at(index);
-        oldVariables.append({variable.id, variable.data()});
-        QList<double> transformed = transform.applyAll(variable.data());
-        variables.edit([&](QList<model::Variable> &list) { list[index].setData(std::move(transformed)); });
-        updatedVariables.append(variables().at(index));
+        if (belongsToColumn(variables().at(index), fileId, columnName)) {
+            variableIndices.append(index);
+            updatedVariables.append(variables().at(index));
+        }
+    }
+    QList<std::function<void()>> jobs {[&] { column.setValues(transform.applyAll(oldValues)); }};
+    qsizetype values = oldValues.size();
+    for (model::Variable &variable : updatedVariables) {
+        jobs.append([&variable, &transform] { variable.setData(transform.applyAll(variable.data())); });
+        values += variable.data().size();
+    }
+    const auto run = [](const std::function<void()> &job) { job(); };
+    if (jobs.size() > 1 && values >= parallelTransformValues)
+        QtConcurrent::blockingMap(jobs, run);
+    else
+        std::for_each(jobs.cbegin(), jobs.cend(), run);
+
+    storeFile(*this, target->fileIndex, std::move(target->file));
+    dataVersion.bump();
+    QList<SavedVariableData> oldVariables;
+    for (qsizetype i = 0; i < variableIndices.size(); ++i) {
+        const qsizetype index = variableIndices[i];
+        oldVariables.append({variables().at(index).id, variables().at(index).data()});
+        variables.edit([&](QList<model::Variable> &list) { list[index] = updatedVariables[i]; });
     }
 
     recordPythonExecutionTrace(PythonExecutionTraceEntryFactory::transformColumn(

@@ -194,7 +194,7 @@ void AppState::undoCombinedFile(const model::DataFile &file)
     removeCardsWithId(loadedFiles, file.id);
     if (!currentFile() || currentFile()->id == file.id) {
         // The current file goes back to the first input that now stands at the top.
-        const QSet<QUuid> topLevel = DataImportFileTreeBuilder::snapshot(loadedFiles()).selectableIDs;
+        const QSet<QUuid> topLevel = DataImportFileTreeBuilder::topLevelIDs(loadedFiles());
         const auto input = std::find_if(file.combinedInputFileIDs.cbegin(), file.combinedInputFileIDs.cend(),
             [&](const QUuid &id) { return topLevel.contains(id); });
         if (input != file.combinedInputFileIDs.cend())

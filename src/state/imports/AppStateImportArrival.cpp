@@ -26,11 +26,11 @@ std::optional<DataImportArrivalToken> validBoundToken(const DataImportSheetState
 std::pair<DataImportArrivalToken, std::optional<QUuid>> openImportArrival(
     AppState &state, const std::optional<AppStateTab> &returnTab)
 {
-    const DataImportFileTreeSnapshot tree = DataImportFileTreeBuilder::snapshot(state.loadedFiles());
     DataImportSheetState sheet = state.importSheet();
     const DataImportArrivalToken token {sheet.scopeGeneration, QUuid::createUuid()};
     // The very first files brought into an empty page do not count as new.
-    const bool formsBatch = !tree.roots.isEmpty() || !sheet.arrivedFileIDs.isEmpty();
+    const bool formsBatch
+        = !DataImportFileTreeBuilder::topLevelIDs(state.loadedFiles()).isEmpty() || !sheet.arrivedFileIDs.isEmpty();
     sheet.openArrivals.insert(token.id, {{}, formsBatch, returnTab});
     state.importSheet.set(sheet);
     return {token, fileID(state.currentFile())};

@@ -50,8 +50,13 @@ void refuseBinaryFile(const QUrl &url)
     if (!file.open(QIODevice::ReadOnly))
         return;
     if (file.read(64 * 1024).contains('\0'))
-        throw DataImportError(DataImportError::Code::notText,
-            quoted(url.fileName()) + QStringLiteral(" is not a text table and cannot be imported."));
+        throw notTextError(url);
+}
+
+DataImportError notTextError(const QUrl &url)
+{
+    return DataImportError(DataImportError::Code::notText,
+        quoted(url.fileName()) + QStringLiteral(" is not a text table and cannot be imported."));
 }
 
 } // namespace korvane::state

@@ -43,7 +43,11 @@ void validateImportFileSize(const QUrl &url);
 
 /// Refuses a file with a NUL byte among its first 64 KiB (a picture, an archive, a program):
 /// no table text holds one, and the parser would read it as garbage text. Reads the file, so
-/// it runs off the main thread; a file it cannot open is left to the parser to report.
+/// it runs off the main thread; a file it cannot open is left to the parser to report. A NUL
+/// further on is found by the parser, which then throws io::NotTextError.
 void refuseBinaryFile(const QUrl &url);
+
+/// The refusal of a file that holds no text (code 3), naming it.
+DataImportError notTextError(const QUrl &url);
 
 } // namespace korvane::state

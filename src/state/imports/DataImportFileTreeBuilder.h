@@ -39,8 +39,12 @@ namespace DataImportFileTreeBuilder {
 
 /// The tree of @p files (normally the state's loaded files). Input ids of no file in the list
 /// are ignored; a file that is its own ancestor is shown again without inputs, which cuts
-/// cycles.
+/// cycles. A file under several merged files has one subtree per depth, shared by all of them.
 DataImportFileTreeSnapshot snapshot(const QList<model::DataFile> &files);
+
+/// The snapshot's `selectableIDs` without building the tree: the files that no file of the
+/// list names as an input.
+QSet<QUuid> topLevelIDs(const QList<model::DataFile> &files);
 
 } // namespace DataImportFileTreeBuilder
 

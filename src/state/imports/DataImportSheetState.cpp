@@ -224,13 +224,35 @@ QList<QUuid> DataImportSheetState::latestArrivalRootIDs(const DataImportFileTree
     return roots;
 }
 
+namespace {
+
+// Under merges of merges one file heads many subtrees (shared ones: see
+// DataImportFileTreeBuilder), so each file is gone through once and each leaf named once.
+void collectLeaves(
+    const DataImportFileTreeNode &node, QSet<QUuid> &expanded, QSet<QUuid> &seenLeaves, QList<QUuid> &leaves)
+{
+    if (node.children.isEmpty()) {
+        if (!seenLeaves.contains(node.id())) {
+            seenLeaves.insert(node.id());
+            leaves.append(node.id());
+        }
+        return;
+    }
+    if (expanded.contains(node.id()))
+        return;
+    expanded.insert(node.id());
+    for (const DataImportFileTreeNode &child : node.children)
+        collectLeaves(child, expanded, seenLeaves, leaves);
+}
+
+} // namespace
+
 QList<QUuid> DataImportSheetState::leafIDs(const DataImportFileTreeNode &node)
 {
-    if (node.children.isEmpty())
-        return {node.id()};
+    QSet<QUuid> expanded;
+    QSet<QUuid> seenLeaves;
     QList<QUuid> leaves;
-    for (const DataImportFileTreeNode &child : node.children)
-        leaves.append(leafIDs(child));
+    collectLeaves(node, expanded, seenLeaves, leaves);
     return leaves;
 }
 

@@ -117,8 +117,8 @@ struct DataImportSheetState
     /// notice offers the way back.
     void didCreateVariables(const QList<QUuid> &rootIDs, const DataImportFileTreeSnapshot &tree, qint64 variablesAdded);
 
-    /// The files at the bottom of the node's subtree, in child order; the node's own file when
-    /// it has no children.
+    /// The files at the bottom of the node's subtree, in child order, each once; the node's own
+    /// file when it has no children.
     static QList<QUuid> leafIDs(const DataImportFileTreeNode &node);
     /// Where the completion notice leads back to from @p tab: "Analyze & Plot" (2) for the
     /// analysis pages, "Compose & Export" (3) for compose, none for the rest.

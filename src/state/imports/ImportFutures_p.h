@@ -6,6 +6,7 @@
 // the import arrival into a continuation, and futures that are already done.
 
 #include "io/FileParser.h"
+#include "io/TableLineSource.h"
 #include "model/data/DataFile.h"
 #include "state/imports/DataImportArrivalContext.h"
 #include "state/imports/DataImportError.h"
@@ -29,7 +30,13 @@ inline QFuture<model::DataFile> parseDataFileOffMain(
 {
     return QtConcurrent::run([parser, url, configuration] {
         refuseBinaryFile(url);
-        return io::makeDataFile(parser.parse(url, configuration));
+        io::ParsedTable table;
+        try {
+            table = parser.parse(url, configuration);
+        } catch (const io::NotTextError &) {
+            throw notTextError(url);
+        }
+        return io::makeDataFile(std::move(table));
     });
 }
 

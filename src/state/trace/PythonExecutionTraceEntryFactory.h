@@ -34,7 +34,9 @@
 #include <QtCore/QUuid>
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 /// The pure builders of the reproducible Python trace: literals that write values into Python
 /// so that running the code gives them back unchanged, the names sections share, and one entry
@@ -53,6 +55,19 @@ QString pythonDouble(double value);
 QString pythonNumericArray(const QList<double> &values);
 /// Appends the same literal to @p out, leaving room for a few lines after it.
 void appendPythonNumericArray(QString &out, const QList<double> &values);
+/// The same literal written ahead (on the thread pool) and held as compact text, so that code
+/// holding several large ones can be sized once and built in place.
+class NumericArrayLiteral
+{
+public:
+    explicit NumericArrayLiteral(const QList<double> &values);
+    /// The literal's length in characters.
+    qsizetype size() const;
+    void appendTo(QString &out) const;
+
+private:
+    std::vector<std::string> m_slices;
+};
 /// A Python list of string literals.
 QString pythonStringArray(const QStringList &texts);
 /// Fitted parameters as a Python dictionary: each name to {"value": ..., "error": ...}, matched

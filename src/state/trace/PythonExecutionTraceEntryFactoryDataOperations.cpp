@@ -6,7 +6,9 @@
 #include "model/coding/Json.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <optional>
 
 namespace korvane::state::PythonExecutionTraceEntryFactory {
 
@@ -302,21 +304,58 @@ PythonExecutionTraceEntry transformColumn(const model::DataFile &file, const QSt
     const QString arguments = QLatin1String(", ") + pythonString(QLatin1String(transformTexts[int(transform.kind)]))
         + QLatin1String(", formula=") + formula + QLatin1Char(')');
 
+    // A variable that holds the whole column, as the column now stands, is read back from the
+    // column when the registry lacks it. Any other variable's values are written into the code:
+    // those literals can be hundreds of megabytes, so all are written first and the code is
+    // sized once and built in place around them.
+    const QString column = dataFrame(file) + QLatin1Char('[') + pythonString(columnName) + QLatin1Char(']');
+    const QString columnCopy = column + QLatin1String(".to_numpy(dtype=float, copy=True)");
+    const QList<double> *columnValues = nullptr;
+    for (const QList<model::DataColumn> *list : {&file.columns, &file.mergedColumns}) {
+        for (const model::DataColumn &each : *list) {
+            if (!columnValues && each.name == columnName)
+                columnValues = &each.values();
+        }
+    }
+    const auto holdsTheColumn = [&](const QList<double> &data) {
+        return columnValues && data.size() == columnValues->size()
+            && (data.constData() == columnValues->constData()
+                || std::memcmp(data.constData(), columnValues->constData(), std::size_t(data.size()) * sizeof(double))
+                    == 0);
+    };
     QStringList names {columnName};
-    QStringList blocks;
+    QStringList keys;
+    std::vector<std::optional<NumericArrayLiteral>> literals;
+    literals.reserve(std::size_t(updatedVariables.size()));
     for (const model::Variable &variable : updatedVariables) {
         names.append(variable.name);
-        const QString key = pythonString(registryKey(variable.name, variable.id));
-        blocks.append(QStringLiteral("if ") + key + QLatin1String(" in variables:\n    variables[") + key
-            + QLatin1String("] = korvane_transform(variables[") + key + QLatin1Char(']') + arguments
-            + QLatin1String("\nelse:\n    variables[") + key + QLatin1String("] = ")
-            + pythonNumericArray(variable.data()));
+        keys.append(pythonString(registryKey(variable.name, variable.id)));
+        literals.emplace_back();
+        if (!holdsTheColumn(variable.data()))
+            literals.back().emplace(variable.data());
     }
     entry.outputSummary = outputSummary(names, QStringLiteral("Column values updated."), rowCount(file));
-    const QString column = dataFrame(file) + QLatin1Char('[') + pythonString(columnName) + QLatin1Char(']');
-    entry.pythonCode = column + QLatin1String(" = korvane_transform(") + column
-        + QLatin1String(".to_numpy(dtype=float)") + arguments + QLatin1Char('\n') + registerLine(file)
-        + QLatin1Char('\n') + blocks.join(QLatin1Char('\n'));
+    QString code = column + QLatin1String(" = korvane_transform(") + column + QLatin1String(".to_numpy(dtype=float)")
+        + arguments + QLatin1Char('\n') + registerLine(file) + QLatin1Char('\n');
+    qsizetype length = code.size();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const std::optional<NumericArrayLiteral> &literal = literals[std::size_t(i)];
+        length += (literal ? literal->size() : columnCopy.size()) + 4 * keys[i].size() + arguments.size() + 128;
+    }
+    code.reserve(length);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString &key = keys[i];
+        if (i > 0)
+            code += QLatin1Char('\n');
+        code += QStringLiteral("if ") + key + QLatin1String(" in variables:\n    variables[") + key
+            + QLatin1String("] = korvane_transform(variables[") + key + QLatin1Char(']') + arguments
+            + QLatin1String("\nelse:\n    variables[") + key + QLatin1String("] = ");
+        if (const std::optional<NumericArrayLiteral> &literal = literals[std::size_t(i)])
+            literal->appendTo(code);
+        else
+            code += columnCopy;
+    }
+    entry.pythonCode = std::move(code);
     return entry;
 }
 
@@ -336,9 +375,10 @@ PythonExecutionTraceEntry fillColumn(const model::DataFile &file, const QString 
     // since a chain of QString additions would copy it once per addition.
     QString code = valuesName + QLatin1String(" = ");
     appendPythonNumericArray(code, values);
-    code += QLatin1String("\n_row_count = len(") + dataFrame(file) + QLatin1String(")\n_filled = pd.Series(") + valuesName
-        + QLatin1String(").reindex(range(_row_count), fill_value=np.nan).to_numpy(dtype=float)\n") + dataFrame(file)
-        + QLatin1Char('[') + pythonString(columnName) + QLatin1String("] = _filled\n") + registerLine(file);
+    code += QLatin1String("\n_row_count = len(") + dataFrame(file) + QLatin1String(")\n_filled = pd.Series(")
+        + valuesName + QLatin1String(").reindex(range(_row_count), fill_value=np.nan).to_numpy(dtype=float)\n")
+        + dataFrame(file) + QLatin1Char('[') + pythonString(columnName) + QLatin1String("] = _filled\n")
+        + registerLine(file);
     entry.pythonCode = std::move(code);
     return entry;
 }

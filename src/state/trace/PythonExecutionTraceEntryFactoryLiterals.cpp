@@ -9,8 +9,8 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtCore/QSet>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -108,36 +108,55 @@ QString pythonDouble(double value)
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
-void appendPythonNumericArray(QString &out, const QList<double> &values)
+namespace {
+
+constexpr QLatin1StringView arrayHead("np.array([");
+constexpr QLatin1StringView arrayTail("], dtype=float)");
+
+} // namespace
+
+NumericArrayLiteral::NumericArrayLiteral(const QList<double> &values)
 {
-    // A filled column can hold ten million values: its literal is written in slices on the
-    // thread pool and joined once.
+    // A column can hold ten million values: its literal is written in slices on the thread
+    // pool and joined once, where it is appended.
     constexpr qsizetype sliceSize = 1 << 18;
-    QList<std::string> slices((values.size() + sliceSize - 1) / sliceSize);
-    const auto formatSlice = [&values, &slices](std::string &slice) {
-        const qsizetype begin = (&slice - slices.data()) * sliceSize;
+    m_slices.resize(std::size_t((values.size() + sliceSize - 1) / sliceSize));
+    const auto formatSlice = [&values, this](std::string &slice) {
+        const qsizetype begin = (&slice - m_slices.data()) * sliceSize;
         const qsizetype end = std::min(values.size(), begin + sliceSize);
         slice = pythonDoubleList(values.constData() + begin, values.constData() + end);
     };
-    if (slices.size() > 1)
-        QtConcurrent::blockingMap(slices, formatSlice);
-    else if (!slices.isEmpty())
-        formatSlice(slices.first());
+    if (m_slices.size() > 1)
+        QtConcurrent::blockingMap(m_slices, formatSlice);
+    else if (!m_slices.empty())
+        formatSlice(m_slices.front());
+}
 
-    static constexpr QLatin1StringView head("np.array([");
-    static constexpr QLatin1StringView tail("], dtype=float)");
-    // Room for a few lines of code after the literal, so the caller's last lines need no copy.
-    qsizetype length = out.size() + head.size() + tail.size() + 1024;
-    for (const std::string &slice : std::as_const(slices))
+qsizetype NumericArrayLiteral::size() const
+{
+    qsizetype length = arrayHead.size() + arrayTail.size();
+    for (const std::string &slice : m_slices)
         length += qsizetype(slice.size()) + 2;
-    out.reserve(length);
-    out += head;
-    for (qsizetype i = 0; i < slices.size(); ++i) {
+    return length;
+}
+
+void NumericArrayLiteral::appendTo(QString &out) const
+{
+    out += arrayHead;
+    for (std::size_t i = 0; i < m_slices.size(); ++i) {
         if (i > 0)
             out += QLatin1StringView(", ");
-        out += QLatin1StringView(slices[i].data(), qsizetype(slices[i].size()));
+        out += QLatin1StringView(m_slices[i].data(), qsizetype(m_slices[i].size()));
     }
-    out += tail;
+    out += arrayTail;
+}
+
+void appendPythonNumericArray(QString &out, const QList<double> &values)
+{
+    const NumericArrayLiteral literal(values);
+    // Room for a few lines of code after the literal, so the caller's last lines need no copy.
+    out.reserve(out.size() + literal.size() + 1024);
+    literal.appendTo(out);
 }
 
 QString pythonNumericArray(const QList<double> &values)

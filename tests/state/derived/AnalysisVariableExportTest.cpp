@@ -47,6 +47,7 @@ TEST(DerivedOutputNamingTest, SanitisingKeepsLettersAndNumbersAndJoinsTheRest)
         {"\u03b1-\u03b2", "\u03b1_\u03b2"},
         {"x\u00b2", "x\u00b2"},
         {"\u00bd cup", "\u00bd_cup"},
+        {"\u24b6b c", "\u24b6b_c"},
         {"---", "fall back"},
         {"   ", "fall back"},
         {"", "fall back"},

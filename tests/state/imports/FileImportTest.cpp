@@ -97,6 +97,17 @@ TEST_F(FileImportTest, ImportsAFileAsTheCurrentFileWithItsTraceEntry)
     EXPECT_EQ(appState.errorMessage(), std::nullopt);
 }
 
+// A quoted cell holding a line break, as a spreadsheet writes it, is one cell of one row.
+TEST_F(FileImportTest, KeepsALineBreakInsideAQuotedCell)
+{
+    ASSERT_TRUE(finishes(appState.importFile(importFixture(QStringLiteral("multiline-cell.csv")))));
+    ASSERT_EQ(appState.loadedFiles().size(), 1);
+    const model::DataFile &file = appState.loadedFiles().first();
+    EXPECT_EQ(file.headers, QStringList({"name", "comment", "value"}));
+    EXPECT_EQ(file.columns.at(1).stringValues, QStringList({"first line\nsecond line"}));
+    EXPECT_EQ(file.columns.at(2).values(), QList<double>({1}));
+}
+
 TEST_F(FileImportTest, GivesEachFileANameNoLoadedFileHas)
 {
     const struct
@@ -143,6 +154,8 @@ TEST_F(FileImportTest, ReportsAFileItCannotTakeByNameAndLeavesTheWorkspaceAlone)
             "memory pressure and app crashes."},
         {importFixture(QStringLiteral("empty.csv")), "Failed to import file: No valid data found in file"},
         {binaryFile(), "Failed to import file: \"picture.png\" is not a text table and cannot be imported."},
+        {importFixture(QStringLiteral("nul-at-100KiB.csv")),
+            "Failed to import file: \"nul-at-100KiB.csv\" is not a text table and cannot be imported."},
         {QUrl::fromLocalFile(unreadable.fileName()),
             "Failed to import file: The file “locked.csv” couldn’t be opened because you don’t have permission to "
             "view it."},

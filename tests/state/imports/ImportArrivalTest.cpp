@@ -76,6 +76,37 @@ TEST(DataImportFileTreeBuilder, PutsCombinedFilesOverTheirLoadedInputs)
     EXPECT_EQ(DataImportSheetState::leafIDs(tree.roots.first()), QList<QUuid>({a.id, b.id, e.id}));
 }
 
+// Each merge takes the two latest merged files: drawn out in full the tree would have as many
+// nodes as the Fibonacci numbers (some 10^8 at forty merges).
+TEST(DataImportFileTreeBuilder, ShowsLongChainsOfMergesOfMerges)
+{
+    const model::DataFile a = dataFile(QStringLiteral("A"));
+    const model::DataFile b = dataFile(QStringLiteral("B"));
+    const model::DataFile c = dataFile(QStringLiteral("C"));
+    QList<model::DataFile> files {a, b, c, dataFile(QStringLiteral("M1"), {}, {a.id, b.id})};
+    files.append(dataFile(QStringLiteral("M2"), {}, {files.last().id, c.id}));
+    for (int merge = 3; merge <= 40; ++merge) {
+        files.append(dataFile(QStringLiteral("M") + QString::number(merge), {},
+            {files.at(files.size() - 1).id, files.at(files.size() - 2).id}));
+    }
+    EXPECT_EQ(drawn(files.first(7)), QStringLiteral("M4(M3(M2(M1(A B) C) M1(A B)) M2(M1(A B) C))"));
+
+    const state::DataImportFileTreeSnapshot tree = snapshot(files);
+    EXPECT_EQ(tree.selectableIDs, QSet<QUuid>({files.last().id}));
+    EXPECT_EQ(state::DataImportFileTreeBuilder::topLevelIDs(files), tree.selectableIDs);
+    ASSERT_EQ(tree.roots.size(), 1);
+    const DataImportFileTreeNode &root = tree.roots.first();
+    EXPECT_EQ(root.children.size(), 2);
+    EXPECT_EQ(root.children.at(1).children.first().depth, 2);
+    EXPECT_EQ(DataImportSheetState::leafIDs(root), QList<QUuid>({a.id, b.id, c.id}));
+
+    DataImportSheetState sheet;
+    sheet.arrivedFileIDs = {a.id, b.id, c.id};
+    EXPECT_TRUE(sheet.isNew(root));
+    sheet.arrivedFileIDs.remove(c.id);
+    EXPECT_FALSE(sheet.isNew(root));
+}
+
 class ImportArrivalTest : public AppStateTest
 {
 protected:

@@ -155,6 +155,19 @@ TEST(PythonExecutionTraceDataOperations, GoldenCodeOfEachOperation)
                     "\"log10\", formula=None)\n"
                     "else:\n"
                     "    variables[\"var_mass_eeee0002\"] = np.array([1], dtype=float)")},
+        // A variable holding the whole column, as it now stands, is read back from the column.
+        {transformColumn(
+             fileA(), text("t"), {ColumnTransform::Kind::negate, {}}, {variable("eeee0003", "t", {1, 2, 3})}),
+            text("dataframes[\"file_aaaa0001\"][\"t\"] = korvane_transform(dataframes[\"file_aaaa0001\"][\"t\"]"
+                 ".to_numpy(dtype=float), \"negate\", formula=None)\n")
+                + text(registerA)
+                + text(
+                    "\nif \"var_t_eeee0003\" in variables:\n"
+                    "    variables[\"var_t_eeee0003\"] = korvane_transform(variables[\"var_t_eeee0003\"], \"negate\", "
+                    "formula=None)\n"
+                    "else:\n"
+                    "    variables[\"var_t_eeee0003\"] = dataframes[\"file_aaaa0001\"][\"t\"].to_numpy(dtype=float, "
+                    "copy=True)")},
         {transformColumn(fileA(), text("t"), ColumnTransform::custom(text("x * \"2\"")), {}),
             text("dataframes[\"file_aaaa0001\"][\"t\"] = korvane_transform(dataframes[\"file_aaaa0001\"][\"t\"]"
                  ".to_numpy(dtype=float), \"custom\", formula=\"x * \\\"2\\\"\")\n")
