@@ -7,7 +7,6 @@
 #include "state/core/AppState.h"
 #include "state/core/AppStateField.h"
 #include "state/onboarding/OnboardingTourCoordinator.h"
-
 #include "state/undo/UndoManager.h"
 #include "ui/controls/KorvaneInspectorControls.h"
 #include "ui/controls/KorvaneSurfaces.h"
