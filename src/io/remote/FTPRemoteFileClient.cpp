@@ -168,17 +168,24 @@ void FTPRemoteFileClient::connect(const RemoteConnectionConfiguration &configura
         throw RemoteImportError::unsupportedAuthMode(RemoteAuthMode::sshKey);
     if (std::holds_alternative<RemoteCredential::SSHAgent>(credential.value))
         throw RemoteImportError::unsupportedAuthMode(RemoteAuthMode::sshAgent);
-    if (m_closed)
-        return;
-    m_configuration = configuration;
-    m_password = std::get<RemoteCredential::Password>(credential.value).text;
+    const std::lock_guard lock(m_mutex);
+    if (!m_closed)
+        m_session = Session {configuration, std::get<RemoteCredential::Password>(credential.value).text};
 }
 
 void FTPRemoteFileClient::disconnect()
 {
+    const std::lock_guard lock(m_mutex);
     m_closed = true;
-    m_configuration.reset();
-    m_password.reset();
+    m_session.reset();
+}
+
+FTPRemoteFileClient::Session FTPRemoteFileClient::session(const QString &notConnectedMessage) const
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_session)
+        throw RemoteImportError::validation(notConnectedMessage);
+    return *m_session;
 }
 
 QUrl FTPRemoteFileClient::url(const RemoteConnectionConfiguration &configuration, const QString &path, bool isDirectory)
@@ -196,7 +203,7 @@ QUrl FTPRemoteFileClient::url(const RemoteConnectionConfiguration &configuration
     return result;
 }
 
-void FTPRemoteFileClient::transfer(const QUrl &url, const std::function<bool(const char *, size_t)> &sink,
+void FTPRemoteFileClient::transfer(const Session &session, const QUrl &url, const std::function<bool(const char *, size_t)> &sink,
                                    const RemoteCancellationCheck &isCancelled)
 {
     std::unique_ptr<CURL, CurlHandleDeleter> handle(curl_easy_init());
@@ -204,8 +211,8 @@ void FTPRemoteFileClient::transfer(const QUrl &url, const std::function<bool(con
         throw FTPTransferError(CURLE_FAILED_INIT, FTPTransferError::describe(CURLE_FAILED_INIT));
     CURL *curl = handle.get();
     const QByteArray encodedUrl = url.toEncoded();
-    const QByteArray username = m_configuration->username.toUtf8();
-    const QByteArray password = m_password->toUtf8();
+    const QByteArray username = session.configuration.username.toUtf8();
+    const QByteArray password = session.password.toUtf8();
 
     struct Context
     {
@@ -247,10 +254,9 @@ void FTPRemoteFileClient::transfer(const QUrl &url, const std::function<bool(con
 
 QList<RemoteFileItem> FTPRemoteFileClient::listDirectory(const QString &path)
 {
-    if (!m_configuration || !m_password)
-        throw RemoteImportError::validation(QStringLiteral("Connect before browsing remote files."));
+    const Session connected = session(QStringLiteral("Connect before browsing remote files."));
     QByteArray body;
-    transfer(url(*m_configuration, path, true), [&body](const char *data, size_t size) {
+    transfer(connected, url(connected.configuration, path, true), [&body](const char *data, size_t size) {
         body.append(data, qsizetype(size));
         return true;
     }, {});
@@ -265,14 +271,13 @@ QList<RemoteFileItem> FTPRemoteFileClient::listDirectory(const QString &path)
 void FTPRemoteFileClient::downloadFile(const RemoteFileItem &item, const QString &localPath, const RemoteProgressHandler &progress,
                                        const RemoteCancellationCheck &isCancelled)
 {
-    if (!m_configuration || !m_password)
-        throw RemoteImportError::validation(QStringLiteral("Connect before downloading remote files."));
-    const QUrl fileUrl = url(*m_configuration, item.path, false);
+    const Session connected = session(QStringLiteral("Connect before downloading remote files."));
+    const QUrl fileUrl = url(connected.configuration, item.path, false);
     // QSaveFile writes beside the destination and replaces it only on success.
     QSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly))
         throw RemoteImportError::validation(QStringLiteral("Could not write ") + localPath + QStringLiteral(". ") + file.errorString());
-    transfer(fileUrl, [&file](const char *data, size_t size) { return file.write(data, qint64(size)) == qint64(size); },
+    transfer(connected, fileUrl, [&file](const char *data, size_t size) { return file.write(data, qint64(size)) == qint64(size); },
              isCancelled);
     if (isCancelled && isCancelled())
         throw RemoteImportError::cancelled();

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -64,12 +65,20 @@ public:
     static QUrl url(const RemoteConnectionConfiguration &configuration, const QString &path, bool isDirectory);
 
 private:
+    struct Session
+    {
+        RemoteConnectionConfiguration configuration;
+        QString password;
+    };
+    // A copy of the connection's settings, or a failure with @p notConnectedMessage.
+    Session session(const QString &notConnectedMessage) const;
     // Runs one transfer of @p url, handing the body to @p sink; throws on failure.
-    void transfer(const QUrl &url, const std::function<bool(const char *, size_t)> &sink,
+    void transfer(const Session &session, const QUrl &url, const std::function<bool(const char *, size_t)> &sink,
                   const RemoteCancellationCheck &isCancelled);
 
-    std::optional<RemoteConnectionConfiguration> m_configuration;
-    std::optional<QString> m_password;
+    // disconnect() may come from another thread while a transfer runs.
+    mutable std::mutex m_mutex;
+    std::optional<Session> m_session;
     std::atomic<bool> m_closed = false;
 };
 

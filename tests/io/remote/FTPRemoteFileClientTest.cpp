@@ -278,3 +278,46 @@ TEST(FTPRemoteFileClient, ListsAndDownloadsFromALoopbackServer)
     client.disconnect();
     EXPECT_EQ(failureOf([&] { client.listDirectory(QStringLiteral("/")); }), QStringLiteral("Connect before browsing remote files."));
 }
+
+TEST(FTPRemoteFileClient, KeepBothAndCancelWithRollbackFromALoopbackServer)
+{
+    QTemporaryDir served;
+    writeServedFile(served.filePath(QStringLiteral("run.csv")), "remote\n");
+    writeServedFile(served.filePath(QStringLiteral("big.dat")), QByteArray(2000000, 'z'));
+    LoopbackFTPServer server(served.path());
+    if (!server.available())
+        GTEST_SKIP() << "python3-pyftpdlib is not installed: the loopback FTP tests need it (scripts/install-deps).";
+    ASSERT_TRUE(server.ready());
+    FTPRemoteFileClient client;
+    client.connect(ftpConfiguration(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("alice")),
+                   RemoteCredential::password(QStringLiteral("s3cret")));
+    const QList<RemoteFileItem> root = client.listDirectory(QStringLiteral("/"));
+    ASSERT_EQ(root.size(), 2);
+    const RemoteFileItem big = root[0];
+    const RemoteFileItem run = root[1];
+    ASSERT_EQ(run.name, QStringLiteral("run.csv"));
+
+    QTemporaryDir working;
+    writeServedFile(working.filePath(QStringLiteral("run.csv")), "local\n");
+    const auto keepBoth = [](const RemoteFileConflict &) { return RemoteImportConflictChoice::keepBoth; };
+    EXPECT_EQ(RemoteImportCopyEngine().copy({run, run}, working.path(), client, keepBoth, {}),
+              QStringList({working.filePath(QStringLiteral("run (1).csv")), working.filePath(QStringLiteral("run (2).csv"))}));
+
+    // Cancelled inside the second transfer (the checks after the first download and before the
+    // second pass): the new first file and the temporary file go.
+    QTemporaryDir second;
+    int checks = 0;
+    bool firstDone = false;
+    try {
+        RemoteImportCopyEngine().copy(
+            {run, big}, second.path(), client, keepBoth, [&firstDone](const RemoteTransferProgress &) { firstDone = true; },
+            [&] { return firstDone && ++checks > 3; });
+        ADD_FAILURE() << "no cancellation";
+    } catch (const RemoteImportError &error) {
+        EXPECT_EQ(error.kind(), RemoteImportError::Kind::cancelled);
+    }
+    EXPECT_TRUE(QDir(second.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QFile local(working.filePath(QStringLiteral("run.csv")));
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    EXPECT_EQ(local.readAll(), "local\n");
+}
