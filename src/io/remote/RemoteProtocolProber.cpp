@@ -7,9 +7,13 @@
 #include <QtCore/QDeadlineTimer>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include <netdb.h>
@@ -84,22 +88,58 @@ bool waitFor(int fd, short events, const QDeadlineTimer &deadline, const RemoteC
     }
 }
 
+// The addresses of a host, looked up on a thread of its own so that the time-out and a
+// cancellation also bound a slow name lookup; an abandoned lookup frees its result when done.
+struct HostResolution
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    int status = 0;
+    addrinfo *addresses = nullptr;
+    ~HostResolution()
+    {
+        if (addresses)
+            ::freeaddrinfo(addresses);
+    }
+};
+
+std::shared_ptr<const HostResolution> resolve(const ProbeEndpoint &endpoint, const QDeadlineTimer &deadline,
+                                              const RemoteCancellationCheck &isCancelled)
+{
+    auto resolution = std::make_shared<HostResolution>();
+    std::thread([resolution, host = endpoint.host.toUtf8(), service = QByteArray::number(endpoint.port)] {
+        addrinfo hints {};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo *found = nullptr;
+        const int status = ::getaddrinfo(host.constData(), service.constData(), &hints, &found);
+        const std::lock_guard lock(resolution->mutex);
+        resolution->status = status;
+        resolution->addresses = found;
+        resolution->done = true;
+        resolution->finished.notify_all();
+    }).detach();
+
+    std::unique_lock lock(resolution->mutex);
+    for (;;) {
+        if (resolution->done)
+            return resolution;
+        if (isCancelled && isCancelled())
+            throw RemoteImportError::cancelled();
+        if (deadline.hasExpired())
+            failTimedOut(endpoint);
+        resolution->finished.wait_for(lock, std::chrono::milliseconds(pollSliceMs));
+    }
+}
+
 // A connected socket to one of the host's addresses, or a failure.
 int connectSocket(const ProbeEndpoint &endpoint, const QDeadlineTimer &deadline, const RemoteCancellationCheck &isCancelled)
 {
-    addrinfo hints {};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *found = nullptr;
-    const QByteArray host = endpoint.host.toUtf8();
-    const QByteArray service = QByteArray::number(endpoint.port);
-    if (const int status = ::getaddrinfo(host.constData(), service.constData(), &hints, &found); status != 0)
-        failUnreachable(endpoint, QString::fromLocal8Bit(::gai_strerror(status)));
-    struct FreeAddresses
-    {
-        void operator()(addrinfo *list) const { ::freeaddrinfo(list); }
-    };
-    std::unique_ptr<addrinfo, FreeAddresses> addresses(found);
+    const std::shared_ptr<const HostResolution> resolution = resolve(endpoint, deadline, isCancelled);
+    if (resolution->status != 0)
+        failUnreachable(endpoint, QString::fromLocal8Bit(::gai_strerror(resolution->status)));
+    addrinfo *found = resolution->addresses;
 
     QString lastError;
     for (addrinfo *address = found; address; address = address->ai_next) {
