@@ -45,6 +45,10 @@ struct RemoteFileItem
     friend bool operator==(const RemoteFileItem &, const RemoteFileItem &) = default;
 };
 
+/// Folders first, then files, each by name case-insensitively with digits compared by value;
+/// stable.
+void sortForBrowsing(QList<RemoteFileItem> &items);
+
 /// Progress of one download.
 struct RemoteTransferProgress
 {

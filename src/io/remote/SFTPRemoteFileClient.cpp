@@ -9,7 +9,6 @@
 #include "io/remote/RemoteSSHUserAuthenticationDelegate.h"
 #include "io/remote/SFTPError.h"
 
-#include <QtCore/QCollator>
 #include <QtCore/QFile>
 
 #include <algorithm>
@@ -130,17 +129,7 @@ QList<RemoteFileItem> SFTPRemoteFileClient::listDirectory(const QString &path)
         item.modifiedAt = entry.attributes.modificationTime;
         items.append(std::move(item));
     }
-    // Folders first, then files, each in the order people expect of names: digits by value.
-    // The C locale would compare code points alone.
-    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    QCollator collator {locale};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(items.begin(), items.end(), [&collator](const RemoteFileItem &a, const RemoteFileItem &b) {
-        if (a.isDirectory != b.isDirectory)
-            return a.isDirectory;
-        return collator.compare(a.name, b.name) < 0;
-    });
+    sortForBrowsing(items);
     return items;
 }
 
