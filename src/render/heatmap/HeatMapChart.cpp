@@ -8,6 +8,7 @@
 #include "model/plot3d/SurfaceFunctionSampleEvaluator.h"
 #include "model/results/HeatMapChart.h"
 #include "render/tex/TeXLabelView.h"
+#include "state/trace/PythonExecutionTraceEntryFactory.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
@@ -179,6 +180,63 @@ bool HeatMapChart::commitGridRun(const QString &runKey, model::HeatMapData grid)
         return false;
     m_state.gridData = std::move(grid);
     return true;
+}
+
+QString HeatMapChart::gridContourTaskKey() const
+{
+    return model::HeatMapGridContours::taskKey(m_inputs.card.get(), m_state.gridData.value_or(model::HeatMapData {}));
+}
+
+std::optional<HeatMapChart::GridContourRequest> HeatMapChart::beginGridContourRun()
+{
+    const model::HeatMapCard card = m_inputs.card.get();
+    const auto setStatus = [&](const std::optional<QString> &status) {
+        if (m_inputs.setGridContourStatus)
+            m_inputs.setGridContourStatus(card.id, status);
+    };
+    if (!card.showGridContours) {
+        m_state.cardGridContours.reset();
+        setStatus(std::nullopt);
+        return std::nullopt;
+    }
+    const model::HeatMapData grid = m_state.gridData.value_or(model::HeatMapData {});
+    QList<double> levels
+        = model::HeatMapGridContours::levels(card.gridContourLevelsText, card.gridContourLevelCount, grid.zMin, grid.zMax);
+    std::optional<model::HeatMapGridContours::Input> input = model::HeatMapGridContours::input(grid, card.smoothingRadius);
+    if (!input) {
+        m_state.cardGridContours.reset();
+        setStatus(QStringLiteral("No grid"));
+        return std::nullopt;
+    }
+    return GridContourRequest {card.id, std::move(levels), std::move(*input)};
+}
+
+void HeatMapChart::commitGridContourRun(
+    const GridContourRequest &request, std::optional<python::Gaussian2DContours> result)
+{
+    const auto setStatus = [&](const QString &status) {
+        if (m_inputs.setGridContourStatus)
+            m_inputs.setGridContourStatus(request.cardId, status);
+    };
+    if (!result) {
+        m_state.cardGridContours.reset();
+        setStatus(QStringLiteral("Failed"));
+        return;
+    }
+    m_state.cardGridContours = std::move(result);
+    const python::Gaussian2DContours &contours = *m_state.cardGridContours;
+    setStatus(model::HeatMapGridContours::okStatus(contours.levels.size()));
+    if (m_inputs.isExport || !m_inputs.recordPythonExecutionTrace)
+        return;
+    qint64 paths = 0;
+    for (const auto &level : contours.segments)
+        paths += level.size();
+    const qsizetype levelCount = contours.levels.size();
+    m_inputs.recordPythonExecutionTrace(state::PythonExecutionTraceEntryFactory::heatMapSupportExecution(request.cardId,
+        state::PythonExecutionTraceKind::heatMapContour, QStringLiteral("heatmap-grid-contours"),
+        QStringLiteral("Heat map grid contours"), QStringLiteral("gridContours"), traceVariables(m_inputs.card.get()),
+        contours.levels, std::max(request.grid.nx, request.grid.ny), paths,
+        QStringLiteral("Generated %1 grid contour level(s) and %2 path(s).").arg(levelCount).arg(paths)));
 }
 
 HeatMapChartLayout::Input HeatMapChart::layoutInput(const model::HeatMapCard &card) const
