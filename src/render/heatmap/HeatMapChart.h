@@ -36,6 +36,10 @@ namespace korvane::model {
 class AnnotationManager;
 }
 
+namespace korvane::python {
+class PythonEngine;
+}
+
 namespace korvane::render {
 
 /// A value the chart reads and may write back: the caller's storage, or a constant whose
@@ -95,6 +99,8 @@ public:
         /// Sets (or, with none, removes) a heat-map card's grid-contour status line.
         std::function<void(const QUuid &, const std::optional<QString> &)> setGridContourStatus;
         std::function<void(const state::PythonExecutionTraceEntry &)> recordPythonExecutionTrace;
+        /// Computes the contour lines; without one the contour tasks report a failure.
+        python::PythonEngine *pythonEngine = nullptr;
     };
 
     /// What the chart keeps while it lives; an export hands in a prepared grid, contours and
