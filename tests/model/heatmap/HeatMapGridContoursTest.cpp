@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "model/heatmap/HeatMapGridContours.h"
 
-#include <QtCore/QLocale>
+#include "common/LocaleTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,6 @@ using namespace korvane::model;
 namespace Contours = korvane::model::HeatMapGridContours;
 
 namespace {
-
-/// Level texts are read the same whatever the user's locale.
-struct GermanLocale
-{
-    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() { QLocale::setDefault(QLocale::c()); }
-};
 
 HeatMapData gridWithSteps(double xStep, double yStep)
 {
@@ -36,7 +29,7 @@ HeatMapData gridWithSteps(double xStep, double yStep)
 
 TEST(HeatMapGridContours, LevelRule)
 {
-    const GermanLocale german;
+    const korvane::test::GermanDefaultLocale german;
     struct Case
     {
         const char *text;
