@@ -7,6 +7,8 @@
 #include "model/heatmap/HeatMapGridTask.h"
 #include "model/plot3d/SurfaceFunctionSampleEvaluator.h"
 #include "model/results/HeatMapChart.h"
+#include "model/text/NumberText.h"
+#include "model/coding/Json.h"
 #include "render/tex/TeXLabelView.h"
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
 
@@ -180,6 +182,53 @@ bool HeatMapChart::commitGridRun(const QString &runKey, model::HeatMapData grid)
         return false;
     m_state.gridData = std::move(grid);
     return true;
+}
+
+QString HeatMapChart::fitContourTaskKey() const
+{
+    const auto g6 = [](double value) { return model::formatNumber(value, 'g', 6); };
+    const auto f4 = [](double value) { return model::formatNumber(value, 'f', 4); };
+    const model::HeatMapData grid = m_state.gridData.value_or(model::HeatMapData {});
+    QStringList parts {model::uuidText(m_inputs.card.get().id), g6(grid.xMin), g6(grid.xMax), g6(grid.yMin),
+        g6(grid.yMax)};
+    const auto appendLook = [&](const auto &fit, const model::CodableColor &color) {
+        parts << model::uuidText(fit.id) << model::storedText(fit.contourMode) << fit.contourLevelsText
+              << QString::number(fit.contourSigmaMax) << QString::number(fit.contourGridResolution)
+              << f4(fit.lineWidth) << model::storedText(fit.lineStyle) << f4(color.r) << f4(color.g) << f4(color.b);
+    };
+    for (const model::HeatMapFitCard &fit : m_inputs.fitCards) {
+        if (!fit.isVisible || !fit.showOverlay || !fit.showContours || !matchesDisplayedCard(fit))
+            continue;
+        appendLook(fit, fit.overlayColorData);
+        parts << model::storedText(fit.model) << QString::number(fit.peakCount);
+        if (const auto single = m_inputs.gaussianFitResults.constFind(fit.id);
+            single != m_inputs.gaussianFitResults.cend()) {
+            parts << g6(single->x0) << g6(single->y0) << g6(single->sigmaX) << g6(single->sigmaY) << g6(single->theta)
+                  << g6(single->amplitude) << g6(single->offset);
+        } else if (const auto mixture = m_inputs.gaussianMixtureFitResults.constFind(fit.id);
+                   mixture != m_inputs.gaussianMixtureFitResults.cend()) {
+            parts << g6(mixture->offset);
+            for (const auto &c : mixture->components)
+                parts << g6(c.x0) << g6(c.y0) << g6(c.sigmaX) << g6(c.sigmaY) << g6(c.theta) << g6(c.amplitude);
+        } else {
+            parts << QStringLiteral("nores");
+        }
+    }
+    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards) {
+        if (!fit.isVisible || !fit.showCustomFit || !fit.showContours || !matchesDisplayedCard(fit))
+            continue;
+        appendLook(fit, fit.customFitColorData);
+        parts << fit.fittedFormula();
+        if (const auto result = m_inputs.customFitResults.constFind(fit.id); result != m_inputs.customFitResults.cend()) {
+            parts << g6(result->r2);
+            const qsizetype count = std::min(result->paramNames.size(), result->paramValues.size());
+            for (qsizetype i = 0; i < count; ++i)
+                parts << result->paramNames.at(i) << g6(result->paramValues.at(i));
+        } else {
+            parts << QStringLiteral("nores");
+        }
+    }
+    return parts.join(QLatin1Char('|'));
 }
 
 QString HeatMapChart::gridContourTaskKey() const

@@ -164,6 +164,9 @@ public:
     /// Keeps @p grid when @p runKey is still the key of the inputs as they are now.
     bool commitGridRun(const QString &runKey, model::HeatMapData grid);
 
+    /// The fit-contour task's key: the card, the grid's ranges and, for each shown fit with
+    /// contours, its contour settings, line look and result (colours without alpha).
+    QString fitContourTaskKey() const;
     /// The grid-contour task's key for the current card and grid.
     QString gridContourTaskKey() const;
     /// One grid-contour computation's inputs, taken on the main thread when a run starts.
