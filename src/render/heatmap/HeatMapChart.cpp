@@ -7,7 +7,10 @@
 #include "model/heatmap/HeatMapGridTask.h"
 #include "model/plot3d/SurfaceFunctionSampleEvaluator.h"
 #include "model/results/HeatMapChart.h"
+#include "model/text/NumberText.h"
+#include "model/coding/Json.h"
 #include "render/tex/TeXLabelView.h"
+#include "state/trace/PythonExecutionTraceEntryFactory.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
@@ -179,6 +182,110 @@ bool HeatMapChart::commitGridRun(const QString &runKey, model::HeatMapData grid)
         return false;
     m_state.gridData = std::move(grid);
     return true;
+}
+
+QString HeatMapChart::fitContourTaskKey() const
+{
+    const auto g6 = [](double value) { return model::formatNumber(value, 'g', 6); };
+    const auto f4 = [](double value) { return model::formatNumber(value, 'f', 4); };
+    const model::HeatMapData grid = m_state.gridData.value_or(model::HeatMapData {});
+    QStringList parts {model::uuidText(m_inputs.card.get().id), g6(grid.xMin), g6(grid.xMax), g6(grid.yMin),
+        g6(grid.yMax)};
+    const auto appendLook = [&](const auto &fit, const model::CodableColor &color) {
+        parts << model::uuidText(fit.id) << model::storedText(fit.contourMode) << fit.contourLevelsText
+              << QString::number(fit.contourSigmaMax) << QString::number(fit.contourGridResolution)
+              << f4(fit.lineWidth) << model::storedText(fit.lineStyle) << f4(color.r) << f4(color.g) << f4(color.b);
+    };
+    for (const model::HeatMapFitCard &fit : m_inputs.fitCards) {
+        if (!fit.isVisible || !fit.showOverlay || !fit.showContours || !matchesDisplayedCard(fit))
+            continue;
+        appendLook(fit, fit.overlayColorData);
+        parts << model::storedText(fit.model) << QString::number(fit.peakCount);
+        if (const auto single = m_inputs.gaussianFitResults.constFind(fit.id);
+            single != m_inputs.gaussianFitResults.cend()) {
+            parts << g6(single->x0) << g6(single->y0) << g6(single->sigmaX) << g6(single->sigmaY) << g6(single->theta)
+                  << g6(single->amplitude) << g6(single->offset);
+        } else if (const auto mixture = m_inputs.gaussianMixtureFitResults.constFind(fit.id);
+                   mixture != m_inputs.gaussianMixtureFitResults.cend()) {
+            parts << g6(mixture->offset);
+            for (const auto &c : mixture->components)
+                parts << g6(c.x0) << g6(c.y0) << g6(c.sigmaX) << g6(c.sigmaY) << g6(c.theta) << g6(c.amplitude);
+        } else {
+            parts << QStringLiteral("nores");
+        }
+    }
+    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards) {
+        if (!fit.isVisible || !fit.showCustomFit || !fit.showContours || !matchesDisplayedCard(fit))
+            continue;
+        appendLook(fit, fit.customFitColorData);
+        parts << fit.fittedFormula();
+        if (const auto result = m_inputs.customFitResults.constFind(fit.id); result != m_inputs.customFitResults.cend()) {
+            parts << g6(result->r2);
+            const qsizetype count = std::min(result->paramNames.size(), result->paramValues.size());
+            for (qsizetype i = 0; i < count; ++i)
+                parts << result->paramNames.at(i) << g6(result->paramValues.at(i));
+        } else {
+            parts << QStringLiteral("nores");
+        }
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+QString HeatMapChart::gridContourTaskKey() const
+{
+    return model::HeatMapGridContours::taskKey(m_inputs.card.get(), m_state.gridData.value_or(model::HeatMapData {}));
+}
+
+std::optional<HeatMapChart::GridContourRequest> HeatMapChart::beginGridContourRun()
+{
+    const model::HeatMapCard card = m_inputs.card.get();
+    const auto setStatus = [&](const std::optional<QString> &status) {
+        if (m_inputs.setGridContourStatus)
+            m_inputs.setGridContourStatus(card.id, status);
+    };
+    if (!card.showGridContours) {
+        m_state.cardGridContours.reset();
+        setStatus(std::nullopt);
+        return std::nullopt;
+    }
+    const model::HeatMapData grid = m_state.gridData.value_or(model::HeatMapData {});
+    QList<double> levels
+        = model::HeatMapGridContours::levels(card.gridContourLevelsText, card.gridContourLevelCount, grid.zMin, grid.zMax);
+    std::optional<model::HeatMapGridContours::Input> input = model::HeatMapGridContours::input(grid, card.smoothingRadius);
+    if (!input) {
+        m_state.cardGridContours.reset();
+        setStatus(QStringLiteral("No grid"));
+        return std::nullopt;
+    }
+    return GridContourRequest {card.id, std::move(levels), std::move(*input)};
+}
+
+void HeatMapChart::commitGridContourRun(
+    const GridContourRequest &request, std::optional<python::Gaussian2DContours> result)
+{
+    const auto setStatus = [&](const QString &status) {
+        if (m_inputs.setGridContourStatus)
+            m_inputs.setGridContourStatus(request.cardId, status);
+    };
+    if (!result) {
+        m_state.cardGridContours.reset();
+        setStatus(QStringLiteral("Failed"));
+        return;
+    }
+    m_state.cardGridContours = std::move(result);
+    const python::Gaussian2DContours &contours = *m_state.cardGridContours;
+    setStatus(model::HeatMapGridContours::okStatus(contours.levels.size()));
+    if (m_inputs.isExport || !m_inputs.recordPythonExecutionTrace)
+        return;
+    qint64 paths = 0;
+    for (const auto &level : contours.segments)
+        paths += level.size();
+    const qsizetype levelCount = contours.levels.size();
+    m_inputs.recordPythonExecutionTrace(state::PythonExecutionTraceEntryFactory::heatMapSupportExecution(request.cardId,
+        state::PythonExecutionTraceKind::heatMapContour, QStringLiteral("heatmap-grid-contours"),
+        QStringLiteral("Heat map grid contours"), QStringLiteral("gridContours"), traceVariables(m_inputs.card.get()),
+        contours.levels, std::max(request.grid.nx, request.grid.ny), paths,
+        QStringLiteral("Generated %1 grid contour level(s) and %2 path(s).").arg(levelCount).arg(paths)));
 }
 
 HeatMapChartLayout::Input HeatMapChart::layoutInput(const model::HeatMapCard &card) const

@@ -10,6 +10,7 @@
 #include "model/heatmap/HeatMapChartColors.h"
 #include "model/heatmap/HeatMapCustomFitCard.h"
 #include "model/heatmap/HeatMapFitCard.h"
+#include "model/heatmap/HeatMapGridContours.h"
 #include "model/plot3d/SurfaceFunctionSampleRequest.h"
 #include "model/results/HeatMapCustomFitResult.h"
 #include "model/results/HeatMapData.h"
@@ -17,6 +18,7 @@
 #include "model/results/SpectrogramResult.h"
 #include "python/Gaussian2DContours.h"
 #include "render/heatmap/HeatMapChartLayout.h"
+#include "state/trace/PythonExecutionTraceEntry.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -32,6 +34,10 @@ class QPainter;
 
 namespace korvane::model {
 class AnnotationManager;
+}
+
+namespace korvane::python {
+class PythonEngine;
 }
 
 namespace korvane::render {
@@ -90,6 +96,11 @@ public:
         std::function<std::optional<QUuid>(const QUuid &)> heatMapWorkspaceIdContainingCard;
         std::function<std::optional<QUuid>()> activeHeatMapWorkspaceId;
         const model::AnnotationManager *annotationManager = nullptr;
+        /// Sets (or, with none, removes) a heat-map card's grid-contour status line.
+        std::function<void(const QUuid &, const std::optional<QString> &)> setGridContourStatus;
+        std::function<void(const state::PythonExecutionTraceEntry &)> recordPythonExecutionTrace;
+        /// Computes the contour lines; without one the contour tasks report a failure.
+        python::PythonEngine *pythonEngine = nullptr;
     };
 
     /// What the chart keeps while it lives; an export hands in a prepared grid, contours and
@@ -152,6 +163,26 @@ public:
     std::optional<GridRequest> beginGridRun();
     /// Keeps @p grid when @p runKey is still the key of the inputs as they are now.
     bool commitGridRun(const QString &runKey, model::HeatMapData grid);
+
+    /// The fit-contour task's key: the card, the grid's ranges and, for each shown fit with
+    /// contours, its contour settings, line look and result (colours without alpha).
+    QString fitContourTaskKey() const;
+    /// The grid-contour task's key for the current card and grid.
+    QString gridContourTaskKey() const;
+    /// One grid-contour computation's inputs, taken on the main thread when a run starts.
+    struct GridContourRequest
+    {
+        QUuid cardId;
+        QList<double> levels;
+        model::HeatMapGridContours::Input grid;
+    };
+    /// The start of a grid-contour run: none when the card hides its contours (lines cleared,
+    /// status removed) or the grid has no cell size (lines cleared, "No grid"), else the
+    /// computation to start.
+    std::optional<GridContourRequest> beginGridContourRun();
+    /// Keeps the lines of a finished run (none when it failed) with its status, and records a
+    /// live chart's trace entry. Call only while the run is current.
+    void commitGridContourRun(const GridContourRequest &request, std::optional<python::Gaussian2DContours> result);
 
     HeatMapChartLayout layout(const QSizeF &size) const;
     /// The axis labels' hit areas: their frames moved by the card's offsets.

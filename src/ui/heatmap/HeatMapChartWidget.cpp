@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/heatmap/HeatMapChartWidget.h"
 
+#include "python/PythonEngine.h"
 #include "render/heatmap/KeyedTask.h"
 #include "ui/theme/KorvaneColor.h"
 #include "ui/theme/KorvaneFont.h"
@@ -50,6 +51,8 @@ HeatMapChartWidget::HeatMapChartWidget(render::HeatMapChart::Inputs inputs, QWid
     : QWidget(parent)
     , m_chart(std::move(inputs))
     , m_gridTask(std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runGridTask(run); }))
+    , m_gridContourTask(
+          std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runGridContourTask(run); }))
 {
     setObjectName(QStringLiteral("heatMapChart"));
     setMouseTracking(false);
@@ -61,7 +64,44 @@ void HeatMapChartWidget::inputsChanged()
 {
     m_chart.inputs().colorScheme = isDarkSurface(*this) ? model::ColorScheme::dark : model::ColorScheme::light;
     m_gridTask->setKey(m_chart.gridTaskKey());
+    syncGridContourTask();
     update();
+}
+
+void HeatMapChartWidget::syncGridContourTask()
+{
+    if (!isVisible() || !m_chart.state().gridData) {
+        m_gridContourTask->stop();
+        return;
+    }
+    if (m_gridContourTask->isActive())
+        m_gridContourTask->setKey(m_chart.gridContourTaskKey());
+    else
+        m_gridContourTask->start(m_chart.gridContourTaskKey());
+}
+
+void HeatMapChartWidget::runGridContourTask(const render::KeyedTask::Run &run)
+{
+    const std::optional<render::HeatMapChart::GridContourRequest> request = m_chart.beginGridContourRun();
+    if (!request) {
+        update();
+        return;
+    }
+    python::PythonEngine *engine = m_chart.inputs().pythonEngine;
+    if (!engine) {
+        m_chart.commitGridContourRun(*request, std::nullopt);
+        update();
+        return;
+    }
+    engine->gridContours(request->grid.x, request->grid.y, request->grid.z, request->grid.nx, request->grid.ny,
+        request->levels, this, [this, run, request](python::PythonOutcome<python::Gaussian2DContours> outcome) {
+            // A superseded or stopped run writes nothing: no lines, status or trace entry.
+            if (!m_gridContourTask->isCurrent(run))
+                return;
+            m_chart.commitGridContourRun(
+                *request, outcome.isSuccess() ? std::optional(std::move(outcome.value())) : std::nullopt);
+            update();
+        });
 }
 
 void HeatMapChartWidget::runGridTask(const render::KeyedTask::Run &run)
@@ -77,6 +117,7 @@ void HeatMapChartWidget::runGridTask(const render::KeyedTask::Run &run)
             // A result for inputs that have changed since, or after the task stopped, is dropped.
             if (!m_gridTask->isCurrent(run) || !m_chart.commitGridRun(run.key, std::move(grid)))
                 return;
+            syncGridContourTask();
             update();
             Q_EMIT gridDataChanged();
         });
@@ -102,11 +143,13 @@ void HeatMapChartWidget::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_chart.inputs().colorScheme = isDarkSurface(*this) ? model::ColorScheme::dark : model::ColorScheme::light;
     m_gridTask->start(m_chart.gridTaskKey());
+    syncGridContourTask();
 }
 
 void HeatMapChartWidget::hideEvent(QHideEvent *event)
 {
     m_gridTask->stop();
+    m_gridContourTask->stop();
     QWidget::hideEvent(event);
 }
 

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: Korvane developers
 #pragma once
 
+#include "model/annotation/AnnotationInteractionMode.h"
+
 namespace korvane::ui {
 
-/// The annotation tool of a plot: the pointer selects and moves, the others draw.
-enum class AnnotationInteractionMode { pointer, addHLine, addVLine, addSegment, addRect, addCircle, addText, zoom };
+// The tool is shared with the heat-map chart below the ui layer.
+using model::AnnotationInteractionMode;
 
 } // namespace korvane::ui
