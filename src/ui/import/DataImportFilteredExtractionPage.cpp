@@ -351,6 +351,7 @@ void DataImportFilteredExtractionPage::rebuild()
 
     auto *more = new KorvaneInspectorButton(moreColumnsTitle());
     more->setObjectName(QStringLiteral("data-import-extraction-more-columns"));
+    more->setIcon(variablesPanelSymbolIcon(QStringLiteral("checklist")));
     connect(more, &QPushButton::clicked, this, [model] { model->setShowColumnChecklist(true); });
     form->addWidget(new KorvaneInspectorField(QStringLiteral("More columns"), more));
 

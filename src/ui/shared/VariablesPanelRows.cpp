@@ -147,6 +147,21 @@ void paintVariablesPanelSymbol(QPainter &painter, const QString &symbol, const Q
         paintDataImportSymbol(painter, symbol, frame, tint);
 }
 
+QIcon variablesPanelSymbolIcon(const QString &symbol)
+{
+    QIcon icon;
+    for (const int scale : {1, 2, 3}) {
+        QPixmap pixmap(QSize(12, 12) * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paintVariablesPanelSymbol(painter, symbol, QRectF(0, 0, 12, 12), Qt::black);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 VariablesPanelSymbolView::VariablesPanelSymbolView(
     const QString &symbol, const KorvaneDynamicColor &tint, QSize frame, int glyphSize, QWidget *parent)
     : QWidget(parent)

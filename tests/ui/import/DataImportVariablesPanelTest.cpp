@@ -297,6 +297,9 @@ TEST_F(DataImportVariablesPanelTest, ActionButtonsCarryTheirSymbols)
     ASSERT_NE(create, nullptr);
     EXPECT_EQ(create->text(), QStringLiteral("Create Variables"));
     EXPECT_EQ(create->symbol(), QStringLiteral("bolt.fill"));
+    auto *more = page.findChild<QPushButton *>(QStringLiteral("data-import-extraction-more-columns"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_FALSE(more->icon().isNull()) << "the checklist symbol";
 
     // The symbol is drawn, not left blank where no icon theme has it.
     QImage glyph(24, 24, QImage::Format_ARGB32_Premultiplied);
