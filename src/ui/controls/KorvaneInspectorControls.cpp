@@ -101,19 +101,10 @@ KorvaneInspectorButton::KorvaneInspectorButton(const QString &text, QWidget *par
     setFont(KorvaneFont::control());
 }
 
-namespace {
-
-// The icon, when set, is a one-colour symbol drawn in the text's colour before the title.
-constexpr double inspectorSymbolSide = 12;
-constexpr double inspectorSymbolSpacing = 4;
-
-} // namespace
-
 QSize KorvaneInspectorButton::sizeHint() const
 {
     const QFontMetricsF metrics(font());
-    const double symbol = icon().isNull() ? 0.0 : inspectorSymbolSide + inspectorSymbolSpacing;
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + symbol)) + 18,
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + buttonSymbolExtent(icon()))) + 18,
         std::max(26, static_cast<int>(std::ceil(metrics.height())))};
 }
 
@@ -125,31 +116,8 @@ void KorvaneInspectorButton::paintEvent(QPaintEvent *)
     fillRoundedRect(painter, rect(), 5.0, fill.resolved(appearance));
     strokeRoundedRectInside(painter, rect(), 5.0, KorvaneColor::fieldStroke().resolved(appearance));
     const KorvaneDynamicColor &text = isEnabled() ? KorvaneColor::text() : KorvaneColor::textMuted();
-    const QColor ink = text.resolved(appearance);
-    painter.setPen(ink);
-    painter.setFont(font());
-    const QRectF inside = QRectF(rect()).adjusted(9, 0, -9, 0);
-    if (icon().isNull()) {
-        painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, this->text());
-        return;
-    }
-    // Symbol and title centred together; the symbol takes the title's colour.
-    const QFontMetricsF metrics(font());
-    const double room = std::max(0.0, inside.width() - inspectorSymbolSide - inspectorSymbolSpacing);
-    const QString title = metrics.elidedText(this->text(), Qt::ElideRight, room);
-    const double titleWidth = metrics.horizontalAdvance(title);
-    const double x = inside.center().x() - (inspectorSymbolSide + inspectorSymbolSpacing + titleWidth) / 2.0;
-    const int side = static_cast<int>(inspectorSymbolSide);
-    QPixmap glyph = icon().pixmap(QSize(side, side), devicePixelRatioF());
-    {
-        QPainter tint(&glyph);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(QRect(QPoint(0, 0), glyph.size()), ink);
-    }
-    painter.drawPixmap(QRectF(x, (height() - inspectorSymbolSide) / 2.0, inspectorSymbolSide, inspectorSymbolSide),
-        glyph, QRectF(QPointF(0, 0), glyph.size()));
-    painter.drawText(QRectF(x + inspectorSymbolSide + inspectorSymbolSpacing, 0, titleWidth + 1, height()),
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+    drawButtonSymbolAndTitle(painter, QRectF(rect()).adjusted(9, 0, -9, 0), icon(), this->text(), font(),
+        text.resolved(appearance), devicePixelRatioF());
 }
 
 } // namespace korvane::ui

@@ -380,7 +380,8 @@ void DataImportFilteredExtractionPage::rebuild()
         form->addWidget(splitRows(nullptr));
 
     form->addSpacing(6);
-    m_create = new VariablesPanelActionButton(QStringLiteral("Create Variables"), QStringLiteral("bolt.fill"), true);
+    m_create = new KorvaneActionButton(QStringLiteral("Create Variables"), true);
+    m_create->setIcon(variablesPanelSymbolIcon(QStringLiteral("bolt.fill")));
     m_create->setObjectName(QStringLiteral("data-import-extraction-create"));
     m_create->setEnabled(!createDisabled());
     connect(m_create, &QPushButton::clicked, this, &DataImportFilteredExtractionPage::createVariablesUnifiedAction);

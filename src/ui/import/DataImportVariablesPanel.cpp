@@ -399,7 +399,8 @@ QWidget *DataImportVariablesPanel::buildInventory()
     auto *footerColumn = new QVBoxLayout(footer);
     footerColumn->setContentsMargins(12, 10, 12, 10);
     footerColumn->setSpacing(6);
-    m_export = new VariablesPanelActionButton(QString(), QStringLiteral("square.and.arrow.up"), true);
+    m_export = new KorvaneActionButton(QString(), true);
+    m_export->setIcon(variablesPanelSymbolIcon(QStringLiteral("square.and.arrow.up")));
     setAutomationIdentifier(*m_export, model::AutomationID::dataImportSelectVariablesExport());
     connect(m_export, &QPushButton::clicked, this, &DataImportVariablesPanel::exportVariables);
     footerColumn->addWidget(m_export);

@@ -9,8 +9,6 @@
 #include "ui/theme/KorvaneFont.h"
 #include "ui/workspace/WorkspaceSymbols.h"
 
-#include <QtCore/QtMath>
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -213,45 +211,6 @@ void VariablesPanelSymbolButton::paintEvent(QPaintEvent *)
     QRectF glyph(0, 0, 13, 13);
     glyph.moveCenter(QRectF(rect()).center());
     paintVariablesPanelSymbol(painter, m_symbol, glyph, tint);
-}
-
-VariablesPanelActionButton::VariablesPanelActionButton(
-    const QString &text, const QString &symbol, bool isPrimary, QWidget *parent)
-    : KorvaneActionButton(text, isPrimary, parent)
-    , m_symbol(symbol)
-    , m_isPrimary(isPrimary)
-{
-}
-
-QSize VariablesPanelActionButton::sizeHint() const
-{
-    const QSize title = KorvaneActionButton::sizeHint();
-    return {title.width() + qCeil(symbolSide + symbolSpacing), title.height()};
-}
-
-void VariablesPanelActionButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const KorvaneColorAppearance appearance = korvaneEffectiveAppearance(this);
-    const Look colors = look(m_isPrimary, isDown());
-    painter.setOpacity(opacity(isEnabled()));
-    const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    fillRoundedRect(painter, face, 5.0, colors.fill->resolved(appearance));
-    strokeRoundedRect(painter, face, 5.0, colors.stroke->resolved(appearance));
-    const QColor ink = colors.text->resolved(appearance);
-    // Symbol and title centred together; a title too long for the face is cut at its end.
-    const QFontMetricsF metrics(font());
-    const double room = std::max(0.0, width() - 18 - symbolSide - symbolSpacing);
-    const QString title = metrics.elidedText(text(), Qt::ElideRight, room);
-    const double titleWidth = metrics.horizontalAdvance(title);
-    const double x = (width() - symbolSide - symbolSpacing - titleWidth) / 2.0;
-    paintVariablesPanelSymbol(
-        painter, m_symbol, QRectF(x, height() / 2.0 - symbolSide / 2.0, symbolSide, symbolSide), ink);
-    painter.setPen(ink);
-    painter.setFont(font());
-    painter.drawText(QRectF(x + symbolSide + symbolSpacing, 0, titleWidth + 1, height()),
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
 }
 
 VariablesPanelCapsule::VariablesPanelCapsule(const QString &text, const KorvaneDynamicColor &textColor,

@@ -70,26 +70,6 @@ private:
     const KorvaneDynamicColor *m_tint;
 };
 
-/// An action button whose title follows a symbol, both centred on the face.
-class VariablesPanelActionButton : public KorvaneActionButton
-{
-    Q_OBJECT
-
-public:
-    VariablesPanelActionButton(const QString &text, const QString &symbol, bool isPrimary, QWidget *parent = nullptr);
-    QString symbol() const { return m_symbol; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    static constexpr double symbolSide = 12;
-    static constexpr double symbolSpacing = 5;
-    QString m_symbol;
-    bool m_isPrimary;
-};
-
 /// A one-line text on a capsule (badges and counts).
 class VariablesPanelCapsule : public QWidget
 {

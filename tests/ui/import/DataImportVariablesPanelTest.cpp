@@ -289,30 +289,25 @@ TEST_F(DataImportVariablesPanelTest, CollapsingAndExpandingEaseTheWidthAndEndAtT
 TEST_F(DataImportVariablesPanelTest, ActionButtonsCarryTheirSymbols)
 {
     auto panel = makePanel();
-    auto *exportButton = qobject_cast<ui::VariablesPanelActionButton *>(panel->exportButton());
-    ASSERT_NE(exportButton, nullptr);
-    EXPECT_EQ(exportButton->symbol(), QStringLiteral("square.and.arrow.up"));
+    EXPECT_FALSE(panel->exportButton()->icon().isNull()) << "the share symbol";
     ui::DataImportFilteredExtractionPage page(appState, model, file, {}, {});
-    auto *create = qobject_cast<ui::VariablesPanelActionButton *>(page.createButton());
-    ASSERT_NE(create, nullptr);
-    EXPECT_EQ(create->text(), QStringLiteral("Create Variables"));
-    EXPECT_EQ(create->symbol(), QStringLiteral("bolt.fill"));
+    EXPECT_EQ(page.createButton()->text(), QStringLiteral("Create Variables"));
+    EXPECT_FALSE(page.createButton()->icon().isNull()) << "the bolt symbol";
     auto *more = page.findChild<QPushButton *>(QStringLiteral("data-import-extraction-more-columns"));
     ASSERT_NE(more, nullptr);
     EXPECT_FALSE(more->icon().isNull()) << "the checklist symbol";
 
-    // The symbol is drawn, not left blank where no icon theme has it.
-    QImage glyph(24, 24, QImage::Format_ARGB32_Premultiplied);
-    glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
-    ui::paintVariablesPanelSymbol(painter, QStringLiteral("bolt.fill"), QRectF(0, 0, 24, 24), Qt::black);
-    painter.end();
-    int inked = 0;
-    for (int y = 0; y < glyph.height(); ++y) {
-        for (int x = 0; x < glyph.width(); ++x)
-            inked += qAlpha(glyph.pixel(x, y)) > 0 ? 1 : 0;
+    // The symbols are drawn, not left blank where no icon theme has them.
+    for (const QString &symbol : {QStringLiteral("bolt.fill"), QStringLiteral("square.and.arrow.up"),
+             QStringLiteral("checklist")}) {
+        const QImage glyph = ui::variablesPanelSymbolIcon(symbol).pixmap(QSize(24, 24), 1.0).toImage();
+        int inked = 0;
+        for (int y = 0; y < glyph.height(); ++y) {
+            for (int x = 0; x < glyph.width(); ++x)
+                inked += qAlpha(glyph.pixel(x, y)) > 0 ? 1 : 0;
+        }
+        EXPECT_GT(inked, 10) << symbol.toStdString();
     }
-    EXPECT_GT(inked, 20);
 }
 
 TEST(DataImportFileName, ALongNameIsCutInTheMiddleToTwoLines)
