@@ -104,7 +104,7 @@ KorvaneInspectorButton::KorvaneInspectorButton(const QString &text, QWidget *par
 QSize KorvaneInspectorButton::sizeHint() const
 {
     const QFontMetricsF metrics(font());
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) + 18,
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + buttonSymbolExtent(icon()))) + 18,
         std::max(26, static_cast<int>(std::ceil(metrics.height())))};
 }
 
@@ -116,9 +116,8 @@ void KorvaneInspectorButton::paintEvent(QPaintEvent *)
     fillRoundedRect(painter, rect(), 5.0, fill.resolved(appearance));
     strokeRoundedRectInside(painter, rect(), 5.0, KorvaneColor::fieldStroke().resolved(appearance));
     const KorvaneDynamicColor &text = isEnabled() ? KorvaneColor::text() : KorvaneColor::textMuted();
-    painter.setPen(text.resolved(appearance));
-    painter.setFont(font());
-    painter.drawText(QRectF(rect()).adjusted(9, 0, -9, 0), Qt::AlignCenter | Qt::TextSingleLine, this->text());
+    drawButtonSymbolAndTitle(painter, QRectF(rect()).adjusted(9, 0, -9, 0), icon(), this->text(), font(),
+        text.resolved(appearance), devicePixelRatioF());
 }
 
 } // namespace korvane::ui

@@ -59,7 +59,7 @@ public:
 
 /// A small button inside an inspector: a one-line label on a `controlFill` rounded rectangle
 /// with a `fieldStroke` outline, tinted `selectionSoft` while pressed; a disabled one mutes
-/// only its text.
+/// only its text. An icon, when set, is drawn in the text's colour before the label.
 class KorvaneInspectorButton : public QPushButton
 {
     Q_OBJECT

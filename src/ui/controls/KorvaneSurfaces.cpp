@@ -5,6 +5,8 @@
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneFont.h"
 
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -232,6 +234,47 @@ void KorvanePaperBackground::paintEvent(QPaintEvent *)
     paint(painter, size(), korvaneEffectiveAppearance(this));
 }
 
+namespace {
+
+constexpr double buttonSymbolSide = 12;
+constexpr double buttonSymbolSpacing = 5;
+
+} // namespace
+
+double buttonSymbolExtent(const QIcon &icon)
+{
+    return icon.isNull() ? 0.0 : buttonSymbolSide + buttonSymbolSpacing;
+}
+
+void drawButtonSymbolAndTitle(QPainter &painter, const QRectF &inside, const QIcon &icon, const QString &title,
+    const QFont &font, const QColor &ink, double devicePixelRatio)
+{
+    painter.save();
+    painter.setPen(ink);
+    painter.setFont(font);
+    if (icon.isNull()) {
+        painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, title);
+        painter.restore();
+        return;
+    }
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(title, Qt::ElideRight, std::max(0.0, inside.width() - buttonSymbolExtent(icon)));
+    const double titleWidth = metrics.horizontalAdvance(shown);
+    const double x = inside.center().x() - (buttonSymbolExtent(icon) + titleWidth) / 2.0;
+    const int side = static_cast<int>(buttonSymbolSide);
+    QPixmap glyph = icon.pixmap(QSize(side, side), devicePixelRatio);
+    {
+        QPainter tint(&glyph);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(QRect(QPoint(0, 0), glyph.size()), ink);
+    }
+    painter.drawPixmap(QRectF(x, inside.center().y() - buttonSymbolSide / 2.0, buttonSymbolSide, buttonSymbolSide),
+        glyph, QRectF(QPointF(0, 0), glyph.size()));
+    painter.drawText(QRectF(x + buttonSymbolExtent(icon), inside.top(), titleWidth + 1, inside.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.restore();
+}
+
 KorvaneActionButton::KorvaneActionButton(const QString &text, bool isPrimary, QWidget *parent)
     : QPushButton(text, parent)
     , m_isPrimary(isPrimary)
@@ -254,7 +297,8 @@ KorvaneActionButton::Look KorvaneActionButton::look(bool isPrimary, bool isPress
 QSize KorvaneActionButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 18, std::max(26, metrics.height())};
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + buttonSymbolExtent(icon()))) + 18,
+        std::max(26, metrics.height())};
 }
 
 void KorvaneActionButton::paintEvent(QPaintEvent *)
@@ -266,9 +310,8 @@ void KorvaneActionButton::paintEvent(QPaintEvent *)
     const QRectF face = rect();
     fillRoundedRect(painter, face, 5.0, colors.fill->resolved(appearance));
     strokeRoundedRect(painter, face, 5.0, colors.stroke->resolved(appearance));
-    painter.setPen(colors.text->resolved(appearance));
-    painter.setFont(font());
-    painter.drawText(face.adjusted(9, 0, -9, 0), Qt::AlignCenter | Qt::TextSingleLine, text());
+    drawButtonSymbolAndTitle(painter, face.adjusted(9, 0, -9, 0), icon(), text(), font(),
+        colors.text->resolved(appearance), devicePixelRatioF());
 }
 
 } // namespace korvane::ui

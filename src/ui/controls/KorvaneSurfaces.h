@@ -11,6 +11,8 @@
 
 class QPainter;
 
+class QIcon;
+
 namespace korvane::ui {
 
 /// Fills the rounded rectangle @p rect.
@@ -20,6 +22,13 @@ void strokeRoundedRectInside(
     QPainter &painter, const QRectF &rect, double radius, const QColor &color, double width = 1.0);
 /// Strokes the rounded rectangle @p rect with a line of @p width centred on its edge.
 void strokeRoundedRect(QPainter &painter, const QRectF &rect, double radius, const QColor &color, double width = 1.0);
+
+/// The width a button's symbol adds before its title: none without an icon.
+double buttonSymbolExtent(const QIcon &icon);
+/// Draws a button's one-line title centred in @p inside, after its icon when it has one; the icon
+/// is a one-colour symbol drawn in @p ink, and a title too long for the room is cut at its end.
+void drawButtonSymbolAndTitle(QPainter &painter, const QRectF &inside, const QIcon &icon, const QString &title,
+    const QFont &font, const QColor &ink, double devicePixelRatio);
 
 /// The three surface levels of panels, cards and boxes.
 enum class KorvaneSurfaceLevel { flat, elevated, inset };

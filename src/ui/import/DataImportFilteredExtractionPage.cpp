@@ -15,12 +15,17 @@
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneFont.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace korvane::ui {
 
@@ -47,6 +52,52 @@ KorvaneInspectorMenu<QString> *columnPicker(const QString &title, const QStringL
     menu->setObjectName(objectName);
     return menu;
 }
+
+QTextOption fileNameWrapping()
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// The previewed file's name in at most two lines, cut in the middle when longer; the whole name
+// is the tooltip.
+class FileNameLabel : public KorvaneTextLabel
+{
+public:
+    explicit FileNameLabel(const QString &name)
+        : KorvaneTextLabel(name, KorvaneFont::caption(), KorvaneColor::textSecondary())
+        , m_name(name)
+    {
+        setToolTip(name);
+        setWraps(true);
+    }
+
+    int heightForWidth(int width) const override
+    {
+        const QString shown = middleElidedInLines(m_name, font(), width, maxLines);
+        return static_cast<int>(std::ceil(wrappedLineCount(shown, font(), width) * QFontMetricsF(font()).lineSpacing()));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        KorvaneTextLabel::resizeEvent(event);
+        setText(middleElidedInLines(m_name, font(), width(), maxLines));
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(currentColor());
+        painter.setFont(font());
+        painter.drawText(QRectF(rect()), text(), fileNameWrapping());
+    }
+
+private:
+    static constexpr int maxLines = 2;
+    QString m_name;
+};
 
 // One column of the checklist: its name and a mark, the whole row clickable.
 class ChecklistRow : public QPushButton
@@ -83,6 +134,39 @@ private:
 };
 
 } // namespace
+
+int wrappedLineCount(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    layout.setTextOption(fileNameWrapping());
+    layout.beginLayout();
+    int lines = 0;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(1, width));
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QString middleElidedInLines(const QString &text, const QFont &font, int width, int lines)
+{
+    if (width <= 0 || wrappedLineCount(text, font, width) <= lines)
+        return text;
+    // Eliding to the length of all lines together ignores where the lines break; shorten
+    // until the wrapped result fits.
+    const QFontMetricsF metrics(font);
+    const double step = std::max(1.0, metrics.averageCharWidth());
+    for (double budget = double(width) * lines; budget > 0; budget -= step) {
+        const QString shown = metrics.elidedText(text, Qt::ElideMiddle, budget);
+        if (wrappedLineCount(shown, font, width) <= lines)
+            return shown;
+    }
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
+}
 
 DataImportColumnChecklist::DataImportColumnChecklist(Model &model, const QStringList &names, QWidget *parent)
     : QDialog(parent)
@@ -232,11 +316,15 @@ void DataImportFilteredExtractionPage::rebuild()
     Model *model = &m_model;
     const std::optional<model::DataFile> file = activePreviewFile();
 
-    auto *fileName = new KorvaneTextLabel(
-        file ? file->name : QStringLiteral("Select one file to preview before creating variables."),
-        KorvaneFont::caption(), KorvaneColor::textSecondary());
+    KorvaneTextLabel *fileName = nullptr;
+    if (file) {
+        fileName = new FileNameLabel(file->name);
+    } else {
+        fileName = new KorvaneTextLabel(QStringLiteral("Select one file to preview before creating variables."),
+            KorvaneFont::caption(), KorvaneColor::textSecondary());
+        fileName->setWraps(true);
+    }
     fileName->setObjectName(QStringLiteral("data-import-extraction-file"));
-    fileName->setWraps(true);
     form->addWidget(new KorvaneInspectorField(QStringLiteral("File"), fileName));
 
     if (!file) {
@@ -263,6 +351,7 @@ void DataImportFilteredExtractionPage::rebuild()
 
     auto *more = new KorvaneInspectorButton(moreColumnsTitle());
     more->setObjectName(QStringLiteral("data-import-extraction-more-columns"));
+    more->setIcon(variablesPanelSymbolIcon(QStringLiteral("checklist")));
     connect(more, &QPushButton::clicked, this, [model] { model->setShowColumnChecklist(true); });
     form->addWidget(new KorvaneInspectorField(QStringLiteral("More columns"), more));
 
@@ -292,6 +381,7 @@ void DataImportFilteredExtractionPage::rebuild()
 
     form->addSpacing(6);
     m_create = new KorvaneActionButton(QStringLiteral("Create Variables"), true);
+    m_create->setIcon(variablesPanelSymbolIcon(QStringLiteral("bolt.fill")));
     m_create->setObjectName(QStringLiteral("data-import-extraction-create"));
     m_create->setEnabled(!createDisabled());
     connect(m_create, &QPushButton::clicked, this, &DataImportFilteredExtractionPage::createVariablesUnifiedAction);

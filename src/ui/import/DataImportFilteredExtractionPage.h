@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QFont;
 class QVBoxLayout;
 
 namespace korvane::state {
@@ -23,6 +24,12 @@ namespace korvane::ui {
 
 class DataImportVariablesPageHeader;
 class KorvaneActionButton;
+
+/// @p text as it fits @p lines lines of @p width in @p font, wrapped at word boundaries or,
+/// inside a long word, anywhere: whole when it fits, else cut in the middle with an ellipsis.
+QString middleElidedInLines(const QString &text, const QFont &font, int width, int lines);
+/// The number of lines @p text takes at @p width in @p font, wrapped as above.
+int wrappedLineCount(const QString &text, const QFont &font, int width);
 
 /// The import page's runner of one creation of variables: the root files it reads and the
 /// creation itself, which it runs at once.

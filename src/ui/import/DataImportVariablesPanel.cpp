@@ -19,8 +19,10 @@
 #include "ui/workspace/AnalysisWorkspacePanelRail.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QVariantAnimation>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
@@ -111,9 +113,16 @@ DataImportVariablesPanel::DataImportVariablesPanel(state::AppState &state,
     , m_performVariableCreation(std::move(performVariableCreation))
     , m_services(std::move(services))
     , m_outer(new QVBoxLayout(this))
+    , m_widthAnimation(new QVariantAnimation(this))
+    , m_reduceMotion(!QApplication::isEffectEnabled(Qt::UI_General))
 {
     setObjectName(QStringLiteral("data-import-variables-panel"));
     m_outer->setContentsMargins(0, 0, 0, 0);
+    // Collapsing and expanding ease in and out over 0.2 s.
+    m_widthAnimation->setDuration(200);
+    m_widthAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_widthAnimation, &QVariantAnimation::valueChanged, this,
+        [this](const QVariant &width) { setFixedWidth(width.toInt()); });
     connect(&m_state, &state::AppState::fieldChanged, this, &DataImportVariablesPanel::stateFieldChanged);
     rebuild();
 }
@@ -206,10 +215,11 @@ void DataImportVariablesPanel::rebuild()
     m_erase = nullptr;
     m_titleGroup = nullptr;
     m_scopeSwitch = nullptr;
+    const bool wasBuilt = m_builtExpanded.has_value();
     const bool expanded = m_isExpanded();
     m_builtExpanded = expanded;
-    const QMargins shadow = KorvaneSurface::floatingShadowMargins();
-    setFixedWidth((expanded ? panelWidth : 44) + shadow.left() + shadow.right());
+    // The first build takes its width at once; later ones move there when shown.
+    moveToWidth(settledWidth(), wasBuilt && isVisible() && !m_reduceMotion);
     KorvaneSurface *surface = KorvaneSurface::floatingPanel();
     m_body = surface;
     auto *column = new QVBoxLayout(surface);
@@ -227,12 +237,32 @@ void DataImportVariablesPanel::rebuild()
         auto *button = new RailLabelButton;
         connect(button, &QAbstractButton::clicked, this, &DataImportVariablesPanel::expand);
         auto *rail = new AnalysisWorkspacePanelRail(
-            AnalysisWorkspacePanelSide::right, 44, QStringLiteral("Variables"), [this] { expand(); }, {button});
+            AnalysisWorkspacePanelSide::right, railWidth, QStringLiteral("Variables"), [this] { expand(); }, {button});
         rail->setObjectName(QStringLiteral("data-import-variables-rail"));
         column->addWidget(rail, 1);
     }
     m_outer->addWidget(surface);
     surface->show();
+}
+
+int DataImportVariablesPanel::settledWidth() const
+{
+    const QMargins shadow = KorvaneSurface::floatingShadowMargins();
+    return (m_isExpanded() ? panelWidth : railWidth) + shadow.left() + shadow.right();
+}
+
+void DataImportVariablesPanel::moveToWidth(int target, bool animated)
+{
+    // A change of mind mid-way turns around from the width reached.
+    const int from = m_widthAnimation->state() == QAbstractAnimation::Running ? width() : minimumWidth();
+    m_widthAnimation->stop();
+    if (!animated || from == target) {
+        setFixedWidth(target);
+        return;
+    }
+    m_widthAnimation->setStartValue(from);
+    m_widthAnimation->setEndValue(target);
+    m_widthAnimation->start();
 }
 
 QWidget *DataImportVariablesPanel::buildHeader()
@@ -370,6 +400,7 @@ QWidget *DataImportVariablesPanel::buildInventory()
     footerColumn->setContentsMargins(12, 10, 12, 10);
     footerColumn->setSpacing(6);
     m_export = new KorvaneActionButton(QString(), true);
+    m_export->setIcon(variablesPanelSymbolIcon(QStringLiteral("square.and.arrow.up")));
     setAutomationIdentifier(*m_export, model::AutomationID::dataImportSelectVariablesExport());
     connect(m_export, &QPushButton::clicked, this, &DataImportVariablesPanel::exportVariables);
     footerColumn->addWidget(m_export);

@@ -17,6 +17,7 @@
 #include <optional>
 
 class QStackedWidget;
+class QVariantAnimation;
 class QVBoxLayout;
 
 namespace korvane::state {
@@ -54,6 +55,7 @@ class DataImportVariablesPanel : public QWidget
 
 public:
     static constexpr int panelWidth = 288;
+    static constexpr int railWidth = 44;
 
     DataImportVariablesPanel(state::AppState &state, state::DataImportVariableCreationModel &model,
         KorvaneBinding<bool> isExpanded, DataImportVariableCreationRunner performVariableCreation,
@@ -75,6 +77,13 @@ public:
     /// Writes the marked variables to the file the save panel gives.
     void exportVariables();
     void expand();
+    /// Default: the platform's animation setting (`Qt::UI_General` off asks for reduced motion).
+    /// With reduced motion the panel jumps to its new width.
+    void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
+    /// The width the panel settles at for its expanded flag, shadow margins included.
+    int settledWidth() const;
+    /// Eases the width between rail and panel.
+    QVariantAnimation *widthAnimation() const { return m_widthAnimation; }
 
     /// The names of the listed rows, in the order shown (numeric, functions, text).
     QStringList shownNames() const;
@@ -87,6 +96,7 @@ public:
 
 private:
     void rebuild();
+    void moveToWidth(int width, bool animated);
     void rebuildPage();
     QWidget *buildHeader();
     QWidget *buildInventory();
@@ -120,6 +130,8 @@ private:
     std::optional<ListKey> m_listKey;
 
     QVBoxLayout *m_outer;
+    QVariantAnimation *m_widthAnimation;
+    bool m_reduceMotion;
     QWidget *m_body = nullptr;
     QVBoxLayout *m_pageHost = nullptr;
     QWidget *m_pageWidget = nullptr;

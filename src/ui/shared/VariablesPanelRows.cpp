@@ -120,6 +120,12 @@ void paintVariablesPanelSymbol(QPainter &painter, const QString &symbol, const Q
         painter.drawRect(box);
         painter.drawLine(at(-0.45, 0), at(0.45, 0));
         painter.drawLine(at(0, -0.35), at(0, 0.35));
+    } else if (symbol == u"bolt.fill") {
+        painter.setBrush(tint);
+        pen.setWidthF(1.0);
+        painter.setPen(pen);
+        painter.drawPolygon(QPolygonF(
+            {at(0.12, -0.48), at(-0.3, 0.06), at(-0.02, 0.06), at(-0.12, 0.48), at(0.3, -0.06), at(0.02, -0.06)}));
     } else if (symbol == u"checkmark.circle.fill") {
         painter.setBrush(tint);
         painter.setPen(Qt::NoPen);
@@ -137,6 +143,21 @@ void paintVariablesPanelSymbol(QPainter &painter, const QString &symbol, const Q
         paintWorkspaceSymbol(painter, symbol, frame, tint);
     else
         paintDataImportSymbol(painter, symbol, frame, tint);
+}
+
+QIcon variablesPanelSymbolIcon(const QString &symbol)
+{
+    QIcon icon;
+    for (const int scale : {1, 2, 3}) {
+        QPixmap pixmap(QSize(12, 12) * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paintVariablesPanelSymbol(painter, symbol, QRectF(0, 0, 12, 12), Qt::black);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 VariablesPanelSymbolView::VariablesPanelSymbolView(

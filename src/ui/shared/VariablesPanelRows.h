@@ -10,6 +10,7 @@
 #include "ui/shared/VariablesPanelRules.h"
 #include "ui/theme/KorvaneColor.h"
 
+#include <QtGui/QIcon>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
@@ -24,6 +25,9 @@ namespace korvane::ui {
 /// Draws one of the panel's symbols ("pencil", "trash", "chevron.right", ...) in one colour,
 /// centred in @p frame; symbols it does not draw itself come from the shared symbol painters.
 void paintVariablesPanelSymbol(QPainter &painter, const QString &symbol, const QRectF &frame, const QColor &tint);
+
+/// A symbol as an icon of one colour, for controls that tint their icon themselves.
+QIcon variablesPanelSymbolIcon(const QString &symbol);
 
 /// A symbol in a fixed frame.
 class VariablesPanelSymbolView : public QWidget

@@ -10,8 +10,11 @@
 #include "ui/theme/KorvaneAppearance.h"
 #include "ui/theme/KorvaneFont.h"
 
+#include <QtCore/QPropertyAnimation>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -39,6 +42,44 @@ protected:
     }
 };
 
+// Rows of a section that has just collapsed, drawn as they were while they fade out.
+class FadingRows : public QWidget
+{
+public:
+    explicit FadingRows(const QPixmap &rows)
+        : m_rows(rows)
+    {
+        setObjectName(QStringLiteral("variables-panel-fading-rows"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedHeight(qRound(rows.height() / rows.devicePixelRatio()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_rows);
+    }
+
+private:
+    QPixmap m_rows;
+};
+
+// Fades @p target between two opacities over 0.16 s, easing in and out; @p done runs at the end.
+void fadeSectionRows(QWidget *target, double from, double to, std::function<void()> done)
+{
+    auto *effect = new QGraphicsOpacityEffect(target);
+    effect->setOpacity(from);
+    target->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setDuration(160);
+    fade->setEasingCurve(QEasingCurve::InOutQuad);
+    fade->setStartValue(from);
+    fade->setEndValue(to);
+    QObject::connect(fade, &QPropertyAnimation::finished, target, std::move(done));
+    fade->start();
+}
+
 // A listed item with the extra rows its host shows under it.
 QWidget *rowGroup(QWidget *row, const std::function<QWidget *(const FigureInputID &)> &inputUseRows,
     const FigureInputID &input)
@@ -60,6 +101,7 @@ QWidget *rowGroup(QWidget *row, const std::function<QWidget *(const FigureInputI
 VariablesPanelView::VariablesPanelView(VariablesPanelInputs inputs, QWidget *parent)
     : QWidget(parent)
     , m_inputs(std::move(inputs))
+    , m_reduceMotion(!QApplication::isEffectEnabled(Qt::UI_General))
     , m_column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("variables-panel"));
@@ -90,6 +132,7 @@ void VariablesPanelView::rebuild()
         m_content->hide();
         m_content->deleteLater();
     }
+    m_sectionBodies.clear();
     m_content = new QWidget;
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -295,8 +338,21 @@ void VariablesPanelView::addSection(QVBoxLayout *column, VariablesPanelSectionID
     const bool collapsed = collapsedSet.contains(section);
     column->addWidget(new VariablesPanelSectionHeader(
         section, count, collapsed, [this, section] { toggleSection(section); }, trailing, false, collapsed));
-    if (collapsed)
+    // A toggle fades once the host's set shows the new state; until then the section keeps its look.
+    const bool fades = m_pendingFade && m_pendingFade->section == section && m_pendingFade->collapsing == collapsed;
+    if (collapsed) {
+        if (fades && !m_pendingFade->rows.isNull()) {
+            auto *fading = new FadingRows(m_pendingFade->rows);
+            column->addWidget(fading);
+            fadeSectionRows(fading, 1.0, 0.0, [fading] {
+                fading->hide();
+                fading->deleteLater();
+            });
+        }
+        if (fades)
+            m_pendingFade.reset();
         return;
+    }
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("variables-panel-section-body"));
     auto *rows = new QVBoxLayout(body);
@@ -315,6 +371,12 @@ void VariablesPanelView::addSection(QVBoxLayout *column, VariablesPanelSectionID
     }
     column->addWidget(body);
     column->addWidget(new SectionRule);
+    m_sectionBodies.insert(section, body);
+    if (fades) {
+        m_pendingFade.reset();
+        // The rows exist at once; only their opacity follows.
+        fadeSectionRows(body, 0.0, 1.0, [body] { body->setGraphicsEffect(nullptr); });
+    }
 }
 
 void VariablesPanelView::toggleSection(VariablesPanelSectionID section)
@@ -322,6 +384,14 @@ void VariablesPanelView::toggleSection(VariablesPanelSectionID section)
     if (!m_inputs.onSectionCollapsedChange)
         return;
     const bool collapsed = m_inputs.collapsedSectionIDs && m_inputs.collapsedSectionIDs().contains(section);
+    m_pendingFade.reset();
+    if (!m_reduceMotion) {
+        SectionFade fade {section, !collapsed, {}};
+        QWidget *body = m_sectionBodies.value(section);
+        if (fade.collapsing && body && body->isVisible())
+            fade.rows = body->grab();
+        m_pendingFade = fade;
+    }
     m_inputs.onSectionCollapsedChange(section, !collapsed);
 }
 

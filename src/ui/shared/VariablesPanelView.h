@@ -9,8 +9,10 @@
 #include "model/figure/VariablesPanelScope.h"
 #include "ui/shared/VariablesPanelRules.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointF>
 #include <QtCore/QSet>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -106,6 +108,9 @@ public:
     VariablesPanelSectionHeader *sectionHeader(model::VariablesPanelSectionID section) const;
     /// The refresh-all button of the derived variables, when shown.
     QWidget *refreshAllButton() const { return m_refreshAll; }
+    /// Default: the platform's animation setting (`Qt::UI_General` off asks for reduced motion).
+    /// With reduced motion a toggled section's rows appear and go without fading.
+    void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -119,7 +124,19 @@ private:
     void toggleSection(model::VariablesPanelSectionID section);
     void focusRenameField();
 
+    /// A toggled section whose rows fade once the host's collapsed set has followed.
+    struct SectionFade
+    {
+        model::VariablesPanelSectionID section;
+        bool collapsing = false;
+        /// What the rows looked like, drawn while they fade out.
+        QPixmap rows;
+    };
+
     VariablesPanelInputs m_inputs;
+    std::optional<SectionFade> m_pendingFade;
+    QHash<model::VariablesPanelSectionID, QWidget *> m_sectionBodies;
+    bool m_reduceMotion;
     std::optional<QUuid> m_editingNumericVariableId;
     std::optional<QUuid> m_editingCategoricalVariableId;
     QString m_editingName;

@@ -10,12 +10,19 @@
 #include "ui/import/DataImportFilteredExtractionPage.h"
 #include "ui/import/DataImportVariablesPageHeader.h"
 #include "ui/shared/VariablesPanelRows.h"
+#include "ui/theme/KorvaneFont.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QVariantAnimation>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <cmath>
 
 namespace korvane::test {
 namespace {
@@ -238,6 +245,119 @@ TEST_F(DataImportVariablesPanelTest, TheExtractionPageCreatesThroughTheHostsRunn
     EXPECT_TRUE(empty.createDisabled());
     empty.createVariablesUnifiedAction();
     EXPECT_EQ(appState.errorMessage(), QStringLiteral("Select one file to preview before creating variables."));
+}
+
+TEST_F(DataImportVariablesPanelTest, CollapsingAndExpandingEaseTheWidthAndEndAtTheSettledWidth)
+{
+    auto panel = makePanel();
+    panel->setReduceMotion(false);
+    const QMargins shadow = ui::KorvaneSurface::floatingShadowMargins();
+    const int open = ui::DataImportVariablesPanel::panelWidth + shadow.left() + shadow.right();
+    const int rail = ui::DataImportVariablesPanel::railWidth + shadow.left() + shadow.right();
+    ASSERT_EQ(panel->width(), open);
+
+    expanded = false;
+    panel->refresh();
+    EXPECT_EQ(panel->widthAnimation()->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(panel->widthAnimation()->duration(), 200);
+    EXPECT_EQ(panel->widthAnimation()->easingCurve().type(), QEasingCurve::InOutQuad);
+    EXPECT_NE(panel->findChild<QWidget *>(QStringLiteral("data-import-variables-rail")), nullptr)
+        << "the rail is there while the width follows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->widthAnimation()->state() == QAbstractAnimation::Stopped; }, 5000));
+    EXPECT_EQ(panel->width(), rail);
+    EXPECT_EQ(panel->minimumWidth(), rail);
+    EXPECT_EQ(panel->maximumWidth(), rail);
+
+    // Expanding and collapsing again before the end turns around and still settles.
+    panel->expand();
+    EXPECT_EQ(panel->widthAnimation()->state(), QAbstractAnimation::Running);
+    expanded = false;
+    panel->refresh();
+    expanded = true;
+    panel->refresh();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->widthAnimation()->state() == QAbstractAnimation::Stopped; }, 5000));
+    EXPECT_EQ(panel->width(), open);
+    EXPECT_NE(panel->exportButton(), nullptr);
+
+    panel->setReduceMotion(true);
+    expanded = false;
+    panel->refresh();
+    EXPECT_EQ(panel->widthAnimation()->state(), QAbstractAnimation::Stopped) << "reduced motion jumps";
+    EXPECT_EQ(panel->width(), rail);
+}
+
+TEST_F(DataImportVariablesPanelTest, ActionButtonsCarryTheirSymbols)
+{
+    auto panel = makePanel();
+    EXPECT_FALSE(panel->exportButton()->icon().isNull()) << "the share symbol";
+    ui::DataImportFilteredExtractionPage page(appState, model, file, {}, {});
+    EXPECT_EQ(page.createButton()->text(), QStringLiteral("Create Variables"));
+    EXPECT_FALSE(page.createButton()->icon().isNull()) << "the bolt symbol";
+    auto *more = page.findChild<QPushButton *>(QStringLiteral("data-import-extraction-more-columns"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_FALSE(more->icon().isNull()) << "the checklist symbol";
+
+    // The symbols are drawn, not left blank where no icon theme has them.
+    for (const QString &symbol : {QStringLiteral("bolt.fill"), QStringLiteral("square.and.arrow.up"),
+             QStringLiteral("checklist")}) {
+        const QImage glyph = ui::variablesPanelSymbolIcon(symbol).pixmap(QSize(24, 24), 1.0).toImage();
+        int inked = 0;
+        for (int y = 0; y < glyph.height(); ++y) {
+            for (int x = 0; x < glyph.width(); ++x)
+                inked += qAlpha(glyph.pixel(x, y)) > 0 ? 1 : 0;
+        }
+        EXPECT_GT(inked, 10) << symbol.toStdString();
+    }
+}
+
+TEST(DataImportFileName, ALongNameIsCutInTheMiddleToTwoLines)
+{
+    const QFont font = ui::KorvaneFont::caption();
+    const QString longName = QStringLiteral("2026-12-18_beamline-7_detector-calibration_run-0042_final-corrected.csv");
+    const int width = 120;
+    ASSERT_GT(ui::wrappedLineCount(longName, font, width), 2) << "the fixture must be too long";
+
+    const QString shown = ui::middleElidedInLines(longName, font, width, 2);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("2026-1"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(".csv"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(ui::wrappedLineCount(shown, font, width), 2) << "it uses both lines";
+
+    struct Case
+    {
+        const char *name;
+        QString text;
+    };
+    for (const Case &each : {Case {"short", QStringLiteral("s.csv")},
+             Case {"spaced", QStringLiteral("measured spectrum.csv")}}) {
+        const int fits = int(std::ceil(QFontMetricsF(font).horizontalAdvance(each.text))) + 2;
+        EXPECT_EQ(ui::middleElidedInLines(each.text, font, fits, 2), each.text) << each.name;
+    }
+    EXPECT_EQ(ui::middleElidedInLines(longName, font, 0, 2), longName) << "no width yet: nothing to cut";
+}
+
+TEST_F(DataImportVariablesPanelTest, TheFileFieldShowsTheCutNameAndKeepsTheWholeOneAsTooltip)
+{
+    file.name = QStringLiteral("2026-12-18_beamline-7_detector-calibration_run-0042_final-corrected.csv");
+    appState.loadedFiles.set({file});
+    ui::DataImportFilteredExtractionPage page(appState, model, file, {}, {});
+    page.resize(200, 600);
+    page.show();
+    auto *label = page.findChild<ui::KorvaneTextLabel *>(QStringLiteral("data-import-extraction-file"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->toolTip(), file.name);
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("2026-1")));
+    EXPECT_TRUE(label->text().endsWith(QStringLiteral(".csv")));
+    EXPECT_TRUE(label->text().contains(QChar(0x2026)));
+    EXPECT_LE(ui::wrappedLineCount(label->text(), label->font(), label->width()), 2);
+    EXPECT_LE(label->height(), int(std::ceil(2 * QFontMetricsF(label->font()).lineSpacing())) + 1);
+
+    // Wider again, the name is cut less.
+    const QString narrow = label->text();
+    page.resize(600, 600);
+    QCoreApplication::processEvents();
+    EXPECT_GT(label->text().size(), narrow.size());
+    EXPECT_LE(ui::wrappedLineCount(label->text(), label->font(), label->width()), 2);
 }
 
 } // namespace

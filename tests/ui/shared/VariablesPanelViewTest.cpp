@@ -8,7 +8,10 @@
 
 #include "common/TestSupport.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QPropertyAnimation>
 #include <QtTest/QTest>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
@@ -390,6 +393,67 @@ TEST(VariablesPanelView, TheStaleBadgeHelpsOnlyWithAText)
         QStringLiteral("Source analysis changed. Refresh this output."));
     EXPECT_EQ(ui::VariablesPanelStaleBadge(QStringLiteral("input changed")).help(), QStringLiteral("input changed"));
     EXPECT_FALSE(ui::VariablesPanelStaleBadge(QStringLiteral("   ")).help());
+}
+
+TEST(VariablesPanelView, AToggleReportsAtOnceAndTheRowsFade)
+{
+    Host host;
+    host.functions = {derivedFunction("f"), derivedFunction("g")};
+    host.collapsed = {VariablesPanelSectionID::derivedFunctions};
+    ui::VariablesPanelView panel(host.inputs());
+    panel.setReduceMotion(false);
+    // A host that follows at once, as the application state does.
+    std::function<ui::VariablesPanelInputs()> follow = [&] {
+        ui::VariablesPanelInputs inputs = host.inputs();
+        inputs.onSectionCollapsedChange = [&](VariablesPanelSectionID section, bool isCollapsed) {
+            host.calls.append(QStringLiteral("collapse ") + model::storedText(section) + (isCollapsed ? " on" : " off"));
+            if (isCollapsed)
+                host.collapsed.insert(section);
+            else
+                host.collapsed.remove(section);
+            panel.setInputs(follow());
+        };
+        return inputs;
+    };
+    panel.setInputs(follow());
+    panel.resize(300, 800);
+    panel.show();
+    const auto toggle = [&] {
+        QTest::mouseClick(panel.sectionHeader(VariablesPanelSectionID::derivedFunctions), Qt::LeftButton);
+    };
+
+    toggle();
+    EXPECT_EQ(host.calls, QStringList({"collapse derivedFunctions off"}));
+    QList<ui::VariablesPanelDerivedFunctionRow *> shown = rows<ui::VariablesPanelDerivedFunctionRow>(panel);
+    ASSERT_EQ(shown.size(), 2) << "expanded rows exist at once";
+    QPointer<QWidget> body = shown[0]->parentWidget();
+    auto *fadeIn = qobject_cast<QGraphicsOpacityEffect *>(body->graphicsEffect());
+    ASSERT_NE(fadeIn, nullptr);
+    EXPECT_LT(fadeIn->opacity(), 1.0);
+    auto *fadeInAnimation = fadeIn->findChild<QPropertyAnimation *>();
+    ASSERT_NE(fadeInAnimation, nullptr);
+    EXPECT_EQ(fadeInAnimation->duration(), 160);
+    EXPECT_EQ(fadeInAnimation->easingCurve().type(), QEasingCurve::InOutQuad);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return body && body->graphicsEffect() == nullptr; }, 5000))
+        << "the fade ends fully opaque and leaves the rows drawn plainly";
+
+    toggle();
+    EXPECT_EQ(host.calls.last(), QStringLiteral("collapse derivedFunctions on"));
+    EXPECT_TRUE(rows<ui::VariablesPanelDerivedFunctionRow>(panel).isEmpty()) << "collapsed rows go at once";
+    auto *fadingRows = panel.findChild<QWidget *>(QStringLiteral("variables-panel-fading-rows"));
+    ASSERT_NE(fadingRows, nullptr) << "what the rows looked like fades out";
+    auto *fadeOut = fadingRows->graphicsEffect()->findChild<QPropertyAnimation *>();
+    ASSERT_NE(fadeOut, nullptr);
+    EXPECT_EQ(fadeOut->endValue().toDouble(), 0.0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !panel.findChild<QWidget *>(QStringLiteral("variables-panel-fading-rows")); }, 5000));
+
+    // With reduced motion nothing fades.
+    panel.setReduceMotion(true);
+    toggle();
+    shown = rows<ui::VariablesPanelDerivedFunctionRow>(panel);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0]->parentWidget()->graphicsEffect(), nullptr);
 }
 
 } // namespace
