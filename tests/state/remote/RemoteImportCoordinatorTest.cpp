@@ -570,6 +570,19 @@ TEST_F(ConnectedCoordinatorTest, AListingFinishingAfterStartOverIsDropped)
     EXPECT_EQ(coordinator->currentPath(), QStringLiteral("/home/ada"));
 }
 
+TEST_F(ConnectedCoordinatorTest, ADiscardedCoordinatorIsReleasedWhileItsTaskWaits)
+{
+    auto gate = std::make_shared<Gate>();
+    server->listingGates[QStringLiteral("/slow")] = gate;
+    coordinator->openDirectory(folderItem(QStringLiteral("/slow")));
+    ASSERT_TRUE(waitUntil([&] { return gate->reached(); }));
+    coordinator.reset();
+    gate->open();
+    // The listing ends without a coordinator to write to; the connection is closed behind it.
+    EXPECT_TRUE(disconnectsReach(1));
+    QCoreApplication::processEvents();
+}
+
 TEST_F(ConnectedCoordinatorTest, StartOverKeepsThePathAndDisconnects)
 {
     server->listings[QStringLiteral("/data")] = {};
