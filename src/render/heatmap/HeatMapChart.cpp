@@ -196,9 +196,7 @@ QString HeatMapChart::fitContourTaskKey() const
               << QString::number(fit.contourSigmaMax) << QString::number(fit.contourGridResolution)
               << f4(fit.lineWidth) << model::storedText(fit.lineStyle) << f4(color.r) << f4(color.g) << f4(color.b);
     };
-    for (const model::HeatMapFitCard &fit : m_inputs.fitCards) {
-        if (!fit.isVisible || !fit.showOverlay || !fit.showContours || !matchesDisplayedCard(fit))
-            continue;
+    for (const model::HeatMapFitCard &fit : contouredFitCards()) {
         appendLook(fit, fit.overlayColorData);
         parts << model::storedText(fit.model) << QString::number(fit.peakCount);
         if (const auto single = m_inputs.gaussianFitResults.constFind(fit.id);
@@ -214,9 +212,7 @@ QString HeatMapChart::fitContourTaskKey() const
             parts << QStringLiteral("nores");
         }
     }
-    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards) {
-        if (!fit.isVisible || !fit.showCustomFit || !fit.showContours || !matchesDisplayedCard(fit))
-            continue;
+    for (const model::HeatMapCustomFitCard &fit : contouredCustomFitCards()) {
         appendLook(fit, fit.customFitColorData);
         parts << fit.fittedFormula();
         if (const auto result = m_inputs.customFitResults.constFind(fit.id); result != m_inputs.customFitResults.cend()) {
@@ -229,6 +225,68 @@ QString HeatMapChart::fitContourTaskKey() const
         }
     }
     return parts.join(QLatin1Char('|'));
+}
+
+QList<model::HeatMapFitCard> HeatMapChart::contouredFitCards() const
+{
+    QList<model::HeatMapFitCard> cards;
+    for (const model::HeatMapFitCard &fit : m_inputs.fitCards) {
+        if (fit.isVisible && fit.showOverlay && fit.showContours && matchesDisplayedCard(fit))
+            cards.append(fit);
+    }
+    return cards;
+}
+
+QList<model::HeatMapCustomFitCard> HeatMapChart::contouredCustomFitCards() const
+{
+    QList<model::HeatMapCustomFitCard> cards;
+    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards) {
+        if (fit.isVisible && fit.showCustomFit && fit.showContours && matchesDisplayedCard(fit))
+            cards.append(fit);
+    }
+    return cards;
+}
+
+HeatMapFitContourTask::Work HeatMapChart::beginFitContourRun() const
+{
+    const model::HeatMapData grid = m_state.gridData.value_or(model::HeatMapData {});
+    HeatMapFitContourTask::Work work;
+    work.bounds = {grid.xMin, grid.xMax, grid.yMin, grid.yMax};
+    work.isExport = m_inputs.isExport;
+    if (!m_inputs.isExport)
+        work.traceVariables = traceVariables(m_inputs.card.get());
+    const auto optionalOf = [](const auto &hash, const QUuid &id) {
+        const auto found = hash.constFind(id);
+        return found == hash.cend() ? std::nullopt : std::optional(*found);
+    };
+    for (const model::HeatMapFitCard &fit : contouredFitCards()) {
+        HeatMapFitContourTask::GaussianWork card {fit.id, fit.contourMode, fit.contourSigmaMax, fit.contourLevelsText,
+            fit.contourGridResolution, optionalOf(m_inputs.gaussianFitResults, fit.id),
+            optionalOf(m_inputs.gaussianMixtureFitResults, fit.id)};
+        if (card.single || card.mixture)
+            work.gaussians.append(std::move(card));
+    }
+    for (const model::HeatMapCustomFitCard &fit : contouredCustomFitCards()) {
+        if (const auto result = m_inputs.customFitResults.constFind(fit.id); result != m_inputs.customFitResults.cend()) {
+            work.customs.append({fit.id, fit.contourMode, fit.contourSigmaMax, fit.contourLevelsText,
+                fit.contourGridResolution, *result});
+        }
+    }
+    return work;
+}
+
+void HeatMapChart::commitFitContourRun(HeatMapFitContourTask::Outcome outcome)
+{
+    m_state.fitMatplotlibContours = std::move(outcome.gaussianContours);
+    m_state.customMatplotlibContours = std::move(outcome.customContours);
+    if (m_inputs.setHeatMapContourStatus) {
+        for (const auto &[cardId, status] : outcome.statuses)
+            m_inputs.setHeatMapContourStatus(cardId, status);
+    }
+    if (m_inputs.isExport || !m_inputs.recordPythonExecutionTrace)
+        return;
+    for (const state::PythonExecutionTraceEntry &entry : outcome.trace)
+        m_inputs.recordPythonExecutionTrace(entry);
 }
 
 QString HeatMapChart::gridContourTaskKey() const

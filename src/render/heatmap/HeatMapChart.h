@@ -18,6 +18,7 @@
 #include "model/results/SpectrogramResult.h"
 #include "python/Gaussian2DContours.h"
 #include "render/heatmap/HeatMapChartLayout.h"
+#include "render/heatmap/HeatMapFitContourTask.h"
 #include "state/trace/PythonExecutionTraceEntry.h"
 
 #include <QtCore/QHash>
@@ -98,6 +99,8 @@ public:
         const model::AnnotationManager *annotationManager = nullptr;
         /// Sets (or, with none, removes) a heat-map card's grid-contour status line.
         std::function<void(const QUuid &, const std::optional<QString> &)> setGridContourStatus;
+        /// Sets a fit card's contour status line.
+        std::function<void(const QUuid &, const QString &)> setHeatMapContourStatus;
         std::function<void(const state::PythonExecutionTraceEntry &)> recordPythonExecutionTrace;
         /// Computes the contour lines; without one the contour tasks report a failure.
         python::PythonEngine *pythonEngine = nullptr;
@@ -111,6 +114,9 @@ public:
         std::optional<QPointF> xAxisLabelDragStartOffsets;
         std::optional<QPointF> yAxisLabelDragStartOffsets;
         std::optional<python::Gaussian2DContours> cardGridContours;
+        /// The contour lines of each Gaussian fit card and of each custom fit card, by card id.
+        QHash<QUuid, python::Gaussian2DContours> fitMatplotlibContours;
+        QHash<QUuid, python::Gaussian2DContours> customMatplotlibContours;
         QHash<QUuid, model::HeatMapImage> fitSurfaceImages;
         QHash<QUuid, model::HeatMapImage> customSurfaceImages;
     };
@@ -167,6 +173,12 @@ public:
     /// The fit-contour task's key: the card, the grid's ranges and, for each shown fit with
     /// contours, its contour settings, line look and result (colours without alpha).
     QString fitContourTaskKey() const;
+    /// The start of a fit-contour run: the grid's bounds and the shown fits with contours that
+    /// have a result, in card order. Writes nothing.
+    HeatMapFitContourTask::Work beginFitContourRun() const;
+    /// Replaces both line states with a finished run's, writes its statuses (also in an
+    /// export) and records a live chart's trace entries. Call only while the run is current.
+    void commitFitContourRun(HeatMapFitContourTask::Outcome outcome);
     /// The grid-contour task's key for the current card and grid.
     QString gridContourTaskKey() const;
     /// One grid-contour computation's inputs, taken on the main thread when a run starts.
@@ -216,6 +228,13 @@ public:
 private:
     HeatMapChartLayout::Input layoutInput(const model::HeatMapCard &card) const;
     QList<model::DerivedFunction> liveDerivedFunctions() const;
+    /// The shown fit cards that ask for contour lines, in card order.
+    QList<model::HeatMapFitCard> contouredFitCards() const;
+    QList<model::HeatMapCustomFitCard> contouredCustomFitCards() const;
+    /// Each shown fit's contour lines over the plot (origin at its top left), Gaussian fits
+    /// first, each list in card order.
+    void drawFitOverlays(QPainter &painter, const model::HeatMapData &grid, const model::HeatMapChartColors &colors,
+        const QSizeF &size) const;
 
     Inputs m_inputs;
     State m_state;

@@ -135,20 +135,31 @@ void drawOverlaySeries(QPainter &painter, const model::HeatMapData &grid, const 
     }
 }
 
-void drawGridContours(QPainter &painter, const python::Gaussian2DContours &contours, const model::HeatMapData &grid,
-    const model::HeatMapCard &card, const model::HeatMapChartColors &colors, const QSizeF &size)
+/// How one set of contour lines is drawn: lower levels fully, higher ones fading to a floor.
+struct ContourLook
+{
+    QColor color;
+    model::StrokeStyle stroke;
+    double opacityFloor = 0.35;
+    std::optional<QColor> labelColor;
+};
+
+/// Each level's paths of at least two points (points that are not finite skipped), and with a
+/// label colour the level's value at the middle point of its longest path.
+void drawContourLevels(QPainter &painter, const python::Gaussian2DContours &contours, const model::HeatMapData &grid,
+    const ContourLook &look, const QSizeF &size)
 {
     const double xSpan = grid.xMax - grid.xMin;
     const double ySpan = grid.yMax - grid.yMin;
-    if (!card.showGridContours || contours.segments.isEmpty() || !(xSpan > 0.0) || !(ySpan > 0.0))
+    if (contours.segments.isEmpty() || !(xSpan > 0.0) || !(ySpan > 0.0))
         return;
     const auto toCanvas = [&](double x, double y) {
         return QPointF(size.width() * (x - grid.xMin) / xSpan, size.height() * (1.0 - (y - grid.yMin) / ySpan));
     };
     const qsizetype n = contours.segments.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const double opacity = n == 1 ? 1.0 : std::max(1.0 - 0.55 * double(i) / double(n - 1), 0.35);
-        QColor color = toQColor(card.gridContourColor);
+        const double opacity = n == 1 ? 1.0 : std::max(1.0 - 0.55 * double(i) / double(n - 1), look.opacityFloor);
+        QColor color = look.color;
         color.setAlphaF(float(color.alphaF() * opacity));
         const QList<QList<double>> &polylines = contours.segments[i];
         for (const QList<double> &line : polylines) {
@@ -167,9 +178,9 @@ void drawGridContours(QPainter &painter, const python::Gaussian2DContours &conto
                     path.lineTo(toCanvas(line[k], line[k + 1]));
                 }
             }
-            chart::strokePath(painter, path, chart::structuralStroke(card.gridContourLineWidth), color);
+            chart::strokePath(painter, path, look.stroke, color);
         }
-        if (!card.showGridContourValues || i >= contours.levels.size())
+        if (!look.labelColor || i >= contours.levels.size())
             continue;
         const QList<double> *longest = nullptr;
         for (const QList<double> &line : polylines) {
@@ -180,11 +191,36 @@ void drawGridContours(QPainter &painter, const python::Gaussian2DContours &conto
             continue;
         const qsizetype middle = (longest->size() / 2) / 2 * 2;
         const double x = (*longest)[middle], y = (*longest)[middle + 1];
-        if (std::isfinite(x) && std::isfinite(y)) {
-            drawText(painter, model::formatNumber(contours.levels[i], 'g', 3), toCanvas(x, y), QFont(),
-                toQColor(colors.exportSafeLabelColor(card.gridContourValueColorData)));
-        }
+        if (std::isfinite(x) && std::isfinite(y))
+            drawText(painter, model::formatNumber(contours.levels[i], 'g', 3), toCanvas(x, y), QFont(), *look.labelColor);
     }
+}
+
+void drawGridContours(QPainter &painter, const python::Gaussian2DContours &contours, const model::HeatMapData &grid,
+    const model::HeatMapCard &card, const model::HeatMapChartColors &colors, const QSizeF &size)
+{
+    if (!card.showGridContours)
+        return;
+    ContourLook look {toQColor(card.gridContourColor), chart::structuralStroke(card.gridContourLineWidth), 0.35, {}};
+    if (card.showGridContourValues)
+        look.labelColor = toQColor(colors.exportSafeLabelColor(card.gridContourValueColorData));
+    drawContourLevels(painter, contours, grid, look, size);
+}
+
+/// A fit's lines in its own colour and line style, a half point thinner than the card's width.
+template <typename Card>
+void drawFitContours(QPainter &painter, const Card &fit, const model::CodableColor &fitColor,
+    const QHash<QUuid, python::Gaussian2DContours> &contours, const model::HeatMapData &grid,
+    const model::HeatMapChartColors &colors, const QSizeF &size)
+{
+    const auto found = contours.constFind(fit.id);
+    if (!fit.showContours || found == contours.cend())
+        return;
+    const double width = fit.lineWidth > 0.0 ? std::max(fit.lineWidth - 0.5, 0.5) : 0.0;
+    ContourLook look {toQColor(fitColor), chart::figureStroke(width, fit.lineStyle), 0.25, {}};
+    if (fit.showContourValues)
+        look.labelColor = toQColor(colors.exportSafeLabelColor(fitColor));
+    drawContourLevels(painter, *found, grid, look, size);
 }
 
 void drawTicks(QPainter &painter, const model::HeatMapData &grid, const model::HeatMapCard &card,
@@ -236,6 +272,21 @@ void drawAxisLabel(QPainter &painter, const QString &text, double fontSize, cons
 
 } // namespace
 
+void HeatMapChart::drawFitOverlays(QPainter &painter, const model::HeatMapData &grid,
+    const model::HeatMapChartColors &colors, const QSizeF &size) const
+{
+    for (const model::HeatMapFitCard &fit : m_inputs.fitCards) {
+        const bool hasResult
+            = m_inputs.gaussianFitResults.contains(fit.id) || m_inputs.gaussianMixtureFitResults.contains(fit.id);
+        if (fit.isVisible && fit.showOverlay && hasResult && matchesDisplayedCard(fit))
+            drawFitContours(painter, fit, fit.overlayColorData, m_state.fitMatplotlibContours, grid, colors, size);
+    }
+    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards) {
+        if (fit.isVisible && fit.showCustomFit && m_inputs.customFitResults.contains(fit.id) && matchesDisplayedCard(fit))
+            drawFitContours(painter, fit, fit.customFitColorData, m_state.customMatplotlibContours, grid, colors, size);
+    }
+}
+
 void HeatMapChart::paint(QPainter &painter, const QSizeF &size) const
 {
     if (!m_state.gridData)
@@ -267,6 +318,7 @@ void HeatMapChart::paint(QPainter &painter, const QSizeF &size) const
     drawOverlaySeries(painter, grid, plotSize);
     if (m_state.cardGridContours)
         drawGridContours(painter, *m_state.cardGridContours, grid, card, colors, plotSize);
+    drawFitOverlays(painter, grid, colors, plotSize);
     painter.restore();
 
     if (card.showBorder) {

@@ -53,6 +53,8 @@ HeatMapChartWidget::HeatMapChartWidget(render::HeatMapChart::Inputs inputs, QWid
     , m_gridTask(std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runGridTask(run); }))
     , m_gridContourTask(
           std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runGridContourTask(run); }))
+    , m_fitContourTask(
+          std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runFitContourTask(run); }))
 {
     setObjectName(QStringLiteral("heatMapChart"));
     setMouseTracking(false);
@@ -72,12 +74,84 @@ void HeatMapChartWidget::syncGridContourTask()
 {
     if (!isVisible() || !m_chart.state().gridData) {
         m_gridContourTask->stop();
+        m_fitContourTask->stop();
         return;
     }
-    if (m_gridContourTask->isActive())
-        m_gridContourTask->setKey(m_chart.gridContourTaskKey());
-    else
-        m_gridContourTask->start(m_chart.gridContourTaskKey());
+    const auto sync = [](render::KeyedTask &task, const QString &key) {
+        if (task.isActive())
+            task.setKey(key);
+        else
+            task.start(key);
+    };
+    sync(*m_gridContourTask, m_chart.gridContourTaskKey());
+    sync(*m_fitContourTask, m_chart.fitContourTaskKey());
+}
+
+void HeatMapChartWidget::runFitContourTask(const render::KeyedTask::Run &run)
+{
+    namespace Task = render::HeatMapFitContourTask;
+    python::PythonEngine *engine = m_chart.inputs().pythonEngine;
+    // Each answer goes on only while the run is current: a superseded run writes nothing.
+    const auto current = [this, run] { return m_fitContourTask->isCurrent(run); };
+    const auto contoursDone = [current](Task::ContoursDone done) {
+        return [current, done = std::move(done)](python::PythonOutcome<python::Gaussian2DContours> outcome) {
+            if (current())
+                done(outcome.isSuccess() ? std::optional(std::move(outcome.value())) : std::nullopt);
+        };
+    };
+    Task::Calls calls;
+    if (engine) {
+        calls.gaussian2DContours = [=, this](const model::HeatMapGaussian2DFitResult &r, const Task::Bounds &b,
+                                       const QList<double> &levels, qint64 n, Task::ContoursDone done) {
+            engine->gaussian2DContours(r.amplitude, r.x0, r.y0, r.sigmaX, r.sigmaY, r.theta, r.offset, b.xMin, b.xMax,
+                b.yMin, b.yMax, levels, n, n, this, contoursDone(std::move(done)));
+        };
+        calls.gaussian2DMixtureContours = [=, this](const model::HeatMapGaussianMixture2DFitResult &r,
+                                              const Task::Bounds &b, const QList<double> &levels, qint64 n,
+                                              Task::ContoursDone done) {
+            QList<double> amplitudes, x0s, y0s, sigmaXs, sigmaYs, thetas;
+            for (const auto &c : r.components) {
+                amplitudes << c.amplitude;
+                x0s << c.x0;
+                y0s << c.y0;
+                sigmaXs << c.sigmaX;
+                sigmaYs << c.sigmaY;
+                thetas << c.theta;
+            }
+            engine->gaussian2DMixtureContours(amplitudes, x0s, y0s, sigmaXs, sigmaYs, thetas, r.offset, b.xMin, b.xMax,
+                b.yMin, b.yMax, levels, n, n, this, contoursDone(std::move(done)));
+        };
+        calls.evaluateCustomSurface2DGrid = [=, this](const model::HeatMapCustomFitResult &r, const Task::Bounds &b,
+                                                qint64 n, Task::SurfaceDone done) {
+            engine->evaluateCustomSurface2DGrid(r.formula, r.paramNames, r.paramValues, b.xMin, b.xMax, b.yMin, b.yMax,
+                n, n, this, [current, done = std::move(done)](python::PythonOutcome<QList<double>> outcome) {
+                    if (current())
+                        done(outcome.isSuccess() ? std::optional(std::move(outcome.value())) : std::nullopt);
+                });
+        };
+        calls.gridContours = [=, this](const QList<double> &x, const QList<double> &y, const QList<double> &z, qint64 n,
+                                 const QList<double> &levels, Task::ContoursDone done) {
+            engine->gridContours(x, y, z, n, n, levels, this, contoursDone(std::move(done)));
+        };
+    } else {
+        // Without an engine every call fails at once, as an engine that is not ready does.
+        const auto fail = [](const auto &, const auto &, const auto &, qint64, Task::ContoursDone done) {
+            done(std::nullopt);
+        };
+        calls.gaussian2DContours = fail;
+        calls.gaussian2DMixtureContours = fail;
+        calls.evaluateCustomSurface2DGrid = [](const auto &, const auto &, qint64, Task::SurfaceDone done) {
+            done(std::nullopt);
+        };
+        calls.gridContours = [](const auto &, const auto &, const auto &, qint64, const auto &, Task::ContoursDone done) {
+            done(std::nullopt);
+        };
+    }
+    Task::run(m_chart.beginFitContourRun(), std::move(calls), [current] { return !current(); },
+        [this](Task::Outcome outcome) {
+            m_chart.commitFitContourRun(std::move(outcome));
+            update();
+        });
 }
 
 void HeatMapChartWidget::runGridContourTask(const render::KeyedTask::Run &run)
@@ -150,6 +224,7 @@ void HeatMapChartWidget::hideEvent(QHideEvent *event)
 {
     m_gridTask->stop();
     m_gridContourTask->stop();
+    m_fitContourTask->stop();
     QWidget::hideEvent(event);
 }
 

@@ -45,13 +45,15 @@ protected:
 
 private:
     void runGridTask(const render::KeyedTask::Run &run);
-    /// Runs the grid-contour task while the chart is shown with a grid.
+    /// Runs the grid-contour and fit-contour tasks while the chart is shown with a grid.
     void syncGridContourTask();
     void runGridContourTask(const render::KeyedTask::Run &run);
+    void runFitContourTask(const render::KeyedTask::Run &run);
 
     render::HeatMapChart m_chart;
     std::unique_ptr<render::KeyedTask> m_gridTask;
     std::unique_ptr<render::KeyedTask> m_gridContourTask;
+    std::unique_ptr<render::KeyedTask> m_fitContourTask;
     std::optional<render::HeatMapChart::AxisLabelDragAxis> m_draggedLabel;
     QPointF m_dragOrigin;
     bool m_dragMoved = false;
