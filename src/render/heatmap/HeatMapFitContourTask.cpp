@@ -3,11 +3,9 @@
 #include "render/heatmap/HeatMapFitContourTask.h"
 
 #include "model/heatmap/HeatMapFitContourLevels.h"
+#include "model/heatmap/HeatMapFitSurfaceImages.h"
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <memory>
 
 namespace korvane::render::HeatMapFitContourTask {
@@ -120,19 +118,14 @@ struct Runner : std::enable_shared_from_this<Runner>
 
     void contourCustom(const CustomWork &card, qint64 n, QList<double> z)
     {
-        double zMin = std::numeric_limits<double>::infinity();
-        double zMax = -std::numeric_limits<double>::infinity();
-        for (double value : z) {
-            if (std::isfinite(value)) {
-                zMin = std::min(zMin, value);
-                zMax = std::max(zMax, value);
-            }
-        }
-        if (!(zMax > zMin)) {
+        const std::optional<model::HeatMapColorbarRange> range = model::HeatMapFitSurfaceImages::finiteRange(z);
+        if (!range) {
             status(card.cardId, QStringLiteral("Grid contour: invalid z-range"));
             step();
             return;
         }
+        const double zMin = range->min;
+        const double zMax = range->max;
         const QList<double> levels = Levels::customLevels(card.mode, card.sigmaMax, card.levelsText, zMin, zMax);
         if (levels.isEmpty()) {
             status(card.cardId, QStringLiteral("Grid contour: no valid levels"));
