@@ -19,11 +19,13 @@
 #include "python/Gaussian2DContours.h"
 #include "render/heatmap/HeatMapChartLayout.h"
 #include "render/heatmap/HeatMapFitContourTask.h"
+#include "render/heatmap/HeatMapFitSurfaceTask.h"
 #include "state/trace/PythonExecutionTraceEntry.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QSizeF>
+#include <QtCore/QStringList>
 #include <QtCore/QUuid>
 #include <QtGui/QImage>
 
@@ -119,6 +121,8 @@ public:
         QHash<QUuid, python::Gaussian2DContours> customMatplotlibContours;
         QHash<QUuid, model::HeatMapImage> fitSurfaceImages;
         QHash<QUuid, model::HeatMapImage> customSurfaceImages;
+        /// The finite value range of each evaluated custom surface, for the colour bars.
+        QHash<QUuid, model::HeatMapColorbarRange> customSurfaceRanges;
     };
 
     enum class AxisLabelDragAxis { x, y };
@@ -179,6 +183,15 @@ public:
     /// Replaces both line states with a finished run's, writes its statuses (also in an
     /// export) and records a live chart's trace entries. Call only while the run is current.
     void commitFitContourRun(HeatMapFitContourTask::Outcome outcome);
+    /// The fit-surface task's key: the card, the grid's ranges and, for each shown fit with a
+    /// surface, its surface look and result (a Gaussian fit's grid resolution is not part of it).
+    QString surfaceTaskKey() const;
+    /// The start of a fit-surface run: the grid and the shown fits with a surface and a result.
+    HeatMapFitSurfaceTask::Work beginFitSurfaceRun() const;
+    /// Replaces the images and ranges with a finished run's and records a live chart's trace
+    /// entries. Call only while the run is current.
+    void commitFitSurfaceRun(HeatMapFitSurfaceTask::Outcome outcome);
+
     /// The grid-contour task's key for the current card and grid.
     QString gridContourTaskKey() const;
     /// One grid-contour computation's inputs, taken on the main thread when a run starts.
@@ -228,11 +241,17 @@ public:
 private:
     HeatMapChartLayout::Input layoutInput(const model::HeatMapCard &card) const;
     QList<model::DerivedFunction> liveDerivedFunctions() const;
-    /// The shown fit cards that ask for contour lines, in card order.
-    QList<model::HeatMapFitCard> contouredFitCards() const;
-    QList<model::HeatMapCustomFitCard> contouredCustomFitCards() const;
-    /// Each shown fit's contour lines over the plot (origin at its top left), Gaussian fits
-    /// first, each list in card order.
+    /// The shown fit cards of the displayed heat map whose @p wanted flag (contours, surface) is
+    /// on, in card order.
+    QList<model::HeatMapFitCard> shownFitCards(bool model::HeatMapFitCard::*wanted) const;
+    QList<model::HeatMapCustomFitCard> shownCustomFitCards(bool model::HeatMapCustomFitCard::*wanted) const;
+    /// A fit's result in a task key: its parameters, or "nores".
+    void appendGaussianResult(QStringList &parts, const QUuid &fitId) const;
+    void appendCustomResult(QStringList &parts, const QUuid &fitId) const;
+    /// Each shown fit's surface image stretched over the plot (origin at its top left), Gaussian
+    /// fits first, each list in card order.
+    void drawFitSurfaces(QPainter &painter, const QSizeF &size) const;
+    /// Each shown fit's contour lines and centre crosses over the plot, in the same order.
     void drawFitOverlays(QPainter &painter, const model::HeatMapData &grid, const model::HeatMapChartColors &colors,
         const QSizeF &size) const;
 

@@ -207,20 +207,34 @@ void drawGridContours(QPainter &painter, const python::Gaussian2DContours &conto
     drawContourLevels(painter, contours, grid, look, size);
 }
 
-/// A fit's lines in its own colour and line style, a half point thinner than the card's width.
+/// A fit's lines in its own colour and line style, a half point thinner than the card's width,
+/// then a cross at each centre.
 template <typename Card>
-void drawFitContours(QPainter &painter, const Card &fit, const model::CodableColor &fitColor,
-    const QHash<QUuid, python::Gaussian2DContours> &contours, const model::HeatMapData &grid,
-    const model::HeatMapChartColors &colors, const QSizeF &size)
+void drawFitOverlay(QPainter &painter, const Card &fit, const model::CodableColor &fitColor,
+    const QHash<QUuid, python::Gaussian2DContours> &contours, const QList<QPointF> &centres,
+    const model::HeatMapData &grid, const model::HeatMapChartColors &colors, const QSizeF &size)
 {
-    const auto found = contours.constFind(fit.id);
-    if (!fit.showContours || found == contours.cend())
+    const double xSpan = grid.xMax - grid.xMin;
+    const double ySpan = grid.yMax - grid.yMin;
+    if (xSpan == 0.0 || ySpan == 0.0)
         return;
-    const double width = fit.lineWidth > 0.0 ? std::max(fit.lineWidth - 0.5, 0.5) : 0.0;
-    ContourLook look {toQColor(fitColor), chart::figureStroke(width, fit.lineStyle), 0.25, {}};
-    if (fit.showContourValues)
-        look.labelColor = toQColor(colors.exportSafeLabelColor(fitColor));
-    drawContourLevels(painter, *found, grid, look, size);
+    if (const auto found = contours.constFind(fit.id); fit.showContours && found != contours.cend()) {
+        const double width = fit.lineWidth > 0.0 ? std::max(fit.lineWidth - 0.5, 0.5) : 0.0;
+        ContourLook look {toQColor(fitColor), chart::figureStroke(width, fit.lineStyle), 0.25, {}};
+        if (fit.showContourValues)
+            look.labelColor = toQColor(colors.exportSafeLabelColor(fitColor));
+        drawContourLevels(painter, *found, grid, look, size);
+    }
+    if (!fit.showCenter)
+        return;
+    const double arm = 0.4 * fit.centerSymbolSize;
+    const model::StrokeStyle stroke = plainStroke(std::max(fit.lineWidth, 1.0));
+    for (const QPointF &centre : centres) {
+        const QPointF c(size.width() * (centre.x() - grid.xMin) / xSpan,
+            size.height() * (1.0 - (centre.y() - grid.yMin) / ySpan));
+        chart::strokeLine(painter, QLineF(c.x() - arm, c.y() - arm, c.x() + arm, c.y() + arm), stroke, toQColor(fitColor));
+        chart::strokeLine(painter, QLineF(c.x() - arm, c.y() + arm, c.x() + arm, c.y() - arm), stroke, toQColor(fitColor));
+    }
 }
 
 void drawTicks(QPainter &painter, const model::HeatMapData &grid, const model::HeatMapCard &card,
@@ -272,18 +286,50 @@ void drawAxisLabel(QPainter &painter, const QString &text, double fontSize, cons
 
 } // namespace
 
+void HeatMapChart::drawFitSurfaces(QPainter &painter, const QSizeF &size) const
+{
+    const auto drawImage = [&](const QHash<QUuid, model::HeatMapImage> &images, const QUuid &id) {
+        if (const auto image = images.constFind(id); image != images.cend())
+            painter.drawImage(QRectF(QPointF(0, 0), size), toQImage(*image));
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const model::HeatMapFitCard &fit : shownFitCards(&model::HeatMapFitCard::showSurface))
+        drawImage(m_state.fitSurfaceImages, fit.id);
+    for (const model::HeatMapCustomFitCard &fit : shownCustomFitCards(&model::HeatMapCustomFitCard::showSurface))
+        drawImage(m_state.customSurfaceImages, fit.id);
+    painter.restore();
+}
+
 void HeatMapChart::drawFitOverlays(QPainter &painter, const model::HeatMapData &grid,
     const model::HeatMapChartColors &colors, const QSizeF &size) const
 {
     for (const model::HeatMapFitCard &fit : m_inputs.fitCards) {
-        const bool hasResult
-            = m_inputs.gaussianFitResults.contains(fit.id) || m_inputs.gaussianMixtureFitResults.contains(fit.id);
-        if (fit.isVisible && fit.showOverlay && hasResult && matchesDisplayedCard(fit))
-            drawFitContours(painter, fit, fit.overlayColorData, m_state.fitMatplotlibContours, grid, colors, size);
+        if (!fit.isVisible || !fit.showOverlay || !matchesDisplayedCard(fit))
+            continue;
+        QList<QPointF> centres;
+        if (const auto single = m_inputs.gaussianFitResults.constFind(fit.id);
+            single != m_inputs.gaussianFitResults.cend()) {
+            centres = {QPointF(single->x0, single->y0)};
+        } else if (const auto mixture = m_inputs.gaussianMixtureFitResults.constFind(fit.id);
+                   mixture != m_inputs.gaussianMixtureFitResults.cend()) {
+            for (const auto &component : mixture->components)
+                centres.append(QPointF(component.x0, component.y0));
+        } else {
+            continue;
+        }
+        drawFitOverlay(painter, fit, fit.overlayColorData, m_state.fitMatplotlibContours, centres, grid, colors, size);
     }
     for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards) {
-        if (fit.isVisible && fit.showCustomFit && m_inputs.customFitResults.contains(fit.id) && matchesDisplayedCard(fit))
-            drawFitContours(painter, fit, fit.customFitColorData, m_state.customMatplotlibContours, grid, colors, size);
+        const auto result = m_inputs.customFitResults.constFind(fit.id);
+        if (!fit.isVisible || !fit.showCustomFit || result == m_inputs.customFitResults.cend()
+            || !matchesDisplayedCard(fit))
+            continue;
+        QList<QPointF> centres;
+        for (const model::PlotPoint &point : result->detectedCenters())
+            centres.append(QPointF(point.x, point.y));
+        drawFitOverlay(
+            painter, fit, fit.customFitColorData, m_state.customMatplotlibContours, centres, grid, colors, size);
     }
 }
 
@@ -315,6 +361,7 @@ void HeatMapChart::paint(QPainter &painter, const QSizeF &size) const
             drawCells(painter, grid, card, plotSize);
         }
     }
+    drawFitSurfaces(painter, plotSize);
     drawOverlaySeries(painter, grid, plotSize);
     if (m_state.cardGridContours)
         drawGridContours(painter, *m_state.cardGridContours, grid, card, colors, plotSize);

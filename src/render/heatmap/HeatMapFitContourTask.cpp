@@ -4,6 +4,7 @@
 
 #include "model/heatmap/HeatMapFitContourLevels.h"
 #include "model/heatmap/HeatMapFitSurfaceImages.h"
+#include "render/heatmap/SequentialRun.h"
 #include "state/trace/PythonExecutionTraceEntryFactory.h"
 
 #include <memory>
@@ -23,17 +24,10 @@ qint64 pathCount(const python::Gaussian2DContours &contours)
 }
 
 /// The loop over the cards; it lives as long as some engine answer may still continue it.
-struct Runner : std::enable_shared_from_this<Runner>
+struct ContourRunner : SequentialRun<Work, Calls, Outcome>, std::enable_shared_from_this<ContourRunner>
 {
-    Work work;
-    Calls calls;
-    std::function<bool()> isCancelled;
-    std::function<void(Outcome)> finished;
-    Outcome outcome;
     qsizetype nextGaussian = 0;
     qsizetype nextCustom = 0;
-
-    bool cancelled() const { return isCancelled && isCancelled(); }
 
     void status(const QUuid &cardId, const QString &text) { outcome.statuses.append({cardId, text}); }
 
@@ -164,11 +158,8 @@ struct Runner : std::enable_shared_from_this<Runner>
 
 void run(Work work, Calls calls, std::function<bool()> isCancelled, std::function<void(Outcome)> finished)
 {
-    auto runner = std::make_shared<Runner>();
-    runner->work = std::move(work);
-    runner->calls = std::move(calls);
-    runner->isCancelled = std::move(isCancelled);
-    runner->finished = std::move(finished);
+    auto runner = SequentialRun<Work, Calls, Outcome>::make<ContourRunner>(
+        std::move(work), std::move(calls), std::move(isCancelled), std::move(finished));
     runner->step();
 }
 

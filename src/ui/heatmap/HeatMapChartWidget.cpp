@@ -7,7 +7,11 @@
 #include "ui/theme/KorvaneColor.h"
 #include "ui/theme/KorvaneFont.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLineF>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtCore/QThreadPool>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -55,6 +59,8 @@ HeatMapChartWidget::HeatMapChartWidget(render::HeatMapChart::Inputs inputs, QWid
           std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runGridContourTask(run); }))
     , m_fitContourTask(
           std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runFitContourTask(run); }))
+    , m_fitSurfaceTask(
+          std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runFitSurfaceTask(run); }))
 {
     setObjectName(QStringLiteral("heatMapChart"));
     setMouseTracking(false);
@@ -75,6 +81,7 @@ void HeatMapChartWidget::syncGridContourTask()
     if (!isVisible() || !m_chart.state().gridData) {
         m_gridContourTask->stop();
         m_fitContourTask->stop();
+        m_fitSurfaceTask->stop();
         return;
     }
     const auto sync = [](render::KeyedTask &task, const QString &key) {
@@ -85,6 +92,46 @@ void HeatMapChartWidget::syncGridContourTask()
     };
     sync(*m_gridContourTask, m_chart.gridContourTaskKey());
     sync(*m_fitContourTask, m_chart.fitContourTaskKey());
+    sync(*m_fitSurfaceTask, m_chart.surfaceTaskKey());
+}
+
+void HeatMapChartWidget::runFitSurfaceTask(const render::KeyedTask::Run &run)
+{
+    namespace Task = render::HeatMapFitSurfaceTask;
+    python::PythonEngine *engine = m_chart.inputs().pythonEngine;
+    const auto current = [this, run] { return m_fitSurfaceTask->isCurrent(run); };
+    Task::Calls calls;
+    calls.computeFitImages = [this, current](const Task::Work &work, Task::ImagesDone done) {
+        const QPointer<QObject> receiver(this);
+        QThreadPool::globalInstance()->start([receiver, current, done = std::move(done), gaussians = work.gaussians,
+                                                 grid = work.grid] {
+            QHash<QUuid, model::HeatMapImage> images = Task::fitImages(gaussians, grid);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [receiver, current, done, images = std::move(images)] {
+                    if (receiver && current())
+                        done(images);
+                },
+                Qt::QueuedConnection);
+        });
+    };
+    calls.evaluateCustomSurface2DGrid = [this, engine, current](const model::HeatMapCustomFitResult &r,
+                                            const model::HeatMapData &grid, qint64 n, Task::SurfaceDone done) {
+        if (!engine) {
+            done(std::nullopt);
+            return;
+        }
+        engine->evaluateCustomSurface2DGrid(r.formula, r.paramNames, r.paramValues, grid.xMin, grid.xMax, grid.yMin,
+            grid.yMax, n, n, this, [current, done = std::move(done)](python::PythonOutcome<QList<double>> outcome) {
+                if (current())
+                    done(outcome.isSuccess() ? std::optional(std::move(outcome.value())) : std::nullopt);
+            });
+    };
+    Task::run(m_chart.beginFitSurfaceRun(), std::move(calls), [current] { return !current(); },
+        [this](Task::Outcome outcome) {
+            m_chart.commitFitSurfaceRun(std::move(outcome));
+            update();
+        });
 }
 
 void HeatMapChartWidget::runFitContourTask(const render::KeyedTask::Run &run)
@@ -225,6 +272,7 @@ void HeatMapChartWidget::hideEvent(QHideEvent *event)
     m_gridTask->stop();
     m_gridContourTask->stop();
     m_fitContourTask->stop();
+    m_fitSurfaceTask->stop();
     QWidget::hideEvent(event);
 }
 
