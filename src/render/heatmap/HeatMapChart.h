@@ -16,6 +16,7 @@
 #include "model/results/HeatMapData.h"
 #include "model/results/HeatMapGaussian2DFitResult.h"
 #include "model/results/SpectrogramResult.h"
+#include "model/workspace/AnalysisCardRef.h"
 #include "python/Gaussian2DContours.h"
 #include "render/heatmap/HeatMapChartLayout.h"
 #include "render/heatmap/HeatMapFitContourTask.h"
@@ -81,6 +82,8 @@ public:
         QHash<QUuid, model::HeatMapGaussian2DFitResult> gaussianFitResults;
         QHash<QUuid, model::HeatMapGaussianMixture2DFitResult> gaussianMixtureFitResults;
         QHash<QUuid, model::HeatMapCustomFitResult> customFitResults;
+        /// The heat map's stored layer order of its fits, front first.
+        std::optional<QList<model::AnalysisCardRef>> fitParentOrder;
         bool isExport = false;
         std::optional<model::ExportConfig> exportRenderConfig;
         std::function<std::optional<model::ExportConfig>()> exportConfig;
@@ -150,6 +153,9 @@ public:
     /// Whether a fit card belongs to the shown heat map: owned by it, shown over it, made from
     /// it (an overlay link wins), or, linked to none, over the same X, Y and Z variables.
     bool matchesDisplayedCard(const model::HeatMapFitCardCommon &fitCard) const;
+    /// Every fit card as a layer, back to front: the stored order's layers in front (its first
+    /// front-most), the others behind in card order, Gaussian fits before custom ones.
+    QList<model::AnalysisCardRef> fitPaintOrder() const;
     /// Some matching fit card with a result shows its surface (which hides the grid).
     bool isFitSurfaceDisplayed() const;
 

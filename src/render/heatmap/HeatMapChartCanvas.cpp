@@ -6,6 +6,7 @@
 
 #include "model/heatmap/HeatMapAxisTicks.h"
 #include "model/heatmap/HeatMapColorScheme.h"
+#include "model/results/HeatMapFitPaintOrder.h"
 #include "model/text/FigureNumeralFormat.h"
 #include "model/text/NumberText.h"
 #include "render/chart/ChartMarker.h"
@@ -286,6 +287,39 @@ void drawAxisLabel(QPainter &painter, const QString &text, double fontSize, cons
 
 } // namespace
 
+namespace {
+
+/// Calls @p gaussian or @p custom with each fit card in paint order, back to front.
+template <typename Gaussian, typename Custom>
+void forEachFitInOrder(const QList<model::AnalysisCardRef> &order, const QList<model::HeatMapFitCard> &fitCards,
+    const QList<model::HeatMapCustomFitCard> &customFitCards, Gaussian gaussian, Custom custom)
+{
+    const auto withId = [](const auto &cards, const QUuid &id) {
+        return std::find_if(cards.cbegin(), cards.cend(), [&](const auto &card) { return card.id == id; });
+    };
+    for (const model::AnalysisCardRef &ref : order) {
+        if (ref.kind == model::AnalysisCardKind::heatMapFit) {
+            if (const auto fit = withId(fitCards, ref.cardUUID); fit != fitCards.cend())
+                gaussian(*fit);
+        } else if (ref.kind == model::AnalysisCardKind::heatMapCustomFit) {
+            if (const auto fit = withId(customFitCards, ref.cardUUID); fit != customFitCards.cend())
+                custom(*fit);
+        }
+    }
+}
+
+} // namespace
+
+QList<model::AnalysisCardRef> HeatMapChart::fitPaintOrder() const
+{
+    QList<model::AnalysisCardRef> existing;
+    for (const model::HeatMapFitCard &fit : m_inputs.fitCards)
+        existing.append({model::AnalysisCardKind::heatMapFit, fit.id});
+    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards)
+        existing.append({model::AnalysisCardKind::heatMapCustomFit, fit.id});
+    return model::HeatMapFitPaintOrder::backToFront(existing, m_inputs.fitParentOrder);
+}
+
 void HeatMapChart::drawFitSurfaces(QPainter &painter, const QSizeF &size) const
 {
     const auto drawImage = [&](const QHash<QUuid, model::HeatMapImage> &images, const QUuid &id) {
@@ -294,19 +328,25 @@ void HeatMapChart::drawFitSurfaces(QPainter &painter, const QSizeF &size) const
     };
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const model::HeatMapFitCard &fit : shownFitCards(&model::HeatMapFitCard::showSurface))
-        drawImage(m_state.fitSurfaceImages, fit.id);
-    for (const model::HeatMapCustomFitCard &fit : shownCustomFitCards(&model::HeatMapCustomFitCard::showSurface))
-        drawImage(m_state.customSurfaceImages, fit.id);
+    forEachFitInOrder(
+        fitPaintOrder(), m_inputs.fitCards, m_inputs.customFitCards,
+        [&](const model::HeatMapFitCard &fit) {
+            if (fit.isVisible && fit.showOverlay && fit.showSurface && matchesDisplayedCard(fit))
+                drawImage(m_state.fitSurfaceImages, fit.id);
+        },
+        [&](const model::HeatMapCustomFitCard &fit) {
+            if (fit.isVisible && fit.showCustomFit && fit.showSurface && matchesDisplayedCard(fit))
+                drawImage(m_state.customSurfaceImages, fit.id);
+        });
     painter.restore();
 }
 
 void HeatMapChart::drawFitOverlays(QPainter &painter, const model::HeatMapData &grid,
     const model::HeatMapChartColors &colors, const QSizeF &size) const
 {
-    for (const model::HeatMapFitCard &fit : m_inputs.fitCards) {
+    const auto gaussian = [&](const model::HeatMapFitCard &fit) {
         if (!fit.isVisible || !fit.showOverlay || !matchesDisplayedCard(fit))
-            continue;
+            return;
         QList<QPointF> centres;
         if (const auto single = m_inputs.gaussianFitResults.constFind(fit.id);
             single != m_inputs.gaussianFitResults.cend()) {
@@ -316,21 +356,22 @@ void HeatMapChart::drawFitOverlays(QPainter &painter, const model::HeatMapData &
             for (const auto &component : mixture->components)
                 centres.append(QPointF(component.x0, component.y0));
         } else {
-            continue;
+            return;
         }
         drawFitOverlay(painter, fit, fit.overlayColorData, m_state.fitMatplotlibContours, centres, grid, colors, size);
-    }
-    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards) {
+    };
+    const auto custom = [&](const model::HeatMapCustomFitCard &fit) {
         const auto result = m_inputs.customFitResults.constFind(fit.id);
         if (!fit.isVisible || !fit.showCustomFit || result == m_inputs.customFitResults.cend()
             || !matchesDisplayedCard(fit))
-            continue;
+            return;
         QList<QPointF> centres;
         for (const model::PlotPoint &point : result->detectedCenters())
             centres.append(QPointF(point.x, point.y));
         drawFitOverlay(
             painter, fit, fit.customFitColorData, m_state.customMatplotlibContours, centres, grid, colors, size);
-    }
+    };
+    forEachFitInOrder(fitPaintOrder(), m_inputs.fitCards, m_inputs.customFitCards, gaussian, custom);
 }
 
 void HeatMapChart::paint(QPainter &painter, const QSizeF &size) const

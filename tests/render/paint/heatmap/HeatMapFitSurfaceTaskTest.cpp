@@ -190,3 +190,18 @@ TEST(HeatMapFitSurfaceTask, ACustomSurfaceIsDrawnWithItsLargestYOnTopAndCentresA
     EXPECT_EQ(image.pixelColor((centre + QPointF(10, -10)).toPoint()), QColor(Qt::red));
     EXPECT_NE(image.pixelColor((centre + QPointF(0, 10)).toPoint()), QColor(Qt::red));
 }
+
+TEST(HeatMapFitSurfaceTask, FitLayersPaintInCardOrderOrByTheStoredOrder)
+{
+    SurfaceFixture fixture;
+    model::HeatMapFitCard second = fixture.inputs.fitCards[0];
+    second.id = QUuid::fromString(QStringLiteral("{00000000-0000-4000-8000-000000000015}"));
+    fixture.inputs.fitCards.append(second);
+    const model::AnalysisCardRef g1 {model::AnalysisCardKind::heatMapFit, surfaceFitId};
+    const model::AnalysisCardRef g2 {model::AnalysisCardKind::heatMapFit, second.id};
+    const model::AnalysisCardRef c1 {model::AnalysisCardKind::heatMapCustomFit, failingCustomId};
+    const model::AnalysisCardRef c2 {model::AnalysisCardKind::heatMapCustomFit, surfaceCustomId};
+    EXPECT_EQ(fixture.chart().fitPaintOrder(), QList<model::AnalysisCardRef>({g1, g2, c1, c2}));
+    fixture.inputs.fitParentOrder = QList<model::AnalysisCardRef> {c1, g1};
+    EXPECT_EQ(fixture.chart().fitPaintOrder(), QList<model::AnalysisCardRef>({g2, c2, g1, c1}));
+}
