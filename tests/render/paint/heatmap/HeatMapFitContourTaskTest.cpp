@@ -3,6 +3,8 @@
 #include "render/heatmap/HeatMapChart.h"
 #include "render/heatmap/HeatMapFitContourTask.h"
 
+#include "common/LocaleTestSupport.h"
+
 #include <QtCore/QMap>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -366,4 +368,26 @@ TEST(HeatMapFitContourTask, FitLinesAreDrawnInTheFitColourFadingWithTheLevel)
     }
     EXPECT_EQ(at(2, 2), QColor(255, 255, 255));
     EXPECT_EQ(at(5, 3), QColor(255, 255, 255));
+}
+
+TEST(HeatMapFitContourTask, NumbersReadAndWriteTheSameUnderAGermanLocale)
+{
+    const test::GermanDefaultLocale german;
+    Fixture fixture;
+    fixture.inputs.fitCards.removeLast();
+    fixture.inputs.customFitCards.clear();
+    fixture.inputs.fitCards[0].contourMode = model::HeatMapFitContourMode::fraction;
+    fixture.inputs.fitCards[0].contourLevelsText = QStringLiteral("0.75\n0.25");
+    fixture.inputs.fitCards[0].lineWidth = 2.5;
+    render::HeatMapChart chart = fixture.chart();
+    EXPECT_TRUE(chart.fitContourTaskKey().contains(QStringLiteral("|0.75\n0.25|3|256|2.5000|Solid|")));
+    EXPECT_TRUE(chart.surfaceTaskKey().contains(QStringLiteral("|0.3500|turbo|2D Gaussian|1|0|0|0|0|0|4|1")));
+
+    RecordingEngine engine;
+    start(chart, engine, std::make_shared<bool>(false));
+    ASSERT_EQ(engine.calls.size(), 1);
+    EXPECT_EQ(engine.calls[0].levels, QList<double>({2.0, 4.0})); // 1 + 4 × 0.25 and 1 + 4 × 0.75
+    engine.answer(lines({2.0, 4.0}));
+    ASSERT_EQ(fixture.trace.size(), 1);
+    EXPECT_EQ(fixture.trace[0].outputSummary->summary, QStringLiteral("Generated 2 contour level(s) and 2 path(s)."));
 }
