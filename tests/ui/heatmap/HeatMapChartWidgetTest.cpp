@@ -118,3 +118,26 @@ TEST(HeatMapChartWidgetTest, TheFitContourTaskRunsOnceTheGridIsShown)
     EXPECT_EQ(statuses->value(fit.id), QStringLiteral("Matplotlib: failed (install matplotlib) → fallback"));
     EXPECT_TRUE(widget.chart().state().fitMatplotlibContours.isEmpty());
 }
+
+TEST(HeatMapChartWidgetTest, TheFitSurfaceTaskBuildsItsImagesOffTheMainThread)
+{
+    WidgetFixture fixture;
+    render::HeatMapChart::Inputs inputs = fixture.inputs();
+    model::HeatMapFitCard fit;
+    fit.overlayHeatMapCardId = fixture.card->id;
+    fit.showSurface = true;
+    fit.showContours = false;
+    model::HeatMapGaussian2DFitResult result;
+    result.amplitude = 1;
+    result.x0 = result.y0 = 3;
+    result.sigmaX = result.sigmaY = 1;
+    inputs.fitCards = {fit};
+    inputs.gaussianFitResults.insert(fit.id, result);
+    ui::HeatMapChartWidget widget(inputs);
+    widget.resize(400, 400);
+    QSignalSpy arrived(&widget, &ui::HeatMapChartWidget::gridDataChanged);
+    widget.show();
+    ASSERT_TRUE(arrived.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.chart().state().fitSurfaceImages.contains(fit.id); }, 10000));
+    EXPECT_EQ(widget.chart().state().fitSurfaceImages.value(fit.id).width, 256);
+}
