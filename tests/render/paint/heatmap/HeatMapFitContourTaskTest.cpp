@@ -391,3 +391,37 @@ TEST(HeatMapFitContourTask, NumbersReadAndWriteTheSameUnderAGermanLocale)
     ASSERT_EQ(fixture.trace.size(), 1);
     EXPECT_EQ(fixture.trace[0].outputSummary->summary, QStringLiteral("Generated 2 contour level(s) and 2 path(s)."));
 }
+
+TEST(HeatMapFitContourTask, AWidthOfZeroDrawsNoLineButTheLevelLabelStillShows)
+{
+    Fixture fixture;
+    fixture.inputs.fitCards.removeLast();
+    fixture.inputs.customFitCards.clear();
+    fixture.inputs.fitCards[0].overlayColorData = {0, 0, 0, 1};
+    fixture.inputs.fitCards[0].lineWidth = 0;
+    fixture.inputs.fitCards[0].showCenter = false;
+    fixture.inputs.fitCards[0].showContourValues = true;
+    render::HeatMapChart chart = fixture.chart();
+    python::Gaussian2DContours fit;
+    fit.levels = {0.5};
+    fit.segments = {{{0, 2, 10, 2}, {0, 8, 2, 8, 4, 8, 6, 8, 8, 8}}};
+    chart.state().fitMatplotlibContours.insert(fitId, fit);
+
+    QImage image(500, 500, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        chart.paint(painter, QSizeF(image.size()));
+    }
+    const QRectF plot = chart.layout(QSizeF(image.size())).plot;
+    const auto inkNear = [&](double x, double y) {
+        const QPoint centre(int(plot.left() + x / 10 * plot.width()), int(plot.bottom() - y / 10 * plot.height()));
+        int inked = 0;
+        for (int dx = -12; dx <= 12; ++dx)
+            for (int dy = -8; dy <= 8; ++dy)
+                inked += qGray(image.pixel(centre + QPoint(dx, dy))) < 128 ? 1 : 0;
+        return inked;
+    };
+    EXPECT_EQ(inkNear(1, 2), 0); // no line
+    EXPECT_GT(inkNear(4, 8), 0); // "0.5" at the middle point of the longest path
+}
