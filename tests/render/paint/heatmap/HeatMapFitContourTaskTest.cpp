@@ -157,6 +157,15 @@ void start(render::HeatMapChart &chart, RecordingEngine &engine, const std::shar
         [&chart](Task::Outcome outcome) { chart.commitFitContourRun(std::move(outcome)); });
 }
 
+QImage paintedChart(const render::HeatMapChart &chart)
+{
+    QImage image(500, 500, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    chart.paint(painter, QSizeF(image.size()));
+    return image;
+}
+
 QList<double> rampOf(qint64 n)
 {
     QList<double> z(n * n);
@@ -341,12 +350,7 @@ TEST(HeatMapFitContourTask, FitLinesAreDrawnInTheFitColourFadingWithTheLevel)
     custom.segments = {{{5, 0, 5, 10}}};
     chart.state().customMatplotlibContours.insert(customId, custom);
 
-    QImage image(500, 500, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        chart.paint(painter, QSizeF(image.size()));
-    }
+    QImage image = paintedChart(chart);
     const QRectF plot = chart.layout(QSizeF(image.size())).plot;
     const auto at = [&](double x, double y) {
         return image.pixelColor(int(plot.left() + x / 10 * plot.width()), int(plot.bottom() - y / 10 * plot.height()));
@@ -361,11 +365,7 @@ TEST(HeatMapFitContourTask, FitLinesAreDrawnInTheFitColourFadingWithTheLevel)
     // Without its result, or with contours hidden, a fit draws no lines.
     chart.inputs().gaussianFitResults.clear();
     chart.inputs().customFitCards[0].showContours = false;
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        chart.paint(painter, QSizeF(image.size()));
-    }
+    image = paintedChart(chart);
     EXPECT_EQ(at(2, 2), QColor(255, 255, 255));
     EXPECT_EQ(at(5, 3), QColor(255, 255, 255));
 }
@@ -407,12 +407,7 @@ TEST(HeatMapFitContourTask, AWidthOfZeroDrawsNoLineButTheLevelLabelStillShows)
     fit.segments = {{{0, 2, 10, 2}, {0, 8, 2, 8, 4, 8, 6, 8, 8, 8}}};
     chart.state().fitMatplotlibContours.insert(fitId, fit);
 
-    QImage image(500, 500, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        chart.paint(painter, QSizeF(image.size()));
-    }
+    QImage image = paintedChart(chart);
     const QRectF plot = chart.layout(QSizeF(image.size())).plot;
     const auto inkNear = [&](double x, double y) {
         const QPoint centre(int(plot.left() + x / 10 * plot.width()), int(plot.bottom() - y / 10 * plot.height()));
