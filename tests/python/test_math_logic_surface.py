@@ -110,3 +110,16 @@ def test_mixture_and_grid_contours():
     np.testing.assert_allclose(np.hypot(ring[:, 0], ring[:, 1]), 0.5, atol=0.01)
     with pytest.raises(ValueError, match="50 x 40"):
         math_logic.grid_contours(grid_x.ravel()[:-1], grid_y.ravel()[:-1], z.ravel()[:-1], nx, ny, np.array([0.5]))
+
+
+@pytest.mark.parametrize("formula", [
+    "__import__('os').system('touch {marker}')",
+    "a*x + open('{marker}', 'w').close()",
+    "a*x + (lambda: __import__('pathlib').Path('{marker}').touch())()",
+])
+def test_a_stored_hostile_surface_formula_is_refused_and_runs_nothing(tmp_path, formula):
+    # A document's custom fit is evaluated without a user action when the heat map is shown.
+    marker = tmp_path / "made-by-formula"
+    with pytest.raises(ValueError):
+        math_logic.evaluate_custom_surface_2d_grid(formula.format(marker=marker), ["a"], [1.0], 0, 1, 0, 1, 4, 4)
+    assert not marker.exists()

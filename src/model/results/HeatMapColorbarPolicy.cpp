@@ -3,6 +3,7 @@
 #include "model/results/HeatMapColorbarPolicy.h"
 
 #include "model/results/HeatMapFitPaintOrder.h"
+#include "model/results/HeatMapGaussianTerm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,37 +14,7 @@ namespace korvane::model::HeatMapColorbarPolicy {
 
 namespace {
 
-// One rotated Gaussian term, with its coefficients worked out once.
-struct GaussianTerm
-{
-    double amplitude;
-    double x0;
-    double y0;
-    double a;
-    double b;
-    double s;
-    double c;
-
-    template <typename Fit>
-    explicit GaussianTerm(const Fit &fit)
-        : amplitude(fit.amplitude)
-        , x0(fit.x0)
-        , y0(fit.y0)
-        , a(0.5 / std::pow(std::max(fit.sigmaX, 1e-12), 2))
-        , b(0.5 / std::pow(std::max(fit.sigmaY, 1e-12), 2))
-        , s(std::sin(fit.theta))
-        , c(std::cos(fit.theta))
-    { }
-
-    double at(double x, double y) const
-    {
-        const double dx = x - x0;
-        const double dy = y - y0;
-        const double u = c * dx + s * dy;
-        const double v = c * dy - s * dx;
-        return amplitude * std::exp(-(a * u * u + b * v * v));
-    }
-};
+using GaussianTerm = HeatMapGaussianTerm;
 
 // The range of offset + the terms over n x n samples of the grid bounds, ends included; none
 // for a degenerate range or a surface without two distinct finite values.
@@ -128,6 +99,12 @@ std::optional<HeatMapColorbarRange> gaussianMixtureSurfaceRange(
     for (const HeatMapGaussianMixture2DFitResult::Component &component : result.components)
         terms.push_back(GaussianTerm(component));
     return sampledRange(terms, result.offset, xMin, xMax, yMin, yMax, std::max(resolution, 8));
+}
+
+std::optional<HeatMapColorbarRange> gaussianSurfaceRange(
+    const HeatMapGaussian2DFitResult &result, double xMin, double xMax, double yMin, double yMax, int resolution)
+{
+    return sampledRange({GaussianTerm(result)}, result.offset, xMin, xMax, yMin, yMax, std::max(resolution, 8));
 }
 
 QList<HeatMapColorbarDescriptor> descriptors(const HeatMapCard &card, const HeatMapData &gridData,

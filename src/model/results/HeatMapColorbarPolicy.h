@@ -39,6 +39,10 @@ QList<HeatMapColorbarDescriptor> descriptors(const HeatMapCard &card, const Heat
 std::optional<HeatMapColorbarRange> gaussianMixtureSurfaceRange(const HeatMapGaussianMixture2DFitResult &result,
     double xMin, double xMax, double yMin, double yMax, int resolution);
 
+/// The same for a single Gaussian surface.
+std::optional<HeatMapColorbarRange> gaussianSurfaceRange(const HeatMapGaussian2DFitResult &result, double xMin,
+    double xMax, double yMin, double yMax, int resolution);
+
 } // namespace HeatMapColorbarPolicy
 
 } // namespace korvane::model

@@ -184,6 +184,114 @@ bool HeatMapChart::commitGridRun(const QString &runKey, model::HeatMapData grid)
     return true;
 }
 
+QList<model::HeatMapFitCard> HeatMapChart::shownFitCards(bool model::HeatMapFitCard::*wanted) const
+{
+    QList<model::HeatMapFitCard> cards;
+    for (const model::HeatMapFitCard &fit : m_inputs.fitCards) {
+        if (fit.isVisible && fit.showOverlay && fit.*wanted && matchesDisplayedCard(fit))
+            cards.append(fit);
+    }
+    return cards;
+}
+
+QList<model::HeatMapCustomFitCard> HeatMapChart::shownCustomFitCards(bool model::HeatMapCustomFitCard::*wanted) const
+{
+    QList<model::HeatMapCustomFitCard> cards;
+    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards) {
+        if (fit.isVisible && fit.showCustomFit && fit.*wanted && matchesDisplayedCard(fit))
+            cards.append(fit);
+    }
+    return cards;
+}
+
+void HeatMapChart::appendGaussianResult(QStringList &parts, const QUuid &fitId) const
+{
+    const auto g6 = [](double value) { return model::formatNumber(value, 'g', 6); };
+    if (const auto single = m_inputs.gaussianFitResults.constFind(fitId); single != m_inputs.gaussianFitResults.cend()) {
+        parts << g6(single->x0) << g6(single->y0) << g6(single->sigmaX) << g6(single->sigmaY) << g6(single->theta)
+              << g6(single->amplitude) << g6(single->offset);
+    } else if (const auto mixture = m_inputs.gaussianMixtureFitResults.constFind(fitId);
+               mixture != m_inputs.gaussianMixtureFitResults.cend()) {
+        parts << g6(mixture->offset);
+        for (const auto &c : mixture->components)
+            parts << g6(c.x0) << g6(c.y0) << g6(c.sigmaX) << g6(c.sigmaY) << g6(c.theta) << g6(c.amplitude);
+    } else {
+        parts << QStringLiteral("nores");
+    }
+}
+
+void HeatMapChart::appendCustomResult(QStringList &parts, const QUuid &fitId) const
+{
+    const auto result = m_inputs.customFitResults.constFind(fitId);
+    if (result == m_inputs.customFitResults.cend()) {
+        parts << QStringLiteral("nores");
+        return;
+    }
+    parts << model::formatNumber(result->r2, 'g', 6);
+    const qsizetype count = std::min(result->paramNames.size(), result->paramValues.size());
+    for (qsizetype i = 0; i < count; ++i)
+        parts << result->paramNames.at(i) << model::formatNumber(result->paramValues.at(i), 'g', 6);
+}
+
+QString HeatMapChart::surfaceTaskKey() const
+{
+    const auto g6 = [](double value) { return model::formatNumber(value, 'g', 6); };
+    const auto f4 = [](double value) { return model::formatNumber(value, 'f', 4); };
+    const model::HeatMapData grid = m_state.gridData.value_or(model::HeatMapData {});
+    QStringList parts {model::uuidText(m_inputs.card.get().id), g6(grid.xMin), g6(grid.xMax), g6(grid.yMin),
+        g6(grid.yMax)};
+    for (const model::HeatMapFitCard &fit : shownFitCards(&model::HeatMapFitCard::showSurface)) {
+        parts << model::uuidText(fit.id) << f4(fit.overlayColorData.r) << f4(fit.overlayColorData.g)
+              << f4(fit.overlayColorData.b) << f4(fit.surfaceOpacity) << fit.surfaceColorScheme
+              << model::storedText(fit.model) << QString::number(fit.peakCount);
+        appendGaussianResult(parts, fit.id);
+    }
+    for (const model::HeatMapCustomFitCard &fit : shownCustomFitCards(&model::HeatMapCustomFitCard::showSurface)) {
+        parts << model::uuidText(fit.id)
+              << (fit.customFitMode == model::CustomFitMode::formula ? QStringLiteral("Formula")
+                                                                     : QStringLiteral("Predefined"))
+              << fit.fittedFormula() << fit.initialGuesses << f4(fit.surfaceOpacity) << fit.surfaceColorScheme
+              << QString::number(fit.contourGridResolution);
+        appendCustomResult(parts, fit.id);
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+HeatMapFitSurfaceTask::Work HeatMapChart::beginFitSurfaceRun() const
+{
+    HeatMapFitSurfaceTask::Work work;
+    work.grid = m_state.gridData.value_or(model::HeatMapData {});
+    work.isExport = m_inputs.isExport;
+    if (!m_inputs.isExport)
+        work.traceVariables = traceVariables(m_inputs.card.get());
+    for (const model::HeatMapFitCard &fit : shownFitCards(&model::HeatMapFitCard::showSurface)) {
+        const auto single = m_inputs.gaussianFitResults.constFind(fit.id);
+        const auto mixture = m_inputs.gaussianMixtureFitResults.constFind(fit.id);
+        const bool hasSingle = single != m_inputs.gaussianFitResults.cend();
+        const bool hasMixture = mixture != m_inputs.gaussianMixtureFitResults.cend();
+        if (hasSingle || hasMixture) {
+            work.gaussians.append({fit, hasSingle ? std::optional(*single) : std::nullopt,
+                hasMixture ? std::optional(*mixture) : std::nullopt});
+        }
+    }
+    for (const model::HeatMapCustomFitCard &fit : shownCustomFitCards(&model::HeatMapCustomFitCard::showSurface)) {
+        if (const auto result = m_inputs.customFitResults.constFind(fit.id); result != m_inputs.customFitResults.cend())
+            work.customs.append({fit, *result});
+    }
+    return work;
+}
+
+void HeatMapChart::commitFitSurfaceRun(HeatMapFitSurfaceTask::Outcome outcome)
+{
+    m_state.fitSurfaceImages = std::move(outcome.fitImages);
+    m_state.customSurfaceImages = std::move(outcome.customImages);
+    m_state.customSurfaceRanges = std::move(outcome.customRanges);
+    if (m_inputs.isExport || !m_inputs.recordPythonExecutionTrace)
+        return;
+    for (const state::PythonExecutionTraceEntry &entry : outcome.trace)
+        m_inputs.recordPythonExecutionTrace(entry);
+}
+
 QString HeatMapChart::fitContourTaskKey() const
 {
     const auto g6 = [](double value) { return model::formatNumber(value, 'g', 6); };
@@ -196,39 +304,59 @@ QString HeatMapChart::fitContourTaskKey() const
               << QString::number(fit.contourSigmaMax) << QString::number(fit.contourGridResolution)
               << f4(fit.lineWidth) << model::storedText(fit.lineStyle) << f4(color.r) << f4(color.g) << f4(color.b);
     };
-    for (const model::HeatMapFitCard &fit : m_inputs.fitCards) {
-        if (!fit.isVisible || !fit.showOverlay || !fit.showContours || !matchesDisplayedCard(fit))
-            continue;
+    for (const model::HeatMapFitCard &fit : shownFitCards(&model::HeatMapFitCard::showContours)) {
         appendLook(fit, fit.overlayColorData);
         parts << model::storedText(fit.model) << QString::number(fit.peakCount);
-        if (const auto single = m_inputs.gaussianFitResults.constFind(fit.id);
-            single != m_inputs.gaussianFitResults.cend()) {
-            parts << g6(single->x0) << g6(single->y0) << g6(single->sigmaX) << g6(single->sigmaY) << g6(single->theta)
-                  << g6(single->amplitude) << g6(single->offset);
-        } else if (const auto mixture = m_inputs.gaussianMixtureFitResults.constFind(fit.id);
-                   mixture != m_inputs.gaussianMixtureFitResults.cend()) {
-            parts << g6(mixture->offset);
-            for (const auto &c : mixture->components)
-                parts << g6(c.x0) << g6(c.y0) << g6(c.sigmaX) << g6(c.sigmaY) << g6(c.theta) << g6(c.amplitude);
-        } else {
-            parts << QStringLiteral("nores");
-        }
+        appendGaussianResult(parts, fit.id);
     }
-    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards) {
-        if (!fit.isVisible || !fit.showCustomFit || !fit.showContours || !matchesDisplayedCard(fit))
-            continue;
+    for (const model::HeatMapCustomFitCard &fit : shownCustomFitCards(&model::HeatMapCustomFitCard::showContours)) {
         appendLook(fit, fit.customFitColorData);
         parts << fit.fittedFormula();
-        if (const auto result = m_inputs.customFitResults.constFind(fit.id); result != m_inputs.customFitResults.cend()) {
-            parts << g6(result->r2);
-            const qsizetype count = std::min(result->paramNames.size(), result->paramValues.size());
-            for (qsizetype i = 0; i < count; ++i)
-                parts << result->paramNames.at(i) << g6(result->paramValues.at(i));
-        } else {
-            parts << QStringLiteral("nores");
-        }
+        appendCustomResult(parts, fit.id);
     }
     return parts.join(QLatin1Char('|'));
+}
+
+HeatMapFitContourTask::Work HeatMapChart::beginFitContourRun() const
+{
+    const model::HeatMapData grid = m_state.gridData.value_or(model::HeatMapData {});
+    HeatMapFitContourTask::Work work;
+    work.bounds = {grid.xMin, grid.xMax, grid.yMin, grid.yMax};
+    work.isExport = m_inputs.isExport;
+    if (!m_inputs.isExport)
+        work.traceVariables = traceVariables(m_inputs.card.get());
+    const auto optionalOf = [](const auto &hash, const QUuid &id) {
+        const auto found = hash.constFind(id);
+        return found == hash.cend() ? std::nullopt : std::optional(*found);
+    };
+    for (const model::HeatMapFitCard &fit : shownFitCards(&model::HeatMapFitCard::showContours)) {
+        HeatMapFitContourTask::GaussianWork card {fit.id, fit.contourMode, fit.contourSigmaMax, fit.contourLevelsText,
+            fit.contourGridResolution, optionalOf(m_inputs.gaussianFitResults, fit.id),
+            optionalOf(m_inputs.gaussianMixtureFitResults, fit.id)};
+        if (card.single || card.mixture)
+            work.gaussians.append(std::move(card));
+    }
+    for (const model::HeatMapCustomFitCard &fit : shownCustomFitCards(&model::HeatMapCustomFitCard::showContours)) {
+        if (const auto result = m_inputs.customFitResults.constFind(fit.id); result != m_inputs.customFitResults.cend()) {
+            work.customs.append({fit.id, fit.contourMode, fit.contourSigmaMax, fit.contourLevelsText,
+                fit.contourGridResolution, *result});
+        }
+    }
+    return work;
+}
+
+void HeatMapChart::commitFitContourRun(HeatMapFitContourTask::Outcome outcome)
+{
+    m_state.fitMatplotlibContours = std::move(outcome.gaussianContours);
+    m_state.customMatplotlibContours = std::move(outcome.customContours);
+    if (m_inputs.setHeatMapContourStatus) {
+        for (const auto &[cardId, status] : outcome.statuses)
+            m_inputs.setHeatMapContourStatus(cardId, status);
+    }
+    if (m_inputs.isExport || !m_inputs.recordPythonExecutionTrace)
+        return;
+    for (const state::PythonExecutionTraceEntry &entry : outcome.trace)
+        m_inputs.recordPythonExecutionTrace(entry);
 }
 
 QString HeatMapChart::gridContourTaskKey() const

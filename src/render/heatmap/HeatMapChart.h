@@ -16,13 +16,17 @@
 #include "model/results/HeatMapData.h"
 #include "model/results/HeatMapGaussian2DFitResult.h"
 #include "model/results/SpectrogramResult.h"
+#include "model/workspace/AnalysisCardRef.h"
 #include "python/Gaussian2DContours.h"
 #include "render/heatmap/HeatMapChartLayout.h"
+#include "render/heatmap/HeatMapFitContourTask.h"
+#include "render/heatmap/HeatMapFitSurfaceTask.h"
 #include "state/trace/PythonExecutionTraceEntry.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QSizeF>
+#include <QtCore/QStringList>
 #include <QtCore/QUuid>
 #include <QtGui/QImage>
 
@@ -78,6 +82,8 @@ public:
         QHash<QUuid, model::HeatMapGaussian2DFitResult> gaussianFitResults;
         QHash<QUuid, model::HeatMapGaussianMixture2DFitResult> gaussianMixtureFitResults;
         QHash<QUuid, model::HeatMapCustomFitResult> customFitResults;
+        /// The heat map's stored layer order of its fits, front first.
+        std::optional<QList<model::AnalysisCardRef>> fitParentOrder;
         bool isExport = false;
         std::optional<model::ExportConfig> exportRenderConfig;
         std::function<std::optional<model::ExportConfig>()> exportConfig;
@@ -98,6 +104,8 @@ public:
         const model::AnnotationManager *annotationManager = nullptr;
         /// Sets (or, with none, removes) a heat-map card's grid-contour status line.
         std::function<void(const QUuid &, const std::optional<QString> &)> setGridContourStatus;
+        /// Sets a fit card's contour status line.
+        std::function<void(const QUuid &, const QString &)> setHeatMapContourStatus;
         std::function<void(const state::PythonExecutionTraceEntry &)> recordPythonExecutionTrace;
         /// Computes the contour lines; without one the contour tasks report a failure.
         python::PythonEngine *pythonEngine = nullptr;
@@ -111,8 +119,13 @@ public:
         std::optional<QPointF> xAxisLabelDragStartOffsets;
         std::optional<QPointF> yAxisLabelDragStartOffsets;
         std::optional<python::Gaussian2DContours> cardGridContours;
+        /// The contour lines of each Gaussian fit card and of each custom fit card, by card id.
+        QHash<QUuid, python::Gaussian2DContours> fitMatplotlibContours;
+        QHash<QUuid, python::Gaussian2DContours> customMatplotlibContours;
         QHash<QUuid, model::HeatMapImage> fitSurfaceImages;
         QHash<QUuid, model::HeatMapImage> customSurfaceImages;
+        /// The finite value range of each evaluated custom surface, for the colour bars.
+        QHash<QUuid, model::HeatMapColorbarRange> customSurfaceRanges;
     };
 
     enum class AxisLabelDragAxis { x, y };
@@ -140,6 +153,9 @@ public:
     /// Whether a fit card belongs to the shown heat map: owned by it, shown over it, made from
     /// it (an overlay link wins), or, linked to none, over the same X, Y and Z variables.
     bool matchesDisplayedCard(const model::HeatMapFitCardCommon &fitCard) const;
+    /// Every fit card as a layer, back to front: the stored order's layers in front (its first
+    /// front-most), the others behind in card order, Gaussian fits before custom ones.
+    QList<model::AnalysisCardRef> fitPaintOrder() const;
     /// Some matching fit card with a result shows its surface (which hides the grid).
     bool isFitSurfaceDisplayed() const;
 
@@ -167,6 +183,21 @@ public:
     /// The fit-contour task's key: the card, the grid's ranges and, for each shown fit with
     /// contours, its contour settings, line look and result (colours without alpha).
     QString fitContourTaskKey() const;
+    /// The start of a fit-contour run: the grid's bounds and the shown fits with contours that
+    /// have a result, in card order. Writes nothing.
+    HeatMapFitContourTask::Work beginFitContourRun() const;
+    /// Replaces both line states with a finished run's, writes its statuses (also in an
+    /// export) and records a live chart's trace entries. Call only while the run is current.
+    void commitFitContourRun(HeatMapFitContourTask::Outcome outcome);
+    /// The fit-surface task's key: the card, the grid's ranges and, for each shown fit with a
+    /// surface, its surface look and result (a Gaussian fit's grid resolution is not part of it).
+    QString surfaceTaskKey() const;
+    /// The start of a fit-surface run: the grid and the shown fits with a surface and a result.
+    HeatMapFitSurfaceTask::Work beginFitSurfaceRun() const;
+    /// Replaces the images and ranges with a finished run's and records a live chart's trace
+    /// entries. Call only while the run is current.
+    void commitFitSurfaceRun(HeatMapFitSurfaceTask::Outcome outcome);
+
     /// The grid-contour task's key for the current card and grid.
     QString gridContourTaskKey() const;
     /// One grid-contour computation's inputs, taken on the main thread when a run starts.
@@ -216,6 +247,19 @@ public:
 private:
     HeatMapChartLayout::Input layoutInput(const model::HeatMapCard &card) const;
     QList<model::DerivedFunction> liveDerivedFunctions() const;
+    /// The shown fit cards of the displayed heat map whose @p wanted flag (contours, surface) is
+    /// on, in card order.
+    QList<model::HeatMapFitCard> shownFitCards(bool model::HeatMapFitCard::*wanted) const;
+    QList<model::HeatMapCustomFitCard> shownCustomFitCards(bool model::HeatMapCustomFitCard::*wanted) const;
+    /// A fit's result in a task key: its parameters, or "nores".
+    void appendGaussianResult(QStringList &parts, const QUuid &fitId) const;
+    void appendCustomResult(QStringList &parts, const QUuid &fitId) const;
+    /// Each shown fit's surface image stretched over the plot (origin at its top left), Gaussian
+    /// fits first, each list in card order.
+    void drawFitSurfaces(QPainter &painter, const QSizeF &size) const;
+    /// Each shown fit's contour lines and centre crosses over the plot, in the same order.
+    void drawFitOverlays(QPainter &painter, const model::HeatMapData &grid, const model::HeatMapChartColors &colors,
+        const QSizeF &size) const;
 
     Inputs m_inputs;
     State m_state;

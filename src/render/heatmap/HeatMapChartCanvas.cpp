@@ -6,6 +6,7 @@
 
 #include "model/heatmap/HeatMapAxisTicks.h"
 #include "model/heatmap/HeatMapColorScheme.h"
+#include "model/results/HeatMapFitPaintOrder.h"
 #include "model/text/FigureNumeralFormat.h"
 #include "model/text/NumberText.h"
 #include "render/chart/ChartMarker.h"
@@ -135,20 +136,31 @@ void drawOverlaySeries(QPainter &painter, const model::HeatMapData &grid, const 
     }
 }
 
-void drawGridContours(QPainter &painter, const python::Gaussian2DContours &contours, const model::HeatMapData &grid,
-    const model::HeatMapCard &card, const model::HeatMapChartColors &colors, const QSizeF &size)
+/// How one set of contour lines is drawn: lower levels fully, higher ones fading to a floor.
+struct ContourLook
+{
+    QColor color;
+    model::StrokeStyle stroke;
+    double opacityFloor = 0.35;
+    std::optional<QColor> labelColor;
+};
+
+/// Each level's paths of at least two points (points that are not finite skipped), and with a
+/// label colour the level's value at the middle point of its longest path.
+void drawContourLevels(QPainter &painter, const python::Gaussian2DContours &contours, const model::HeatMapData &grid,
+    const ContourLook &look, const QSizeF &size)
 {
     const double xSpan = grid.xMax - grid.xMin;
     const double ySpan = grid.yMax - grid.yMin;
-    if (!card.showGridContours || contours.segments.isEmpty() || !(xSpan > 0.0) || !(ySpan > 0.0))
+    if (contours.segments.isEmpty() || !(xSpan > 0.0) || !(ySpan > 0.0))
         return;
     const auto toCanvas = [&](double x, double y) {
         return QPointF(size.width() * (x - grid.xMin) / xSpan, size.height() * (1.0 - (y - grid.yMin) / ySpan));
     };
     const qsizetype n = contours.segments.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const double opacity = n == 1 ? 1.0 : std::max(1.0 - 0.55 * double(i) / double(n - 1), 0.35);
-        QColor color = toQColor(card.gridContourColor);
+        const double opacity = n == 1 ? 1.0 : std::max(1.0 - 0.55 * double(i) / double(n - 1), look.opacityFloor);
+        QColor color = look.color;
         color.setAlphaF(float(color.alphaF() * opacity));
         const QList<QList<double>> &polylines = contours.segments[i];
         for (const QList<double> &line : polylines) {
@@ -167,9 +179,9 @@ void drawGridContours(QPainter &painter, const python::Gaussian2DContours &conto
                     path.lineTo(toCanvas(line[k], line[k + 1]));
                 }
             }
-            chart::strokePath(painter, path, chart::structuralStroke(card.gridContourLineWidth), color);
+            chart::strokePath(painter, path, look.stroke, color);
         }
-        if (!card.showGridContourValues || i >= contours.levels.size())
+        if (!look.labelColor || i >= contours.levels.size())
             continue;
         const QList<double> *longest = nullptr;
         for (const QList<double> &line : polylines) {
@@ -180,10 +192,49 @@ void drawGridContours(QPainter &painter, const python::Gaussian2DContours &conto
             continue;
         const qsizetype middle = (longest->size() / 2) / 2 * 2;
         const double x = (*longest)[middle], y = (*longest)[middle + 1];
-        if (std::isfinite(x) && std::isfinite(y)) {
-            drawText(painter, model::formatNumber(contours.levels[i], 'g', 3), toCanvas(x, y), QFont(),
-                toQColor(colors.exportSafeLabelColor(card.gridContourValueColorData)));
-        }
+        if (std::isfinite(x) && std::isfinite(y))
+            drawText(painter, model::formatNumber(contours.levels[i], 'g', 3), toCanvas(x, y), QFont(), *look.labelColor);
+    }
+}
+
+void drawGridContours(QPainter &painter, const python::Gaussian2DContours &contours, const model::HeatMapData &grid,
+    const model::HeatMapCard &card, const model::HeatMapChartColors &colors, const QSizeF &size)
+{
+    if (!card.showGridContours)
+        return;
+    ContourLook look {toQColor(card.gridContourColor), chart::structuralStroke(card.gridContourLineWidth), 0.35, {}};
+    if (card.showGridContourValues)
+        look.labelColor = toQColor(colors.exportSafeLabelColor(card.gridContourValueColorData));
+    drawContourLevels(painter, contours, grid, look, size);
+}
+
+/// A fit's lines in its own colour and line style, a half point thinner than the card's width,
+/// then a cross at each centre.
+template <typename Card>
+void drawFitOverlay(QPainter &painter, const Card &fit, const model::CodableColor &fitColor,
+    const QHash<QUuid, python::Gaussian2DContours> &contours, const QList<QPointF> &centres,
+    const model::HeatMapData &grid, const model::HeatMapChartColors &colors, const QSizeF &size)
+{
+    const double xSpan = grid.xMax - grid.xMin;
+    const double ySpan = grid.yMax - grid.yMin;
+    if (xSpan == 0.0 || ySpan == 0.0)
+        return;
+    if (const auto found = contours.constFind(fit.id); fit.showContours && found != contours.cend()) {
+        const double width = fit.lineWidth > 0.0 ? std::max(fit.lineWidth - 0.5, 0.5) : 0.0;
+        ContourLook look {toQColor(fitColor), chart::figureStroke(width, fit.lineStyle), 0.25, {}};
+        if (fit.showContourValues)
+            look.labelColor = toQColor(colors.exportSafeLabelColor(fitColor));
+        drawContourLevels(painter, *found, grid, look, size);
+    }
+    if (!fit.showCenter)
+        return;
+    const double arm = 0.4 * fit.centerSymbolSize;
+    const model::StrokeStyle stroke = plainStroke(std::max(fit.lineWidth, 1.0));
+    for (const QPointF &centre : centres) {
+        const QPointF c(size.width() * (centre.x() - grid.xMin) / xSpan,
+            size.height() * (1.0 - (centre.y() - grid.yMin) / ySpan));
+        chart::strokeLine(painter, QLineF(c.x() - arm, c.y() - arm, c.x() + arm, c.y() + arm), stroke, toQColor(fitColor));
+        chart::strokeLine(painter, QLineF(c.x() - arm, c.y() + arm, c.x() + arm, c.y() - arm), stroke, toQColor(fitColor));
     }
 }
 
@@ -236,6 +287,93 @@ void drawAxisLabel(QPainter &painter, const QString &text, double fontSize, cons
 
 } // namespace
 
+namespace {
+
+/// Calls @p gaussian or @p custom with each fit card in paint order, back to front.
+template <typename Gaussian, typename Custom>
+void forEachFitInOrder(const QList<model::AnalysisCardRef> &order, const QList<model::HeatMapFitCard> &fitCards,
+    const QList<model::HeatMapCustomFitCard> &customFitCards, Gaussian gaussian, Custom custom)
+{
+    const auto withId = [](const auto &cards, const QUuid &id) {
+        return std::find_if(cards.cbegin(), cards.cend(), [&](const auto &card) { return card.id == id; });
+    };
+    for (const model::AnalysisCardRef &ref : order) {
+        if (ref.kind == model::AnalysisCardKind::heatMapFit) {
+            if (const auto fit = withId(fitCards, ref.cardUUID); fit != fitCards.cend())
+                gaussian(*fit);
+        } else if (ref.kind == model::AnalysisCardKind::heatMapCustomFit) {
+            if (const auto fit = withId(customFitCards, ref.cardUUID); fit != customFitCards.cend())
+                custom(*fit);
+        }
+    }
+}
+
+} // namespace
+
+QList<model::AnalysisCardRef> HeatMapChart::fitPaintOrder() const
+{
+    QList<model::AnalysisCardRef> existing;
+    for (const model::HeatMapFitCard &fit : m_inputs.fitCards)
+        existing.append({model::AnalysisCardKind::heatMapFit, fit.id});
+    for (const model::HeatMapCustomFitCard &fit : m_inputs.customFitCards)
+        existing.append({model::AnalysisCardKind::heatMapCustomFit, fit.id});
+    return model::HeatMapFitPaintOrder::backToFront(existing, m_inputs.fitParentOrder);
+}
+
+void HeatMapChart::drawFitSurfaces(QPainter &painter, const QSizeF &size) const
+{
+    const auto drawImage = [&](const QHash<QUuid, model::HeatMapImage> &images, const QUuid &id) {
+        if (const auto image = images.constFind(id); image != images.cend())
+            painter.drawImage(QRectF(QPointF(0, 0), size), toQImage(*image));
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    forEachFitInOrder(
+        fitPaintOrder(), m_inputs.fitCards, m_inputs.customFitCards,
+        [&](const model::HeatMapFitCard &fit) {
+            if (fit.isVisible && fit.showOverlay && fit.showSurface && matchesDisplayedCard(fit))
+                drawImage(m_state.fitSurfaceImages, fit.id);
+        },
+        [&](const model::HeatMapCustomFitCard &fit) {
+            if (fit.isVisible && fit.showCustomFit && fit.showSurface && matchesDisplayedCard(fit))
+                drawImage(m_state.customSurfaceImages, fit.id);
+        });
+    painter.restore();
+}
+
+void HeatMapChart::drawFitOverlays(QPainter &painter, const model::HeatMapData &grid,
+    const model::HeatMapChartColors &colors, const QSizeF &size) const
+{
+    const auto gaussian = [&](const model::HeatMapFitCard &fit) {
+        if (!fit.isVisible || !fit.showOverlay || !matchesDisplayedCard(fit))
+            return;
+        QList<QPointF> centres;
+        if (const auto single = m_inputs.gaussianFitResults.constFind(fit.id);
+            single != m_inputs.gaussianFitResults.cend()) {
+            centres = {QPointF(single->x0, single->y0)};
+        } else if (const auto mixture = m_inputs.gaussianMixtureFitResults.constFind(fit.id);
+                   mixture != m_inputs.gaussianMixtureFitResults.cend()) {
+            for (const auto &component : mixture->components)
+                centres.append(QPointF(component.x0, component.y0));
+        } else {
+            return;
+        }
+        drawFitOverlay(painter, fit, fit.overlayColorData, m_state.fitMatplotlibContours, centres, grid, colors, size);
+    };
+    const auto custom = [&](const model::HeatMapCustomFitCard &fit) {
+        const auto result = m_inputs.customFitResults.constFind(fit.id);
+        if (!fit.isVisible || !fit.showCustomFit || result == m_inputs.customFitResults.cend()
+            || !matchesDisplayedCard(fit))
+            return;
+        QList<QPointF> centres;
+        for (const model::PlotPoint &point : result->detectedCenters())
+            centres.append(QPointF(point.x, point.y));
+        drawFitOverlay(
+            painter, fit, fit.customFitColorData, m_state.customMatplotlibContours, centres, grid, colors, size);
+    };
+    forEachFitInOrder(fitPaintOrder(), m_inputs.fitCards, m_inputs.customFitCards, gaussian, custom);
+}
+
 void HeatMapChart::paint(QPainter &painter, const QSizeF &size) const
 {
     if (!m_state.gridData)
@@ -264,9 +402,11 @@ void HeatMapChart::paint(QPainter &painter, const QSizeF &size) const
             drawCells(painter, grid, card, plotSize);
         }
     }
+    drawFitSurfaces(painter, plotSize);
     drawOverlaySeries(painter, grid, plotSize);
     if (m_state.cardGridContours)
         drawGridContours(painter, *m_state.cardGridContours, grid, card, colors, plotSize);
+    drawFitOverlays(painter, grid, colors, plotSize);
     painter.restore();
 
     if (card.showBorder) {

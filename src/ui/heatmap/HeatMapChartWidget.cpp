@@ -7,7 +7,11 @@
 #include "ui/theme/KorvaneColor.h"
 #include "ui/theme/KorvaneFont.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLineF>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtCore/QThreadPool>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -53,6 +57,10 @@ HeatMapChartWidget::HeatMapChartWidget(render::HeatMapChart::Inputs inputs, QWid
     , m_gridTask(std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runGridTask(run); }))
     , m_gridContourTask(
           std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runGridContourTask(run); }))
+    , m_fitContourTask(
+          std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runFitContourTask(run); }))
+    , m_fitSurfaceTask(
+          std::make_unique<render::KeyedTask>([this](const render::KeyedTask::Run &run) { runFitSurfaceTask(run); }))
 {
     setObjectName(QStringLiteral("heatMapChart"));
     setMouseTracking(false);
@@ -72,12 +80,125 @@ void HeatMapChartWidget::syncGridContourTask()
 {
     if (!isVisible() || !m_chart.state().gridData) {
         m_gridContourTask->stop();
+        m_fitContourTask->stop();
+        m_fitSurfaceTask->stop();
         return;
     }
-    if (m_gridContourTask->isActive())
-        m_gridContourTask->setKey(m_chart.gridContourTaskKey());
-    else
-        m_gridContourTask->start(m_chart.gridContourTaskKey());
+    const auto sync = [](render::KeyedTask &task, const QString &key) {
+        if (task.isActive())
+            task.setKey(key);
+        else
+            task.start(key);
+    };
+    sync(*m_gridContourTask, m_chart.gridContourTaskKey());
+    sync(*m_fitContourTask, m_chart.fitContourTaskKey());
+    sync(*m_fitSurfaceTask, m_chart.surfaceTaskKey());
+}
+
+void HeatMapChartWidget::runFitSurfaceTask(const render::KeyedTask::Run &run)
+{
+    namespace Task = render::HeatMapFitSurfaceTask;
+    python::PythonEngine *engine = m_chart.inputs().pythonEngine;
+    const auto current = [this, run] { return m_fitSurfaceTask->isCurrent(run); };
+    Task::Calls calls;
+    calls.computeFitImages = [this, current](const Task::Work &work, Task::ImagesDone done) {
+        const QPointer<QObject> receiver(this);
+        QThreadPool::globalInstance()->start([receiver, current, done = std::move(done), gaussians = work.gaussians,
+                                                 grid = work.grid] {
+            QHash<QUuid, model::HeatMapImage> images = Task::fitImages(gaussians, grid);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [receiver, current, done, images = std::move(images)] {
+                    if (receiver && current())
+                        done(images);
+                },
+                Qt::QueuedConnection);
+        });
+    };
+    calls.evaluateCustomSurface2DGrid = [this, engine, current](const model::HeatMapCustomFitResult &r,
+                                            const model::HeatMapData &grid, qint64 n, Task::SurfaceDone done) {
+        if (!engine) {
+            done(std::nullopt);
+            return;
+        }
+        engine->evaluateCustomSurface2DGrid(r.formula, r.paramNames, r.paramValues, grid.xMin, grid.xMax, grid.yMin,
+            grid.yMax, n, n, this, [current, done = std::move(done)](python::PythonOutcome<QList<double>> outcome) {
+                if (current())
+                    done(outcome.isSuccess() ? std::optional(std::move(outcome.value())) : std::nullopt);
+            });
+    };
+    Task::run(m_chart.beginFitSurfaceRun(), std::move(calls), [current] { return !current(); },
+        [this](Task::Outcome outcome) {
+            m_chart.commitFitSurfaceRun(std::move(outcome));
+            update();
+        });
+}
+
+void HeatMapChartWidget::runFitContourTask(const render::KeyedTask::Run &run)
+{
+    namespace Task = render::HeatMapFitContourTask;
+    python::PythonEngine *engine = m_chart.inputs().pythonEngine;
+    // Each answer goes on only while the run is current: a superseded run writes nothing.
+    const auto current = [this, run] { return m_fitContourTask->isCurrent(run); };
+    const auto contoursDone = [current](Task::ContoursDone done) {
+        return [current, done = std::move(done)](python::PythonOutcome<python::Gaussian2DContours> outcome) {
+            if (current())
+                done(outcome.isSuccess() ? std::optional(std::move(outcome.value())) : std::nullopt);
+        };
+    };
+    Task::Calls calls;
+    if (engine) {
+        calls.gaussian2DContours = [=, this](const model::HeatMapGaussian2DFitResult &r, const Task::Bounds &b,
+                                       const QList<double> &levels, qint64 n, Task::ContoursDone done) {
+            engine->gaussian2DContours(r.amplitude, r.x0, r.y0, r.sigmaX, r.sigmaY, r.theta, r.offset, b.xMin, b.xMax,
+                b.yMin, b.yMax, levels, n, n, this, contoursDone(std::move(done)));
+        };
+        calls.gaussian2DMixtureContours = [=, this](const model::HeatMapGaussianMixture2DFitResult &r,
+                                              const Task::Bounds &b, const QList<double> &levels, qint64 n,
+                                              Task::ContoursDone done) {
+            QList<double> amplitudes, x0s, y0s, sigmaXs, sigmaYs, thetas;
+            for (const auto &c : r.components) {
+                amplitudes << c.amplitude;
+                x0s << c.x0;
+                y0s << c.y0;
+                sigmaXs << c.sigmaX;
+                sigmaYs << c.sigmaY;
+                thetas << c.theta;
+            }
+            engine->gaussian2DMixtureContours(amplitudes, x0s, y0s, sigmaXs, sigmaYs, thetas, r.offset, b.xMin, b.xMax,
+                b.yMin, b.yMax, levels, n, n, this, contoursDone(std::move(done)));
+        };
+        calls.evaluateCustomSurface2DGrid = [=, this](const model::HeatMapCustomFitResult &r, const Task::Bounds &b,
+                                                qint64 n, Task::SurfaceDone done) {
+            engine->evaluateCustomSurface2DGrid(r.formula, r.paramNames, r.paramValues, b.xMin, b.xMax, b.yMin, b.yMax,
+                n, n, this, [current, done = std::move(done)](python::PythonOutcome<QList<double>> outcome) {
+                    if (current())
+                        done(outcome.isSuccess() ? std::optional(std::move(outcome.value())) : std::nullopt);
+                });
+        };
+        calls.gridContours = [=, this](const QList<double> &x, const QList<double> &y, const QList<double> &z, qint64 n,
+                                 const QList<double> &levels, Task::ContoursDone done) {
+            engine->gridContours(x, y, z, n, n, levels, this, contoursDone(std::move(done)));
+        };
+    } else {
+        // Without an engine every call fails at once, as an engine that is not ready does.
+        const auto fail = [](const auto &, const auto &, const auto &, qint64, Task::ContoursDone done) {
+            done(std::nullopt);
+        };
+        calls.gaussian2DContours = fail;
+        calls.gaussian2DMixtureContours = fail;
+        calls.evaluateCustomSurface2DGrid = [](const auto &, const auto &, qint64, Task::SurfaceDone done) {
+            done(std::nullopt);
+        };
+        calls.gridContours = [](const auto &, const auto &, const auto &, qint64, const auto &, Task::ContoursDone done) {
+            done(std::nullopt);
+        };
+    }
+    Task::run(m_chart.beginFitContourRun(), std::move(calls), [current] { return !current(); },
+        [this](Task::Outcome outcome) {
+            m_chart.commitFitContourRun(std::move(outcome));
+            update();
+        });
 }
 
 void HeatMapChartWidget::runGridContourTask(const render::KeyedTask::Run &run)
@@ -150,6 +271,8 @@ void HeatMapChartWidget::hideEvent(QHideEvent *event)
 {
     m_gridTask->stop();
     m_gridContourTask->stop();
+    m_fitContourTask->stop();
+    m_fitSurfaceTask->stop();
     QWidget::hideEvent(event);
 }
 

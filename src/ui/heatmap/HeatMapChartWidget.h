@@ -45,13 +45,17 @@ protected:
 
 private:
     void runGridTask(const render::KeyedTask::Run &run);
-    /// Runs the grid-contour task while the chart is shown with a grid.
+    /// Runs the grid-contour, fit-contour and fit-surface tasks while the chart is shown with a grid.
     void syncGridContourTask();
     void runGridContourTask(const render::KeyedTask::Run &run);
+    void runFitContourTask(const render::KeyedTask::Run &run);
+    void runFitSurfaceTask(const render::KeyedTask::Run &run);
 
     render::HeatMapChart m_chart;
     std::unique_ptr<render::KeyedTask> m_gridTask;
     std::unique_ptr<render::KeyedTask> m_gridContourTask;
+    std::unique_ptr<render::KeyedTask> m_fitContourTask;
+    std::unique_ptr<render::KeyedTask> m_fitSurfaceTask;
     std::optional<render::HeatMapChart::AxisLabelDragAxis> m_draggedLabel;
     QPointF m_dragOrigin;
     bool m_dragMoved = false;

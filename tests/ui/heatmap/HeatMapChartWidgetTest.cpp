@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/heatmap/HeatMapChartWidget.h"
 
+#include <QtCore/QMap>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -96,4 +97,47 @@ TEST(HeatMapChartWidgetTest, DraggingAnAxisLabelMovesItWithinLimits)
     EXPECT_EQ(fixture.card->xAxisLabelXOffset, 180.0);
     EXPECT_EQ(fixture.card->xAxisLabelYOffset, -30.0);
     EXPECT_FALSE(widget.chart().state().xAxisLabelDragStartOffsets);
+}
+
+TEST(HeatMapChartWidgetTest, TheFitContourTaskRunsOnceTheGridIsShown)
+{
+    WidgetFixture fixture;
+    render::HeatMapChart::Inputs inputs = fixture.inputs();
+    model::HeatMapFitCard fit;
+    fit.overlayHeatMapCardId = fixture.card->id;
+    inputs.fitCards = {fit};
+    inputs.gaussianFitResults.insert(fit.id, model::HeatMapGaussian2DFitResult {});
+    auto statuses = std::make_shared<QMap<QUuid, QString>>();
+    inputs.setHeatMapContourStatus = [statuses](const QUuid &id, const QString &text) { statuses->insert(id, text); };
+    ui::HeatMapChartWidget widget(inputs);
+    widget.resize(400, 400);
+    QSignalSpy arrived(&widget, &ui::HeatMapChartWidget::gridDataChanged);
+    widget.show();
+    ASSERT_TRUE(arrived.wait(5000));
+    // Without an engine the call fails like an engine that is not ready.
+    EXPECT_EQ(statuses->value(fit.id), QStringLiteral("Matplotlib: failed (install matplotlib) → fallback"));
+    EXPECT_TRUE(widget.chart().state().fitMatplotlibContours.isEmpty());
+}
+
+TEST(HeatMapChartWidgetTest, TheFitSurfaceTaskBuildsItsImagesOffTheMainThread)
+{
+    WidgetFixture fixture;
+    render::HeatMapChart::Inputs inputs = fixture.inputs();
+    model::HeatMapFitCard fit;
+    fit.overlayHeatMapCardId = fixture.card->id;
+    fit.showSurface = true;
+    fit.showContours = false;
+    model::HeatMapGaussian2DFitResult result;
+    result.amplitude = 1;
+    result.x0 = result.y0 = 3;
+    result.sigmaX = result.sigmaY = 1;
+    inputs.fitCards = {fit};
+    inputs.gaussianFitResults.insert(fit.id, result);
+    ui::HeatMapChartWidget widget(inputs);
+    widget.resize(400, 400);
+    QSignalSpy arrived(&widget, &ui::HeatMapChartWidget::gridDataChanged);
+    widget.show();
+    ASSERT_TRUE(arrived.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.chart().state().fitSurfaceImages.contains(fit.id); }, 10000));
+    EXPECT_EQ(widget.chart().state().fitSurfaceImages.value(fit.id).width, 256);
 }
