@@ -14,6 +14,7 @@
 #include "model/figure/FigureLayerCatalog.h"
 #include "model/figure/FigureLayerPresentation.h"
 #include "render/xy/WorkspaceXYSeries.h"
+#include "ui/xy/XYDataHitIndex.h"
 
 #include <QtCore/QList>
 #include <QtCore/QRectF>
@@ -151,13 +152,6 @@ struct DataHitCacheKey
     qint64 xyRevision = 0;
 
     friend bool operator==(const DataHitCacheKey &, const DataHitCacheKey &) = default;
-};
-
-/// The pointer hit index of the drawn data. So far the area and scale it covers.
-struct XYDataHitIndex
-{
-    QRectF plotArea;
-    double liveScale = 1;
 };
 
 struct DataHitCache
