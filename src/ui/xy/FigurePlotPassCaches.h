@@ -145,11 +145,21 @@ struct SeriesColorPassCache
     std::optional<model::FigureLayerCatalog::ResolvedSeriesColors> colors;
 };
 
-/// What the pointer hit index was built for.
+/// What the pointer hit index was built for: the tracker's layers, the plot area and scale,
+/// and everything the projection of a value depends on.
 struct DataHitCacheKey
 {
+    qint64 trackerRevision = 0;
     QRectF plotArea;
-    qint64 xyRevision = 0;
+    double scale = 1;
+    QList<double> xDomain;
+    QList<double> yDomain;
+    bool canUseLogX = false;
+    bool canUseLogY = false;
+    double leftMin = 0;
+    double leftMax = 0;
+    std::optional<double> rightMin;
+    std::optional<double> rightMax;
 
     friend bool operator==(const DataHitCacheKey &, const DataHitCacheKey &) = default;
 };

@@ -532,6 +532,26 @@ public:
     static QList<FigureLayerValueSample> buildXYSamples(const render::WorkspaceXYSeries &series,
         const std::optional<render::XYRightBounds> &rightBounds, double leftMin, double leftMax, bool canUseLogY);
 
+    // ---- Data hit index -------------------------------------------------------------------
+
+    /// The index of what is drawn in @p plotArea, rebuilt only when the tracker's layers, the
+    /// area, the scale, the domains or the axis mappings changed.
+    const XYDataHitIndex &dataHitIndex(const QRectF &plotArea);
+    /// Segments along the smooth curve the histogram line draws through @p points.
+    static QList<XYDataHitPrimitive> histogramCurveBoundaries(const QList<std::optional<QPointF>> &points, double width);
+    /// Widens the column of @p point (or the edge column within @p edgePad) by its y and the baseline.
+    static void recordPoint(const QPointF &point, QList<HitColumnBucket> &buckets, const QRectF &plotArea,
+        double edgePad, std::optional<double> baseline);
+    /// Widens the columns the segment crosses, spending one unit of @p budget per column.
+    static void recordLinearSegment(const QPointF &from, const QPointF &to, QList<HitColumnBucket> &buckets,
+        const QRectF &plotArea, std::optional<double> baseline, qint64 &budget);
+    /// Records a ribbon's two edges between two rows and the fill between them.
+    static void recordRibbonFillSpan(const QPointF &a0, const QPointF &b0, const QPointF &a1, const QPointF &b1,
+        QList<HitColumnBucket> &buckets, const QRectF &plotArea, qint64 &budget);
+    /// One vertical segment per non-empty column.
+    static void appendColumnEnvelopes(const QList<HitColumnBucket> &buckets, const QRectF &plotArea, double radius,
+        QList<XYDataHitPrimitive> &primitives);
+
     // ---- Background image -----------------------------------------------------------------
 
     /// The live payload (no identification target: the whole figure).

@@ -15,6 +15,7 @@
 #include <QtCore/QRectF>
 #include <QtGui/QPainterPath>
 
+#include <limits>
 #include <optional>
 
 namespace korvane::ui {
@@ -33,6 +34,13 @@ struct XYDataHitPrimitive
     std::optional<QPainterPath> symbolPath;
 
     friend bool operator==(const XYDataHitPrimitive &, const XYDataHitPrimitive &) = default;
+};
+
+/// The vertical extent of what is drawn in one one-point column; empty while minY > maxY.
+struct HitColumnBucket
+{
+    double minY = std::numeric_limits<double>::infinity();
+    double maxY = -std::numeric_limits<double>::infinity();
 };
 
 /// The immutable grid index of the drawn primitives of one plot area and fit scale.
