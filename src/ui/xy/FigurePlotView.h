@@ -13,6 +13,7 @@
 #include "render/chart/ChartLegend.h"
 #include "render/xy/FigureLiveSeriesPayload.h"
 #include "render/xy/FigurePlotPerformanceDiagnostics.h"
+#include "render/xy/PlotViewportProjector.h"
 #include "state/animation/AnimatedLinePlayer.h"
 #include "ui/controls/KorvaneBinding.h"
 #include "ui/help/ContextualHelpScheduling.h"
@@ -537,6 +538,10 @@ public:
     /// The index of what is drawn in @p plotArea, rebuilt only when the tracker's layers, the
     /// area, the scale, the domains or the axis mappings changed.
     const XYDataHitIndex &dataHitIndex(const QRectF &plotArea);
+    /// Whether the value tracker ignores @p location: over the live legend or within the padded
+    /// box of a visible text label. @p proxy places data values in the plot area (origin 0, 0).
+    bool trackerExcludes(
+        const QPointF &location, const render::PlotViewportProjector &proxy, const QRectF &plotArea) const;
     /// Segments along the smooth curve the histogram line draws through @p points.
     static QList<XYDataHitPrimitive> histogramCurveBoundaries(const QList<std::optional<QPointF>> &points, double width);
     /// Widens the column of @p point (or the edge column within @p edgePad) by its y and the baseline.
@@ -581,6 +586,8 @@ private:
 
     void fireChangeTriggers();
     std::optional<model::Figure> figure() const;
+    /// The key of the figure's annotations: "figure:" and the upper-case figure id.
+    QString figureAnnotationKey() const;
     /// The positions of @p refs in paint order, bottom first: later in the figure's stored
     /// layer order first, the cards it does not list below all listed ones (the later in
     /// @p refs, the lower); a card listed twice ranks by its first place.

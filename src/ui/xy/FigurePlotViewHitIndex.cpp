@@ -3,6 +3,7 @@
 #include "ui/xy/FigurePlotView.h"
 
 #include "render/xy/PlotViewportProjector.h"
+#include "model/annotation/AnnotationManager.h"
 #include "state/core/AppState.h"
 
 #include <algorithm>
@@ -480,6 +481,39 @@ const XYDataHitIndex &FigurePlotView::dataHitIndex(const QRectF &plotArea)
     }
     dataHitCache.key = std::move(key);
     return dataHitCache.index;
+}
+
+bool FigurePlotView::trackerExcludes(
+    const QPointF &location, const render::PlotViewportProjector &proxy, const QRectF &plotArea) const
+{
+    if (showsLiveLegend && liveLegendBounds.contains(location))
+        return true;
+    // Hidden annotations draw nothing, so they never hide the data under them.
+    for (const model::PlotAnnotation &annotation : appState.annotationManager().annotations(figureAnnotationKey())) {
+        if (!annotation.isVisible || annotation.type != model::PlotAnnotationType::textLabel)
+            continue;
+        const std::optional<QPointF> anchor = proxy.project(annotation.x1, annotation.y1);
+        if (!anchor)
+            continue;
+        const QPointF center = plotArea.topLeft() + *anchor;
+        QPointF turned = location;
+        if (annotation.rotation != 0) {
+            const double theta = -annotation.rotation * std::numbers::pi / 180;
+            const double dx = location.x() - center.x();
+            const double dy = location.y() - center.y();
+            turned = QPointF(center.x() + dx * std::cos(theta) - dy * std::sin(theta),
+                center.y() + dy * std::cos(theta) + dx * std::sin(theta));
+        }
+        const double characters = double(annotation.label.toUcs4().size());
+        const double halfWidth = std::max(annotation.fontSize * characters * 0.28 + 4, 20.0);
+        const double halfHeight = annotation.fontSize * 0.8 + 4;
+        const double pad = std::max(annotation.lineWidth * 4, 10.0);
+        const QRectF box(center.x() - halfWidth - pad, center.y() - halfHeight - pad, 2 * (halfWidth + pad),
+            2 * (halfHeight + pad));
+        if (box.contains(turned))
+            return true;
+    }
+    return false;
 }
 
 } // namespace korvane::ui

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/xy/FigurePlotView.h"
 
+#include "model/annotation/AnnotationManager.h"
 #include "render/xy/PlotViewportProjector.h"
 
 #include "ui/xy/XYPlotTestSupport.h"
@@ -138,4 +139,40 @@ TEST(FigurePlotViewHitIndex, HistogramCurvesAreTwelveSegmentsPerSpan)
     EXPECT_NEAR(curve.last().end.x(), 10, 1e-9);
     EXPECT_NEAR(curve.last().end.y(), 10, 1e-9);
     EXPECT_EQ(curve.first().radius, 1.5);
+}
+
+TEST(FigurePlotViewHitIndex, TheLegendAndVisibleTextLabelsHideTheTracker)
+{
+    LineBench bench(100);
+    FigurePlotView &view = *bench.view;
+    render::PlotViewportProjector proxy = render::PlotViewportProjector::make(
+        view.xDomain(), view.yDomain(), false, false, hitPlotArea.size());
+    const QString key = QStringLiteral("figure:") + bench.figureId.toString(QUuid::WithoutBraces).toUpper();
+
+    view.liveLegendBounds = QRectF(300, 20, 100, 40);
+    EXPECT_FALSE(view.trackerExcludes({350, 40}, proxy, hitPlotArea));
+    view.showsLiveLegend = true;
+    EXPECT_TRUE(view.trackerExcludes({350, 40}, proxy, hitPlotArea));
+
+    // A label "abcd" of size 10 at data (50, 50), drawn at (240, 160): half width 20 (the
+    // floor), half height 12, pad 10.
+    model::PlotAnnotation label(model::PlotAnnotationType::textLabel);
+    label.label = QStringLiteral("abcd");
+    label.fontSize = 10;
+    label.lineWidth = 1;
+    label.x1 = 50;
+    label.y1 = 50;
+    label.rotation = 0;
+    bench.appState.annotationManager().add(label, key);
+    EXPECT_TRUE(view.trackerExcludes({269, 160}, proxy, hitPlotArea));
+    EXPECT_FALSE(view.trackerExcludes({240, 194}, proxy, hitPlotArea));
+    // Turned by 90 degrees the box stands upright.
+    label.rotation = 90;
+    bench.appState.annotationManager().update(label, key);
+    EXPECT_TRUE(view.trackerExcludes({240, 189}, proxy, hitPlotArea));
+    EXPECT_FALSE(view.trackerExcludes({269, 160}, proxy, hitPlotArea));
+    // A hidden label leaves the data under it to the tracker.
+    label.isVisible = false;
+    bench.appState.annotationManager().update(label, key);
+    EXPECT_FALSE(view.trackerExcludes({240, 189}, proxy, hitPlotArea));
 }
