@@ -524,6 +524,8 @@ public:
     // ---- Tracker --------------------------------------------------------------------------
 
     AnalysisTrackerInputs analysisTrackerInputs() const;
+    /// One summary per stored result of the @p visible cards, by the cards' text ids.
+    QList<AnalysisTrackerResultInput> analysisTrackerResultInputs(const QSet<model::FigureCardRef> &visible) const;
     QList<AnalysisTrackerSeries> makeAnalysisTrackerSeries() const;
     /// Recomputes the XY presentations for new right-axis bounds; under a log y axis gives the
     /// right-axis layers new tokens and providers. True when providers were replaced.

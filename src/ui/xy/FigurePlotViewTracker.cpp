@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Korvane developers
 #include "ui/xy/FigurePlotView.h"
 
+#include "model/coding/StoredEnum.h"
 #include "model/figure/FigureState.h"
 #include "state/core/AppState.h"
 
@@ -146,7 +147,94 @@ AnalysisTrackerInputs FigurePlotView::analysisTrackerInputs() const
         if (visible.contains({Kind::animatedLine, it.key()}))
             inputs.frameIDs.insert(it.key(), it.value().current.frameId);
     }
+    inputs.results = analysisTrackerResultInputs(visible);
     return inputs;
+}
+
+QList<AnalysisTrackerResultInput> FigurePlotView::analysisTrackerResultInputs(
+    const QSet<model::FigureCardRef> &visible) const
+{
+    using Kind = model::FigureCardKind;
+    QList<model::FigureCardRef> cards(visible.cbegin(), visible.cend());
+    std::sort(cards.begin(), cards.end(),
+        [](const model::FigureCardRef &a, const model::FigureCardRef &b) { return a.id() < b.id(); });
+    QList<AnalysisTrackerResultInput> results;
+    // A result enters the key only as counts, a few fitted numbers and a model name.
+    const auto add = [&](const model::FigureCardRef &card, const QUuid &id, qsizetype primary, qsizetype secondary,
+                         QList<std::optional<double>> parameters = {}, std::optional<QString> model = {}) {
+        results.append({card, id, qint64(primary), qint64(secondary), parameters, model, std::nullopt});
+    };
+    for (const model::FigureCardRef &card : cards) {
+        const QUuid &uuid = card.cardUUID;
+        switch (card.kind) {
+        case Kind::analysis:
+            if (const auto fit = appState.analysisFitResults().constFind(uuid); fit != appState.analysisFitResults().cend())
+                add(card, fit->id, fit->centers.size(), 0, {fit->A, fit->alpha, fit->xmin, fit->xmax});
+            if (const auto fit = appState.analysisTruncatedResults().constFind(uuid);
+                fit != appState.analysisTruncatedResults().cend())
+                add(card, fit->id, fit->centers.size(), 0, {fit->A, fit->epsilon, fit->lambda, fit->xmin, fit->xmax});
+            if (const auto fit = appState.binFitCustomResults().constFind(uuid); fit != appState.binFitCustomResults().cend())
+                add(card, fit->id, fit->centers.size(), fit->fitX.size());
+            break;
+        case Kind::histogram:
+        case Kind::histogramCustomFit:
+            if (const auto bins = appState.histogramBinnedData().constFind(uuid); bins != appState.histogramBinnedData().cend())
+                add(card, uuid, bins->allCenters.size(), bins->edges.size());
+            if (const auto fit = appState.histogramGaussianResults().constFind(uuid);
+                fit != appState.histogramGaussianResults().cend())
+                add(card, fit->id, fit->fitX.size(), 0);
+            if (const auto fit = appState.histogramCustomResults().constFind(uuid);
+                fit != appState.histogramCustomResults().cend())
+                add(card, fit->id, fit->fitX.size(), 0);
+            break;
+        case Kind::auc:
+            if (const auto result = appState.aucResults().constFind(uuid); result != appState.aucResults().cend())
+                add(card, result->id, result->lineX.size(), 0);
+            break;
+        case Kind::cdf:
+            if (const auto fit = appState.cdfFitResults().constFind(uuid); fit != appState.cdfFitResults().cend())
+                add(card, fit->id, fit->xValues.size(), fit->fitX ? fit->fitX->size() : 0,
+                    {fit->alpha, fit->xmin, fit->xmax, fit->lambda, fit->normalizationFactor},
+                    model::storedText(fit->fitMode));
+            break;
+        case Kind::xminDiagnostic:
+            if (const auto result = appState.xminDiagnosticResults().constFind(uuid);
+                result != appState.xminDiagnosticResults().cend())
+                add(card, result->id, result->xmins.size(), 0);
+            break;
+        case Kind::fssCollapse:
+            if (const auto result = appState.fssCollapseResults().constFind(uuid);
+                result != appState.fssCollapseResults().cend()) {
+                add(card, result->id, result->masterLogX.size(), 0);
+                for (const model::FSSCollapsedSeries &series : result->series)
+                    results.append({card, series.rowId, qint64(series.logX.size()), 0, {}, {}, series.colorData});
+            }
+            break;
+        case Kind::esScaling:
+            if (const auto result = appState.esScalingResults().constFind(uuid); result != appState.esScalingResults().cend())
+                add(card, result->id, result->rawS ? result->rawS->size() : 0,
+                    result->binnedData ? result->binnedData->s.size() : 0,
+                    {result->A, result->gamma, result->sMin, result->sMax});
+            break;
+        case Kind::psd:
+            if (const auto result = appState.psdResults().constFind(uuid); result != appState.psdResults().cend())
+                add(card, result->id, result->frequencies.size(), result->fitFrequencies.size(),
+                    {result->alpha, result->log10A, result->rSquared, result->fitFMin, result->fitFMax},
+                    result->method);
+            break;
+        case Kind::peakFit:
+            if (const auto result = appState.peakDeconvolutionResults().constFind(uuid);
+                result != appState.peakDeconvolutionResults().cend())
+                add(card, result->id, result->x.size(), result->curveX.size(),
+                    {double(result->peaks.size()), result->baselineIntercept, result->baselineSlope,
+                        result->rSquared, result->rmse},
+                    model::storedText(result->baselineMode));
+            break;
+        default:
+            break;
+        }
+    }
+    return results;
 }
 
 QList<AnalysisTrackerSeries> FigurePlotView::makeAnalysisTrackerSeries() const

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: LicenseRef-Korvane-Proprietary
+// SPDX-FileCopyrightText: Korvane developers
+#include "ui/xy/FigurePlotView.h"
+
+#include "ui/xy/XYPlotTestSupport.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using Kind = model::FigureCardKind;
+
+TEST(FigurePlotViewTrackerInputs, ResultsEnterAsSummariesOfVisibleCards)
+{
+    XYPlotBench bench;
+    state::AppState &state = bench.appState;
+    ui::FigurePlotView &view = *bench.view;
+    const QUuid fitCard = QUuid::createUuid();
+    const QUuid cdfCard = QUuid::createUuid();
+    const QUuid fssCard = QUuid::createUuid();
+    const QUuid hiddenHistogram = QUuid::createUuid();
+    const QUuid emptyPSD = QUuid::createUuid();
+    bench.attach(Kind::analysis, fitCard);
+    bench.attach(Kind::fssCollapse, fssCard);
+    bench.attach(Kind::histogram, hiddenHistogram);
+    bench.attach(Kind::psd, emptyPSD);
+    // Selected without an entry in the figure: visible.
+    view.selectedCards.insert({Kind::cdf, cdfCard});
+    bench.editFigure([&](model::Figure &figure) {
+        for (model::FigureCardEntry &entry : figure.cardEntries) {
+            if (entry.ref.cardUUID == hiddenHistogram)
+                entry.isVisible = false;
+        }
+    });
+
+    model::FitResult fit;
+    fit.centers = {1, 2, 3};
+    fit.A = 2;
+    fit.alpha = 1.5;
+    state.analysisFitResults.edit([&](auto &results) { results.insert(fitCard, fit); });
+    model::TruncatedFitResult truncated;
+    state.analysisTruncatedResults.edit([&](auto &results) { results.insert(fitCard, truncated); });
+    model::BinFitCustomResult custom;
+    custom.fitX = {1, 2};
+    state.binFitCustomResults.edit([&](auto &results) { results.insert(fitCard, custom); });
+    model::CDFFitResult cdf;
+    cdf.id = QUuid::createUuid();
+    cdf.xValues = {1, 2, 3, 4};
+    cdf.alpha = 2;
+    state.cdfFitResults.edit([&](auto &results) { results.insert(cdfCard, cdf); });
+    model::FSSCollapseResult collapse;
+    collapse.id = QUuid::createUuid();
+    for (int i = 0; i < 3; ++i) {
+        model::FSSCollapsedSeries series;
+        series.rowId = QUuid::createUuid();
+        series.logX = {0, 1};
+        collapse.series.append(series);
+    }
+    state.fssCollapseResults.edit([&](auto &results) { results.insert(fssCard, collapse); });
+    model::HistogramBinnedData bins;
+    bins.allCenters = {1, 2};
+    state.histogramBinnedData.edit([&](auto &results) { results.insert(hiddenHistogram, bins); });
+
+    const ui::AnalysisTrackerInputs inputs = view.analysisTrackerInputs();
+    // "analysis:" < "cdf:" < "fss:"; the hidden histogram and the PSD card without a result add nothing.
+    ASSERT_EQ(inputs.results.size(), 8);
+    EXPECT_EQ(inputs.results[0].id, fit.id);
+    EXPECT_EQ(inputs.results[0].primaryCount, 3);
+    EXPECT_EQ(inputs.results[0].parameters, (QList<std::optional<double>> {2, 1.5, 0, 0}));
+    EXPECT_EQ(inputs.results[1].id, truncated.id);
+    EXPECT_EQ(inputs.results[1].parameters.size(), 5);
+    EXPECT_EQ(inputs.results[2].id, custom.id);
+    EXPECT_EQ(inputs.results[2].secondaryCount, 2);
+    EXPECT_EQ(inputs.results[3].id, cdf.id);
+    EXPECT_EQ(inputs.results[3].secondaryCount, 0);
+    EXPECT_EQ(inputs.results[3].parameters,
+        (QList<std::optional<double>> {2, 0, 0, std::nullopt, std::nullopt}));
+    EXPECT_EQ(inputs.results[3].model, QStringLiteral("Power Law"));
+    EXPECT_EQ(inputs.results[4].id, collapse.id);
+    EXPECT_EQ(inputs.results[5].id, collapse.series[0].rowId);
+    EXPECT_EQ(inputs.results[5].primaryCount, 2);
+    EXPECT_TRUE(inputs.results[5].color);
+    EXPECT_FALSE(inputs.results[4].color);
+
+    // A fitted number, the fit mode or a collapsed series' colour each change the key.
+    cdf.fitMode = model::CDFCard::FitMode::logNormal;
+    state.cdfFitResults.edit([&](auto &results) { results.insert(cdfCard, cdf); });
+    const ui::AnalysisTrackerInputs refitted = view.analysisTrackerInputs();
+    EXPECT_NE(refitted, inputs);
+    collapse.series[1].colorData = model::CodableColor {0.1, 0.2, 0.3, 1};
+    state.fssCollapseResults.edit([&](auto &results) { results.insert(fssCard, collapse); });
+    EXPECT_NE(view.analysisTrackerInputs(), refitted);
+}
