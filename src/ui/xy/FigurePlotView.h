@@ -526,7 +526,8 @@ public:
     AnalysisTrackerInputs analysisTrackerInputs() const;
     /// One summary per stored result of the @p visible cards, by the cards' text ids.
     QList<AnalysisTrackerResultInput> analysisTrackerResultInputs(const QSet<model::FigureCardRef> &visible) const;
-    QList<AnalysisTrackerSeries> makeAnalysisTrackerSeries() const;
+    /// The analysis layers the tracker reads and the hit index outlines; refreshes the CDF cache first.
+    QList<AnalysisTrackerSeries> makeAnalysisTrackerSeries();
     /// Recomputes the XY presentations for new right-axis bounds; under a log y axis gives the
     /// right-axis layers new tokens and providers. True when providers were replaced.
     bool updateXYTrackerRightAxisState(

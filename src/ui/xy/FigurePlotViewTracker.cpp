@@ -237,19 +237,125 @@ QList<AnalysisTrackerResultInput> FigurePlotView::analysisTrackerResultInputs(
     return results;
 }
 
-QList<AnalysisTrackerSeries> FigurePlotView::makeAnalysisTrackerSeries() const
+QList<AnalysisTrackerSeries> FigurePlotView::makeAnalysisTrackerSeries()
 {
-    // So far the CDF data points; the other analysis layers come with their series builders.
+    using Card = model::AnalysisCardKind;
+    using Output = model::FigureOutputKey::Kind;
+    // The tracker reads every CDF sample, whatever the live thinning draws.
+    refreshLiveCDFSeriesPassCache();
     QList<AnalysisTrackerSeries> result;
-    for (const render::WorkspacePointSeries &series : liveCDFSeriesPassCache.fullSeries) {
-        AnalysisTrackerSeries tracked;
-        tracked.id = {workspaceId, {model::AnalysisCardKind::cdf, series.ownerID.value_or(series.id)},
-            model::FigureOutputKey::Kind::data};
-        tracked.color = series.color;
-        tracked.data = series.data;
-        tracked.symbol = series.symbolType;
-        tracked.symbolArea = series.symbolSize;
-        result.append(tracked);
+    const auto layer = [&](Card kind, const QUuid &card, const model::FigureOutputKey &output) {
+        return model::FigureLayerID {workspaceId, {kind, card}, output};
+    };
+    const auto points = [&](const QList<render::WorkspacePointSeries> &list, Card kind, Output output) {
+        for (const render::WorkspacePointSeries &series : list) {
+            if (!(series.opacity > 0) || !(series.symbolSize > 0))
+                continue;
+            AnalysisTrackerSeries entry;
+            entry.id = layer(kind, series.ownerID.value_or(series.id), output);
+            entry.color = series.color;
+            entry.data = series.data;
+            entry.symbol = series.symbolType;
+            entry.symbolArea = series.symbolSize;
+            result.append(entry);
+        }
+    };
+    const auto lineEntry = [&](const render::WorkspaceLineSeries &series, const model::FigureLayerID &id) {
+        AnalysisTrackerSeries entry;
+        entry.id = id;
+        entry.color = series.color;
+        entry.data = series.data;
+        entry.lineWidth = model::strokeStyle(series.lineStyle, std::max(series.lineWidth - 0.5, 0.5)).lineWidth;
+        result.append(entry);
+    };
+    const auto drawsLine = [](const render::WorkspaceLineSeries &series) {
+        return series.opacity > 0 && series.lineWidth > 0;
+    };
+    const auto lines = [&](const QList<render::WorkspaceLineSeries> &list, Card kind, Output output) {
+        for (const render::WorkspaceLineSeries &series : list) {
+            if (drawsLine(series))
+                lineEntry(series, layer(kind, series.ownerID.value_or(series.id), output));
+        }
+    };
+
+    points(liveCDFSeriesPassCache.fullSeries, Card::cdf, Output::data);
+    lines(cdfLineSeries(), Card::cdf, Output::fit);
+    points(analysisPointSeries(), Card::analysis, Output::data);
+    lines(analysisLineSeries(), Card::analysis, Output::fit);
+    points(esPointSeries(), Card::esScaling, Output::data);
+    lines(esLineSeries(), Card::esScaling, Output::fit);
+    lines(psdDataLineSeries(), Card::psd, Output::data);
+    points(psdDataPointSeries(), Card::psd, Output::data);
+    lines(psdFitLineSeries(), Card::psd, Output::fit);
+    lines(peakDataLineSeries(), Card::peakFit, Output::data);
+    points(peakDataPointSeries(), Card::peakFit, Output::data);
+    lines(peakBaselineLineSeries(), Card::peakFit, Output::fit);
+    lines(peakFitLineSeries(), Card::peakFit, Output::fit);
+    lines(peakResidualLineSeries(), Card::peakFit, Output::fit);
+    lines(peakComponentLineSeries(), Card::peakFit, Output::peakComponents);
+    for (const render::WorkspaceDropPinSeries &series : peakMarkerDropPinSeries()) {
+        if (!(series.opacity > 0) || !(series.symbolSize > 0))
+            continue;
+        AnalysisTrackerSeries entry;
+        entry.id = layer(Card::peakFit, series.ownerID, Output::peakMarkers);
+        entry.color = series.color;
+        for (const render::WorkspaceDropPinPoint &pin : series.pins)
+            entry.data.append({pin.x, pin.yEnd});
+        entry.symbol = series.symbolType;
+        entry.symbolArea = series.symbolSize;
+        result.append(entry);
+    }
+    lines(xminLineSeries(), Card::xminDiagnostic, Output::primary);
+
+    const QList<model::AUCCard> aucCards = allocatedCards(appState.aucCards());
+    for (const render::WorkspaceLineSeries &series : aucCurveSeries()) {
+        for (const model::AUCCard &card : aucCards) {
+            if (render::derivedSeriesID(card.id, render::DerivedSeriesRole::aucCurve) != series.id)
+                continue;
+            if (drawsLine(series))
+                lineEntry(series, layer(Card::auc, card.id, Output::primary));
+            break;
+        }
+    }
+
+    const auto &collapses = appState.fssCollapseResults();
+    for (const render::WorkspaceLineSeries &series : fssCollapseSeries()) {
+        for (const model::FSSCollapseCard &card : appState.fssCollapseCards()) {
+            const auto found = collapses.constFind(card.id);
+            if (found == collapses.cend())
+                continue;
+            for (const model::FSSCollapsedSeries &collapsed : found->series) {
+                if (collapsed.id != series.id)
+                    continue;
+                AnalysisTrackerSeries entry;
+                entry.id = layer(Card::fssCollapse, card.id, {Output::fssSeries, collapsed.rowId});
+                entry.color = series.color;
+                entry.data = series.data;
+                entry.lineWidth = series.lineWidth;
+                entry.symbol = model::PlotSymbolType::circle;
+                entry.symbolArea = 15.75;
+                result.append(entry);
+                break;
+            }
+        }
+    }
+    const QList<model::FSSCollapseCard> fssCards = allocatedCards(appState.fssCollapseCards());
+    for (const render::WorkspaceLineSeries &series : fssMasterSeries()) {
+        for (const model::FSSCollapseCard &card : fssCards) {
+            const auto found = collapses.constFind(card.id);
+            if (found == collapses.cend() || found->id != series.id)
+                continue;
+            AnalysisTrackerSeries entry;
+            entry.id = layer(Card::fssCollapse, card.id, Output::fssMaster);
+            entry.color = series.color;
+            entry.data = series.data;
+            entry.lineWidth = series.lineWidth;
+            if (card.masterCurveShowSymbols)
+                entry.symbol = card.masterCurveSymbolType;
+            entry.symbolArea = card.masterCurveSymbolSize;
+            result.append(entry);
+            break;
+        }
     }
     return result;
 }

@@ -4,6 +4,8 @@
 
 #include "ui/xy/XYPlotTestSupport.h"
 
+#include <cmath>
+
 using namespace korvane;
 using namespace korvane::test;
 using Kind = model::FigureCardKind;
@@ -88,4 +90,66 @@ TEST(FigurePlotViewTrackerInputs, ResultsEnterAsSummariesOfVisibleCards)
     collapse.series[1].colorData = model::CodableColor {0.1, 0.2, 0.3, 1};
     state.fssCollapseResults.edit([&](auto &results) { results.insert(fssCard, collapse); });
     EXPECT_NE(view.analysisTrackerInputs(), refitted);
+}
+
+TEST(FigurePlotViewTrackerInputs, AnalysisLayersBecomeTrackerSeries)
+{
+    XYPlotBench bench;
+    ui::FigurePlotView &view = *bench.view;
+    model::PSDCard psd;
+    psd.displaySpace = model::PSDDisplaySpace::linear;
+    bench.appState.psdCards.edit([&](auto &cards) { cards.append(psd); });
+    bench.attach(Kind::psd, psd.id);
+    model::PSDResult spectrum;
+    spectrum.frequencies = {1, 2};
+    spectrum.power = {10, 20};
+    spectrum.log10Frequencies = {0, std::log10(2)};
+    spectrum.log10Power = {1, std::log10(20)};
+    spectrum.alpha = 1;
+    spectrum.log10A = 1;
+    spectrum.fitFrequencies = {1, 2};
+    spectrum.fitPower = {9, 19};
+    bench.appState.psdResults.edit([&](auto &results) { results.insert(psd.id, spectrum); });
+
+    model::AUCCard auc;
+    auc.showCurve = true;
+    auc.lineWidth = 3;
+    bench.appState.aucCards.edit([&](auto &cards) { cards.append(auc); });
+    bench.attach(Kind::auc, auc.id);
+    model::AUCResult area;
+    area.xmin = 1;
+    area.xmax = 3;
+    area.lineX = {1, 2, 3};
+    area.lineY = {1, 2, 1};
+    bench.appState.aucResults.edit([&](auto &results) { results.insert(auc.id, area); });
+
+    const auto find = [&](model::AnalysisCardKind kind, const QUuid &card, model::FigureOutputKey::Kind output) {
+        QList<ui::AnalysisTrackerSeries> found;
+        for (const ui::AnalysisTrackerSeries &series : view.makeAnalysisTrackerSeries()) {
+            if (series.id == model::FigureLayerID {bench.figureId, {kind, card}, output})
+                found.append(series);
+        }
+        return found;
+    };
+    using Output = model::FigureOutputKey::Kind;
+    const auto psdData = find(model::AnalysisCardKind::psd, psd.id, Output::data);
+    ASSERT_EQ(psdData.size(), 1);
+    EXPECT_EQ(psdData.first().data, (model::PlotPoints {{1, 10}, {2, 20}}));
+    EXPECT_FALSE(psdData.first().symbol);
+    EXPECT_EQ(find(model::AnalysisCardKind::psd, psd.id, Output::fit).size(), 1);
+
+    // A solid line of width w is tracked at max(w - 0.5, 0.5); a line of no width not at all.
+    const struct
+    {
+        double width;
+        std::optional<double> tracked;
+    } widths[] = {{3, 2.5}, {0.8, 0.5}, {0, std::nullopt}};
+    for (const auto &w : widths) {
+        bench.appState.aucCards.edit([&](auto &cards) { cards.first().lineWidth = w.width; });
+        const auto curve = find(model::AnalysisCardKind::auc, auc.id, Output::primary);
+        ASSERT_EQ(curve.size(), w.tracked ? 1 : 0) << w.width;
+        if (w.tracked) {
+            EXPECT_EQ(curve.first().lineWidth, *w.tracked);
+        }
+    }
 }
