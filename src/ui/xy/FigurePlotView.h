@@ -528,6 +528,10 @@ public:
     QList<AnalysisTrackerResultInput> analysisTrackerResultInputs(const QSet<model::FigureCardRef> &visible) const;
     /// The analysis layers the tracker reads and the hit index outlines; refreshes the CDF cache first.
     QList<AnalysisTrackerSeries> makeAnalysisTrackerSeries();
+    /// The tracker entries of one histogram's bins as drawn in @p style (live bars need edges).
+    void appendHistogramTrackerSeries(QList<AnalysisTrackerSeries> &result, const model::HistogramBinnedData &data,
+        const model::FigureLayerID &id, const QColor &color, model::HistogramVizStyle style, double lineWidth,
+        double symbolSize, bool custom) const;
     /// Recomputes the XY presentations for new right-axis bounds; under a log y axis gives the
     /// right-axis layers new tokens and providers. True when providers were replaced.
     bool updateXYTrackerRightAxisState(

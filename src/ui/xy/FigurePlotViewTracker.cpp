@@ -4,6 +4,7 @@
 
 #include "model/coding/StoredEnum.h"
 #include "model/figure/FigureState.h"
+#include "render/style/PlatformColor.h"
 #include "state/core/AppState.h"
 
 #include <cmath>
@@ -357,7 +358,163 @@ QList<AnalysisTrackerSeries> FigurePlotView::makeAnalysisTrackerSeries()
             break;
         }
     }
+
+    const QMap<QUuid, model::HistogramBinnedData> binned = visibleHistogramBinnedData();
+    const auto histogram = [&](const model::HistogramBinnedData &data, Card kind, const QUuid &card, Output output,
+                               const model::CodableColor &color, model::HistogramVizStyle style, double width,
+                               double symbolSize, bool custom) {
+        appendHistogramTrackerSeries(
+            result, data, layer(kind, card, output), render::toQColor(color), style, width, symbolSize, custom);
+    };
+    // The fitted curve where its density is drawn: non-negative values only (a NaN too is dropped).
+    const auto fitSamples = [](const QList<double> &x, const QList<double> &y) {
+        model::PlotPoints samples;
+        for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i) {
+            if (y.at(i) >= 0)
+                samples.append({x.at(i), y.at(i)});
+        }
+        return samples;
+    };
+    const auto fitEntry = [&](Card kind, const QUuid &card, const model::CodableColor &color, double width,
+                              const model::PlotPoints &samples) {
+        AnalysisTrackerSeries entry;
+        entry.id = layer(kind, card, Output::fit);
+        entry.color = render::toQColor(color);
+        entry.data = samples;
+        entry.lineWidth = std::max(width, 1.0);
+        result.append(entry);
+    };
+    for (const model::HistogramCard &card : histogramCardsForPlot()) {
+        const auto data = binned.constFind(card.id);
+        if (card.barOpacity > 0 && data != binned.cend())
+            histogram(*data, Card::histogram, card.id, Output::data, card.barColorData, card.vizStyle, card.lineWidth,
+                card.scatterSymbolSize, false);
+    }
+    const std::optional<model::Figure> shown = figure();
+    for (const model::HistogramCard &card : allocatedCards(appState.histogramCards())) {
+        const model::FigureCardRef ref {model::FigureCardKind::histogram, card.id};
+        if (!selectedCards.contains(ref) || !appState.figure().isCardVisible(workspaceId, ref))
+            continue;
+        if (shown && !shown->layerPresentation.preferredVisibility({Card::histogram, card.id}, Output::fit))
+            continue;
+        if (card.fitType == model::HistogramFitType::custom) {
+            const auto fit = appState.histogramCustomResults().constFind(card.id);
+            if (card.showCustomFit && fit != appState.histogramCustomResults().cend())
+                fitEntry(Card::histogram, card.id, card.customFitColorData, card.lineWidth,
+                    fitSamples(fit->fitX, fit->fitY));
+        } else {
+            const auto fit = appState.histogramGaussianResults().constFind(card.id);
+            if (card.showGaussianFit && fit != appState.histogramGaussianResults().cend())
+                fitEntry(Card::histogram, card.id, card.gaussianFitColorData, card.lineWidth,
+                    fitSamples(fit->fitX, fit->fitY));
+        }
+    }
+    for (const model::HistogramCustomFitCard &card : histogramCustomFitCardsForPlot()) {
+        const auto fit = appState.histogramCustomResults().constFind(card.id);
+        if (card.showCustomFit && fit != appState.histogramCustomResults().cend()) {
+            fitEntry(Card::histogramCustomFit, card.id, card.customFitColorData, card.lineWidth,
+                fitSamples(fit->fitX, fit->fitY));
+            continue;
+        }
+        const bool outlined
+            = card.vizStyle == model::HistogramVizStyle::step || card.vizStyle == model::HistogramVizStyle::line;
+        const auto data = binned.constFind(card.id);
+        if (card.showHistogram && (card.barOpacity > 0 || outlined) && data != binned.cend())
+            histogram(*data, Card::histogramCustomFit, card.id, Output::fit, card.customFitColorData, card.vizStyle,
+                card.lineWidth, 22.5, true);
+    }
     return result;
+}
+
+void FigurePlotView::appendHistogramTrackerSeries(QList<AnalysisTrackerSeries> &result,
+    const model::HistogramBinnedData &data, const model::FigureLayerID &id, const QColor &color,
+    model::HistogramVizStyle style, double lineWidth, double symbolSize, bool custom) const
+{
+    using Style = model::HistogramVizStyle;
+    model::PlotPoints samples;
+    for (qsizetype i = 0; i < std::min(data.allCenters.size(), data.allDensities.size()); ++i)
+        samples.append({data.allCenters.at(i), data.allDensities.at(i)});
+    if (samples.isEmpty())
+        return;
+    const double width = lineWidth < 1 ? 0.5 : std::max(lineWidth - 0.5, 0.5);
+    const QList<double> &edges = data.edges;
+    const bool validEdges = edges.size() >= 2 && edges.size() == samples.size() + 1;
+    const bool live = showLiveMarks();
+    const auto entry = [&] {
+        AnalysisTrackerSeries made;
+        made.id = id;
+        made.color = color;
+        made.data = samples;
+        return made;
+    };
+    if (style == Style::bars) {
+        if (!live) {
+            AnalysisTrackerSeries bars = entry();
+            bars.bars = true;
+            result.append(bars);
+        } else if (validEdges) {
+            AnalysisTrackerSeries bars = entry();
+            bars.binEdges = edges;
+            bars.bars = true;
+            result.append(bars);
+        } else if (!custom) {
+            // Without edges each bar gets a width from the spacing of the first two centres.
+            double half = 0.005;
+            if (samples.size() >= 2) {
+                const double spacing = (samples.at(1).x - samples.at(0).x) * 0.9;
+                half = spacing < 1e-6 ? 5e-7 : spacing * 0.5;
+            }
+            for (const model::PlotPoint &sample : samples) {
+                AnalysisTrackerSeries bar = entry();
+                bar.data = {sample};
+                bar.bars = true;
+                bar.binEdges = QList<double> {sample.x - half, sample.x + half};
+                result.append(bar);
+            }
+        }
+        return;
+    }
+    if (style == Style::step && !live) {
+        AnalysisTrackerSeries step = entry();
+        step.lineWidth = width;
+        step.stepGeometry = true;
+        result.append(step);
+        return;
+    }
+    if (style == Style::step && validEdges) {
+        if (custom) {
+            for (const int offset : {0, 1}) {
+                AnalysisTrackerSeries edge = entry();
+                edge.lineWidth = width;
+                model::PlotPoints outline;
+                for (qsizetype i = 0; i < samples.size(); ++i)
+                    outline.append({edges.at(i + offset), samples.at(i).y});
+                edge.geometryData = outline;
+                edge.stepGeometry = true;
+                result.append(edge);
+            }
+        } else {
+            AnalysisTrackerSeries staircase = entry();
+            staircase.lineWidth = width;
+            model::PlotPoints outline;
+            for (qsizetype i = 0; i < samples.size(); ++i) {
+                outline.append({edges.at(i), samples.at(i).y});
+                outline.append({edges.at(i + 1), samples.at(i).y});
+            }
+            staircase.geometryData = outline;
+            result.append(staircase);
+        }
+        return;
+    }
+    if (style == Style::step && custom)
+        return;
+    AnalysisTrackerSeries curve = entry();
+    curve.lineWidth = style == Style::scatter ? 0 : width;
+    if (style == Style::scatter)
+        curve.symbol = model::PlotSymbolType::circle;
+    curve.symbolArea = symbolSize;
+    curve.smoothGeometry = style == Style::line && (custom || !live);
+    result.append(curve);
 }
 
 bool FigurePlotView::updateXYTrackerRightAxisState(

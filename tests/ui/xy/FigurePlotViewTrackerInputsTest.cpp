@@ -153,3 +153,61 @@ TEST(FigurePlotViewTrackerInputs, AnalysisLayersBecomeTrackerSeries)
         }
     }
 }
+
+TEST(FigurePlotViewTrackerInputs, HistogramsFollowTheirDrawnBars)
+{
+    XYPlotBench bench;
+    ui::FigurePlotView &view = *bench.view;
+    ASSERT_TRUE(view.showLiveMarks());
+    model::HistogramCard card;
+    card.vizStyle = model::HistogramVizStyle::bars;
+    card.fitType = model::HistogramFitType::gaussian;
+    card.showGaussianFit = true;
+    bench.appState.histogramCards.edit([&](auto &cards) { cards.append(card); });
+    bench.attach(Kind::histogram, card.id);
+    model::GaussianFitResult fit;
+    fit.fitX = {1, 2, 3};
+    fit.fitY = {0.1, -1, NAN};
+    bench.appState.histogramGaussianResults.edit([&](auto &results) { results.insert(card.id, fit); });
+    const auto storeBins = [&](QList<double> centers, QList<double> densities, QList<double> edges) {
+        model::HistogramBinnedData bins;
+        bins.allCenters = centers;
+        bins.allDensities = densities;
+        bins.edges = edges;
+        bench.appState.histogramBinnedData.edit([&](auto &results) { results.insert(card.id, bins); });
+    };
+    using Output = model::FigureOutputKey::Kind;
+    const auto entries = [&](Output output) {
+        QList<ui::AnalysisTrackerSeries> found;
+        for (const ui::AnalysisTrackerSeries &series : view.makeAnalysisTrackerSeries()) {
+            if (series.id.output == output)
+                found.append(series);
+        }
+        return found;
+    };
+
+    // Edges that do not match the bins: one bar per sample, 0.9 of the spacing wide.
+    storeBins({1, 2}, {0.5, 1}, {0, 1});
+    auto bars = entries(Output::data);
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_EQ(bars[1].binEdges, (QList<double> {1.55, 2.45}));
+    EXPECT_TRUE(bars[1].bars);
+    storeBins({1}, {0.5}, {});
+    bars = entries(Output::data);
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars[0].binEdges, (QList<double> {0.995, 1.005}));
+    // Matching edges: one entry over all bins.
+    storeBins({1, 2}, {0.5, 1}, {0.5, 1.5, 2.5});
+    bars = entries(Output::data);
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars[0].binEdges, (QList<double> {0.5, 1.5, 2.5}));
+
+    // The fit keeps only its drawn (non-negative) densities, also without bars.
+    const auto fits = entries(Output::fit);
+    ASSERT_EQ(fits.size(), 1);
+    EXPECT_EQ(fits[0].data, (model::PlotPoints {{1, 0.1}}));
+    EXPECT_EQ(fits[0].lineWidth, 1.5);
+    bench.appState.histogramCards.edit([](auto &cards) { cards.first().barOpacity = 0; });
+    EXPECT_TRUE(entries(Output::data).isEmpty());
+    EXPECT_EQ(entries(Output::fit).size(), 1);
+}
