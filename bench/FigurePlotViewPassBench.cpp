@@ -26,20 +26,9 @@ struct LineWorkspace
     {
         state::AppState &appState = workspace.appState;
         const QUuid figure = appState.figure().activeFigureId();
-        const auto variableOf = [&](const QString &name, auto value) {
-            model::Variable variable;
-            variable.id = QUuid::createUuid();
-            variable.name = name;
-            QList<double> data;
-            data.reserve(rows);
-            for (int i = 0; i < rows; ++i)
-                data.append(value(i));
-            variable.setData(data);
-            return variable;
-        };
-        const model::Variable x = variableOf(QStringLiteral("time"), [](int i) { return i * 0.001; });
-        const model::Variable y = variableOf(
-            QStringLiteral("signal"), [](int i) { return std::sin(i * 1e-5) + 0.1 * std::sin(i * 1.7); });
+        const model::Variable x = bench::filledVariable(QStringLiteral("time"), rows, [](int i) { return i * 0.001; });
+        const model::Variable y = bench::filledVariable(
+            QStringLiteral("signal"), rows, [](int i) { return std::sin(i * 1e-5) + 0.1 * std::sin(i * 1.7); });
         appState.variables.set({x, y});
         model::XYPlotCard card(x.id, y.id);
         card.isPlotted = true;
