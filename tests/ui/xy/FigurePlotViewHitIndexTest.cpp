@@ -176,3 +176,24 @@ TEST(FigurePlotViewHitIndex, TheLegendAndVisibleTextLabelsHideTheTracker)
     bench.appState.annotationManager().update(label, key);
     EXPECT_FALSE(view.trackerExcludes({240, 189}, proxy, hitPlotArea));
 }
+
+TEST(FigurePlotViewHitIndex, FilledRibbonRunsAreClosedAtTheirEnds)
+{
+    LineBench bench(100);
+    FigurePlotView &view = *bench.view;
+    view.evaluate();
+    render::WorkspaceXYSeries &ribbon = view.liveSeriesPassCache.series.first();
+    ribbon.seriesStyle = model::XYPlotSeriesStyle::ribbon;
+    ribbon.fillOpacity = 0.3;
+    ribbon.data.clear();
+    QList<render::XYBandPoint> band;
+    for (int i = 0; i < 100; ++i)
+        band.append({double(i), i == 50 ? std::numeric_limits<double>::quiet_NaN() : 10.0, 90.0});
+    ribbon.band = band;
+    const ui::XYDataHitIndex &index = view.dataHitIndex(hitPlotArea);
+    // Caps at rows 0, 49, 51 and 99, from the lower to the upper edge; none inside a run.
+    for (const int row : {0, 49, 51, 99})
+        EXPECT_TRUE(index.contains(bench.at(row, 50))) << row;
+    EXPECT_FALSE(index.contains(bench.at(25, 50)));
+    EXPECT_TRUE(index.contains(bench.at(25, 90)));
+}
