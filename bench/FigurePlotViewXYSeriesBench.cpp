@@ -27,16 +27,8 @@ struct XYWorkspace
         const QUuid figure = appState.figure().activeFigureId();
         QList<model::Variable> variables;
         const auto addVariable = [&](const QString &name, auto value) {
-            model::Variable variable;
-            variable.id = QUuid::createUuid();
-            variable.name = name;
-            QList<double> data;
-            data.reserve(rows);
-            for (int i = 0; i < rows; ++i)
-                data.append(value(i));
-            variable.setData(data);
-            variables.append(variable);
-            return variable.id;
+            variables.append(bench::filledVariable(name, rows, value));
+            return variables.last().id;
         };
         const QUuid time = addVariable(QStringLiteral("time"), [](int i) { return i * 0.01; });
         QList<model::XYPlotCard> cards;

@@ -45,4 +45,18 @@ struct Workspace
         false};
 };
 
+/// A variable named @p name of @p rows values value(0), value(1), ...
+template <typename Value> model::Variable filledVariable(const QString &name, int rows, Value value)
+{
+    model::Variable variable;
+    variable.id = QUuid::createUuid();
+    variable.name = name;
+    QList<double> data;
+    data.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        data.append(value(i));
+    variable.setData(data);
+    return variable;
+}
+
 } // namespace korvane::bench

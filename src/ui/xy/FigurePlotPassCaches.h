@@ -14,6 +14,7 @@
 #include "model/figure/FigureLayerCatalog.h"
 #include "model/figure/FigureLayerPresentation.h"
 #include "render/xy/WorkspaceXYSeries.h"
+#include "ui/xy/XYDataHitIndex.h"
 
 #include <QtCore/QList>
 #include <QtCore/QRectF>
@@ -144,20 +145,23 @@ struct SeriesColorPassCache
     std::optional<model::FigureLayerCatalog::ResolvedSeriesColors> colors;
 };
 
-/// What the pointer hit index was built for.
+/// What the pointer hit index was built for: the tracker's layers, the plot area and scale,
+/// and everything the projection of a value depends on.
 struct DataHitCacheKey
 {
+    qint64 trackerRevision = 0;
     QRectF plotArea;
-    qint64 xyRevision = 0;
+    double scale = 1;
+    QList<double> xDomain;
+    QList<double> yDomain;
+    bool canUseLogX = false;
+    bool canUseLogY = false;
+    double leftMin = 0;
+    double leftMax = 0;
+    std::optional<double> rightMin;
+    std::optional<double> rightMax;
 
     friend bool operator==(const DataHitCacheKey &, const DataHitCacheKey &) = default;
-};
-
-/// The pointer hit index of the drawn data. So far the area and scale it covers.
-struct XYDataHitIndex
-{
-    QRectF plotArea;
-    double liveScale = 1;
 };
 
 struct DataHitCache

@@ -165,10 +165,15 @@ void FigurePlotView::deleteSelectedAnnotation()
     const std::optional<QUuid> selected = selectedAnnotationID();
     if (!selected)
         return;
-    const QString key = QStringLiteral("figure:") + workspaceId.toString(QUuid::WithoutBraces).toUpper();
+    const QString key = figureAnnotationKey();
     appState.annotationManager().saveSnapshot(key);
     appState.annotationManager().remove(*selected, key);
     selectedAnnotationID.set(std::nullopt);
+}
+
+QString FigurePlotView::figureAnnotationKey() const
+{
+    return QStringLiteral("figure:") + workspaceId.toString(QUuid::WithoutBraces).toUpper();
 }
 
 // ---- Appearance -----------------------------------------------------------------------------

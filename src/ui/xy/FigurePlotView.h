@@ -13,6 +13,7 @@
 #include "render/chart/ChartLegend.h"
 #include "render/xy/FigureLiveSeriesPayload.h"
 #include "render/xy/FigurePlotPerformanceDiagnostics.h"
+#include "render/xy/PlotViewportProjector.h"
 #include "state/animation/AnimatedLinePlayer.h"
 #include "ui/controls/KorvaneBinding.h"
 #include "ui/help/ContextualHelpScheduling.h"
@@ -523,7 +524,14 @@ public:
     // ---- Tracker --------------------------------------------------------------------------
 
     AnalysisTrackerInputs analysisTrackerInputs() const;
-    QList<AnalysisTrackerSeries> makeAnalysisTrackerSeries() const;
+    /// One summary per stored result of the @p visible cards, by the cards' text ids.
+    QList<AnalysisTrackerResultInput> analysisTrackerResultInputs(const QSet<model::FigureCardRef> &visible) const;
+    /// The analysis layers the tracker reads and the hit index outlines; refreshes the CDF cache first.
+    QList<AnalysisTrackerSeries> makeAnalysisTrackerSeries();
+    /// The tracker entries of one histogram's bins as drawn in @p style (live bars need edges).
+    void appendHistogramTrackerSeries(QList<AnalysisTrackerSeries> &result, const model::HistogramBinnedData &data,
+        const model::FigureLayerID &id, const QColor &color, model::HistogramVizStyle style, double lineWidth,
+        double symbolSize, bool custom) const;
     /// Recomputes the XY presentations for new right-axis bounds; under a log y axis gives the
     /// right-axis layers new tokens and providers. True when providers were replaced.
     bool updateXYTrackerRightAxisState(
@@ -531,6 +539,30 @@ public:
     /// The tracker samples of one series.
     static QList<FigureLayerValueSample> buildXYSamples(const render::WorkspaceXYSeries &series,
         const std::optional<render::XYRightBounds> &rightBounds, double leftMin, double leftMax, bool canUseLogY);
+
+    // ---- Data hit index -------------------------------------------------------------------
+
+    /// The index of what is drawn in @p plotArea, rebuilt only when the tracker's layers, the
+    /// area, the scale, the domains or the axis mappings changed.
+    const XYDataHitIndex &dataHitIndex(const QRectF &plotArea);
+    /// Whether the value tracker ignores @p location: over the live legend or within the padded
+    /// box of a visible text label. @p proxy places data values in the plot area (origin 0, 0).
+    bool trackerExcludes(
+        const QPointF &location, const render::PlotViewportProjector &proxy, const QRectF &plotArea) const;
+    /// Segments along the smooth curve the histogram line draws through @p points.
+    static QList<XYDataHitPrimitive> histogramCurveBoundaries(const QList<std::optional<QPointF>> &points, double width);
+    /// Widens the column of @p point (or the edge column within @p edgePad) by its y and the baseline.
+    static void recordPoint(const QPointF &point, QList<HitColumnBucket> &buckets, const QRectF &plotArea,
+        double edgePad, std::optional<double> baseline);
+    /// Widens the columns the segment crosses, spending one unit of @p budget per column.
+    static void recordLinearSegment(const QPointF &from, const QPointF &to, QList<HitColumnBucket> &buckets,
+        const QRectF &plotArea, std::optional<double> baseline, qint64 &budget);
+    /// Records a ribbon's two edges between two rows and the fill between them.
+    static void recordRibbonFillSpan(const QPointF &a0, const QPointF &b0, const QPointF &a1, const QPointF &b1,
+        QList<HitColumnBucket> &buckets, const QRectF &plotArea, qint64 &budget);
+    /// One vertical segment per non-empty column.
+    static void appendColumnEnvelopes(const QList<HitColumnBucket> &buckets, const QRectF &plotArea, double radius,
+        QList<XYDataHitPrimitive> &primitives);
 
     // ---- Background image -----------------------------------------------------------------
 
@@ -561,6 +593,8 @@ private:
 
     void fireChangeTriggers();
     std::optional<model::Figure> figure() const;
+    /// The key of the figure's annotations: "figure:" and the upper-case figure id.
+    QString figureAnnotationKey() const;
     /// The positions of @p refs in paint order, bottom first: later in the figure's stored
     /// layer order first, the cards it does not list below all listed ones (the later in
     /// @p refs, the lower); a card listed twice ranks by its first place.

@@ -290,3 +290,27 @@ TEST(FigurePlotViewCaches, ThinningFollowsTheDrawingStyle)
     EXPECT_EQ(FigurePlotView::decimateForLiveDisplay(series, 100).data.size(), 100);
     EXPECT_EQ(FigurePlotView::decimateForLiveDisplay(series, 3).data.size(), 100);
 }
+
+TEST(FigurePlotViewCaches, AnyChangeOfTheVisibleSelectionRebuilds)
+{
+    TwoCards bench;
+    FigurePlotView &view = *bench.view;
+    view.evaluate();
+    ASSERT_EQ(bench.diagnostics.makeXYSeriesCount, 1);
+
+    // A selected card of a kind that draws no XY series still changes the key.
+    view.selectedCards.insert({model::FigureCardKind::cdf, QUuid::createUuid()});
+    view.evaluate();
+    EXPECT_EQ(bench.diagnostics.makeXYSeriesCount, 2);
+
+    // Hiding a card in the figure drops its series.
+    bench.editFigure([&](model::Figure &figure) {
+        for (model::FigureCardEntry &entry : figure.cardEntries) {
+            if (entry.ref == model::FigureCardRef {model::FigureCardKind::xy, bench.second})
+                entry.isVisible = false;
+        }
+    });
+    view.evaluate();
+    EXPECT_EQ(bench.diagnostics.makeXYSeriesCount, 3);
+    EXPECT_EQ(view.liveSeriesPassCache.fullSeries.size(), 1);
+}
