@@ -131,6 +131,10 @@ RemoteImportPanel::RemoteImportPanel(state::AppState &appState, state::RemoteImp
         refresh();
     });
 
+    // Inside a dialog, Return must reach Connect only, never "Disconnect" or a chooser.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(button == m_connect);
+
     restorePersistedSettingsIfDisconnected();
     editSettings([this](io::RemoteConnectionSettings &settings) { settings.authMode = m_selectedAuthMode; });
     refreshList();

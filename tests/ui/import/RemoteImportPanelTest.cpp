@@ -397,6 +397,9 @@ TEST_F(RemoteImportPanelTest, ImportPageKeepsOneCoordinatorThatFollowsTheProject
     ui::DataImportServerSheet reopened(appState, remote);
     EXPECT_EQ(reopened.authMode(), RemoteAuthMode::sshKey);
     EXPECT_TRUE(child<QWidget>(*reopened.panel(), "remote-choose-key")->isVisibleTo(reopened.panel()));
+    // Return in the dialog presses Connect alone: no other button of the panel is a default.
+    for (QPushButton *button : reopened.findChildren<QPushButton *>())
+        EXPECT_EQ(button->autoDefault(), button->objectName() == QStringLiteral("remote-connect")) << button->objectName().toStdString();
 }
 
 } // namespace remote_panel_test
