@@ -56,14 +56,28 @@ DataImportPageController::DataImportPageController(
     if (state.currentFile())
         m_seenCurrentFileID = state.currentFile()->id;
     connect(&state, &state::AppState::fieldChanged, this, &DataImportPageController::stateFieldChanged);
+    m_remoteImport = new state::RemoteImportCoordinator({}, {}, {}, {}, this);
+    connect(m_remoteImport, &state::RemoteImportCoordinator::settingsChanged, this, [this] {
+        if (m_state.remoteImportSettings() != m_remoteImport->settings())
+            m_state.remoteImportSettings.set(m_remoteImport->settings());
+    });
 }
 
 DataImportPageController::~DataImportPageController() = default;
 
 // ---- Showing and hiding ---------------------------------------------------------------------
 
+void DataImportPageController::restoreRemoteImportSettingsFromAppStateIfPossible()
+{
+    if (m_remoteImport->state().kind != state::RemoteImportConnectionState::Kind::idle || m_remoteImport->hasClient())
+        return;
+    if (m_remoteImport->settings() != m_state.remoteImportSettings())
+        m_remoteImport->setSettings(m_state.remoteImportSettings());
+}
+
 void DataImportPageController::pageShown()
 {
+    restoreRemoteImportSettingsFromAppStateIfPossible();
     const state::DataImportFileTreeSnapshot snapshot = tree();
     const QList<QUuid> loaded = fileIDs(m_state.loadedFiles());
     editImportSheet([&](DataImportSheetState &sheet) {
@@ -510,6 +524,9 @@ void DataImportPageController::editImportSheet(const std::function<void(DataImpo
 void DataImportPageController::stateFieldChanged(AppStateField field)
 {
     switch (field) {
+    case AppStateField::remoteImportSettings:
+        restoreRemoteImportSettingsFromAppStateIfPossible();
+        break;
     case AppStateField::loadedFiles:
         // Only the sequence of ids counts: a file replaced by one with its id is no change here.
         if (const QList<QUuid> ids = fileIDs(m_state.loadedFiles()); ids != m_seenFileIDs) {

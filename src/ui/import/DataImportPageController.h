@@ -7,6 +7,7 @@
 #include "state/imports/DataImportSheetState.h"
 #include "state/imports/DataImportSheetTabs.h"
 #include "state/imports/DataImportVariableCreationModel.h"
+#include "state/remote/RemoteImportCoordinator.h"
 #include "ui/controls/KorvaneBinding.h"
 #include "ui/import/DataImportArrivalBarContent.h"
 #include "ui/import/DataImportClipboardMonitor.h"
@@ -69,6 +70,11 @@ public:
     state::AppState &appState() const { return m_state; }
     const DataImportPageServices &services() const { return m_services; }
     DataImportClipboardMonitor &clipboardMonitor() { return m_clipboardMonitor; }
+    /// The page's one remote import; it outlives every server sheet the page opens.
+    state::RemoteImportCoordinator &remoteImportCoordinator() { return *m_remoteImport; }
+    /// Takes the project's remote settings when the coordinator is idle, unconnected and
+    /// holds other settings.
+    void restoreRemoteImportSettingsFromAppStateIfPossible();
     /// The page's column profiles, kept for the page's lifetime.
     state::DataImportColumnProfileCache &profileCache() { return m_profileCache; }
     /// The loaded files for a view that writes them back whole (the merge column dialog). A
@@ -185,6 +191,7 @@ private:
     state::AppState &m_state;
     DataImportPageServices m_services;
     DataImportClipboardMonitor m_clipboardMonitor;
+    state::RemoteImportCoordinator *m_remoteImport = nullptr;
     state::DataImportColumnProfileCache m_profileCache {512};
     state::DataImportParserSnapshot m_controls;
     state::DataImportParserPreviewState m_parserPreviewState;

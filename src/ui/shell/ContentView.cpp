@@ -7,6 +7,7 @@
 #include "ui/controls/KorvaneEmptyState.h"
 #include "ui/controls/KorvaneSurfaces.h"
 #include "ui/import/DataFileOpenPanel.h"
+#include "ui/import/DataImportServerSheet.h"
 #include "ui/import/DataImportView.h"
 #include "ui/import/MergeColumnDialog.h"
 #include "ui/shell/docking/AssistantWorkspaceArea.h"
@@ -216,6 +217,14 @@ QWidget *ContentView::phasePage(PhasePage page)
         auto *dialog = new MergeColumnDialog((*importPage)->controller().loadedFilesBinding(), window());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
+    };
+    services.presentServerSheet = [this, importPage] {
+        if (!*importPage)
+            return;
+        auto *sheet = new DataImportServerSheet(
+            m_state, (*importPage)->controller().remoteImportCoordinator(), m_services.appearance, window());
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->open();
     };
     *importPage = new DataImportView(m_state, services);
     return *importPage;
