@@ -3,9 +3,8 @@
 // Pearson coefficients, display order and clustering of a correlation card's variables.
 #include "model/correlation/CorrelationSnapshot.h"
 
+#include "common/LocaleTestSupport.h"
 #include "model/coding/Json.h"
-
-#include <QtCore/QLocale>
 
 #include <gtest/gtest.h>
 
@@ -22,16 +21,8 @@ constexpr double snapshotInfinity = std::numeric_limits<double>::infinity();
 // Every table runs under the German region: nothing here may read the user's locale.
 class CorrelationSnapshotTest : public ::testing::Test
 {
-protected:
-    void SetUp() override
-    {
-        m_previous = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    void TearDown() override { QLocale::setDefault(m_previous); }
-
 private:
-    QLocale m_previous;
+    test::GermanDefaultLocale m_region;
 };
 
 bool sameBits(double a, double b)

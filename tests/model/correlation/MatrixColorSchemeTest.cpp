@@ -3,6 +3,7 @@
 // Scheme colours, names, the colourbar gradient, tile rules and coefficient texts.
 #include "model/correlation/MatrixColorScheme.h"
 
+#include "common/LocaleTestSupport.h"
 #include "model/text/FigureNumeralFormat.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,8 @@ namespace {
 // The tables run under the German region: only the locale passed in may shape a text.
 class MatrixColorSchemeTest : public ::testing::Test
 {
-protected:
-    void SetUp() override
-    {
-        m_previous = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    void TearDown() override { QLocale::setDefault(m_previous); }
-
 private:
-    QLocale m_previous;
+    test::GermanDefaultLocale m_region;
 };
 
 void expectColor(const MatrixColorComponents &actual, const MatrixColorComponents &expected, double tolerance,
