@@ -41,6 +41,8 @@ QStringList graphemes(const QString &text)
 
 } // namespace
 
+const CorrelationNetworkGraph CorrelationNetworkGraph::empty {};
+
 QString CorrelationNetworkGraphBuilder::abbreviate(const QString &text, qsizetype limit)
 {
     const QStringList characters = graphemes(text);
@@ -64,14 +66,14 @@ CorrelationNetworkGraph CorrelationNetworkGraphBuilder::makeGraph(const QList<QU
 {
     const qsizetype n = variableIDs.size();
     if (names.size() != n || matrix.size() != n || n < 2)
-        return {};
+        return CorrelationNetworkGraph::empty;
     const double limit = std::isnan(threshold) ? 1.0 : std::clamp(threshold, 0.0, 1.0);
 
     CorrelationNetworkGraph graph;
     QList<qsizetype> degrees(n, 0);
     for (qsizetype i = 0; i < n; ++i) {
         if (matrix[i].size() != n)
-            return {};
+            return CorrelationNetworkGraph::empty;
         for (qsizetype j = i + 1; j < n; ++j) {
             const double r = matrix[i][j];
             if (!std::isfinite(r) || std::abs(r) < limit)
@@ -82,7 +84,8 @@ CorrelationNetworkGraph CorrelationNetworkGraphBuilder::makeGraph(const QList<QU
             const MatrixColorComponents color = colorScheme == MatrixColorScheme::balanced ? balancedEmphasis(r, m)
                 : r >= 0 ? MatrixColorComponents {1.0, 0.42, 0.34}
                          : MatrixColorComponents {0.24, 0.58, 1.0};
-            graph.edges.append({i, j, r, m, networkRGBA(color, 0.7 + 0.15 * m), 1.4 + 7.2 * m});
+            graph.edges.append({uuidText(variableIDs[i]) + QLatin1Char('-') + uuidText(variableIDs[j]), i, j, r, m,
+                networkRGBA(color, 0.7 + 0.15 * m), 1.4 + 7.2 * m});
         }
     }
     const qsizetype largestDegree = *std::max_element(degrees.cbegin(), degrees.cend());

@@ -31,11 +31,15 @@ struct CorrelationNetworkNode
     std::array<float, 4> color {};
     /// Points.
     double radius = 0.0;
+
+    friend bool operator==(const CorrelationNetworkNode &, const CorrelationNetworkNode &) = default;
 };
 
 /// A correlation at least as strong as the threshold, between two node indexes.
 struct CorrelationNetworkEdge
 {
+    /// The source's and the target's id texts joined by "-".
+    QString id;
     qsizetype source = 0;
     qsizetype target = 0;
     double value = 0.0;
@@ -43,6 +47,8 @@ struct CorrelationNetworkEdge
     std::array<float, 4> color {};
     /// Points.
     double width = 0.0;
+
+    friend bool operator==(const CorrelationNetworkEdge &, const CorrelationNetworkEdge &) = default;
 };
 
 struct CorrelationNetworkGraph
@@ -51,6 +57,11 @@ struct CorrelationNetworkGraph
     QList<CorrelationNetworkEdge> edges;
     /// Canvas points of each node, by variable id.
     QHash<QUuid, QPointF> positions;
+
+    /// What every unusable input gives: no nodes, edges or positions.
+    static const CorrelationNetworkGraph empty;
+
+    friend bool operator==(const CorrelationNetworkGraph &, const CorrelationNetworkGraph &) = default;
 };
 
 namespace CorrelationNetworkGraphBuilder {

@@ -3,6 +3,10 @@
 #include "model/correlation/CorrelationSnapshot.h"
 
 #include "model/coding/Json.h"
+#include "model/coding/StoredEnum.h"
+#include "model/text/NumberText.h"
+
+#include <QtCore/QHashFunctions>
 
 #include <algorithm>
 #include <cmath>
@@ -55,11 +59,12 @@ CorrelationSnapshot::CorrelationSnapshot(const CorrelationMatrixCard &card, cons
     const qsizetype n = kept.size();
     if (n < 2)
         return;
+    // The coefficient is symmetric in its arguments, so the lower triangle mirrors the upper.
     QList<QList<double>> computed(n, QList<double>(n, 1.0));
     for (qsizetype i = 0; i < n; ++i) {
-        for (qsizetype j = 0; j < n; ++j) {
-            if (i != j)
-                computed[i][j] = pearson(kept[i]->data(), kept[j]->data());
+        for (qsizetype j = i + 1; j < n; ++j) {
+            computed[i][j] = pearson(kept[i]->data(), kept[j]->data());
+            computed[j][i] = computed[i][j];
         }
     }
     QList<qsizetype> order;
@@ -82,6 +87,53 @@ QString CorrelationSnapshot::displayLabel(qsizetype index, const CorrelationMatr
     return correlationDisplayLabel(card, variableIDs[index], names[index]);
 }
 
+QString CorrelationSnapshot::helpLabel(qsizetype index, const CorrelationMatrixCard &card) const
+{
+    const QString label = displayLabel(index, card);
+    if (label == names[index])
+        return label;
+    return label + QStringLiteral(" (") + names[index] + QLatin1Char(')');
+}
+
+qsizetype CorrelationSnapshot::strongPairCount(double threshold) const
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < matrix.size(); ++i) {
+        for (qsizetype j = i + 1; j < matrix.size(); ++j) {
+            if (std::abs(matrix[i][j]) >= threshold)
+                ++count;
+        }
+    }
+    return count;
+}
+
+CorrelationSnapshotInput::CorrelationSnapshotInput(
+    const CorrelationMatrixCard &card, const QList<Variable> &variables)
+    : selectedVariableIDs(card.selectedVariableIds)
+    , orderingMode(card.orderingMode)
+{
+    for (const Variable &variable : variables) {
+        if (!card.selectedVariableIds.contains(variable.id))
+            continue;
+        const VariableStats &stats = variable.stats();
+        variableVersions.append(QStringList {uuidText(variable.id), variable.name, QString::number(stats.count),
+            QString::number(stats.validCount), QString::number(stats.positiveCount), formatShortest(stats.min),
+            formatShortest(stats.max), formatShortest(stats.mean)}
+                .join(QLatin1Char('|')));
+    }
+}
+
+size_t qHash(const CorrelationSnapshotInput &input, size_t seed)
+{
+    QtPrivate::QHashCombine combine;
+    seed = combine(seed, input.selectedVariableIDs);
+    seed = combine(seed, storedText(input.orderingMode));
+    seed = combine(seed, input.variableVersions.size());
+    for (const QString &version : input.variableVersions)
+        seed = combine(seed, version);
+    return seed;
+}
+
 QString correlationDisplayLabel(const CorrelationMatrixCard &card, const QUuid &id, const QString &name)
 {
     const auto label = card.displayLabelsByVariableID.constFind(uuidText(id));
@@ -95,24 +147,42 @@ QString correlationDisplayLabel(const CorrelationMatrixCard &card, const QUuid &
 
 double CorrelationSnapshot::pearson(const QList<double> &x, const QList<double> &y)
 {
-    double m = 0, sx = 0, sy = 0, sxy = 0, sxx = 0, syy = 0;
     const qsizetype length = std::min(x.size(), y.size());
+    const auto kept = [&](qsizetype k) { return !std::isnan(x[k]) && !std::isnan(y[k]); };
+    double m = 0, sx = 0, sy = 0;
+    bool xConstant = true, yConstant = true;
+    double firstX = 0, firstY = 0;
     for (qsizetype k = 0; k < length; ++k) {
-        if (std::isnan(x[k]) || std::isnan(y[k]))
+        if (!kept(k))
             continue;
+        if (m == 0) {
+            firstX = x[k];
+            firstY = y[k];
+        }
+        xConstant = xConstant && x[k] == firstX;
+        yConstant = yConstant && y[k] == firstY;
         m += 1;
         sx += x[k];
         sy += y[k];
-        sxy += x[k] * y[k];
-        sxx += x[k] * x[k];
-        syy += y[k] * y[k];
     }
-    if (m < 2)
+    if (m < 2 || xConstant || yConstant)
         return 0.0;
-    const double d = std::sqrt((m * sxx - sx * sx) * (m * syy - sy * sy));
+    const double meanX = sx / m;
+    const double meanY = sy / m;
+    double sxy = 0, sxx = 0, syy = 0;
+    for (qsizetype k = 0; k < length; ++k) {
+        if (!kept(k))
+            continue;
+        const double dx = x[k] - meanX;
+        const double dy = y[k] - meanY;
+        sxy += dx * dy;
+        sxx += dx * dx;
+        syy += dy * dy;
+    }
+    const double d = std::sqrt(sxx * syy);
     if (d == 0)
         return 0.0;
-    return (m * sxy - sx * sy) / d;
+    return sxy / d;
 }
 
 QList<qsizetype> CorrelationSnapshot::clusteredOrder(const QList<QList<double>> &matrix)

@@ -3,6 +3,8 @@
 // The colour of a correlation value in each scheme.
 #include "model/correlation/MatrixColorScheme.h"
 
+#include "model/charts/ChartsNumberFormat.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,6 +74,71 @@ MatrixColorComponents colorComponents(MatrixColorScheme scheme, double correlati
         return interpolated(t, infernoStops);
     }
     return interpolated(t, viridisStops);
+}
+
+QString matrixColorSchemeDisplayName(MatrixColorScheme scheme)
+{
+    return storedTitle(scheme);
+}
+
+namespace {
+
+QString schemeKey(const QString &text)
+{
+    QString key;
+    for (const QChar character : text.toLower()) {
+        if (character.isLetterOrNumber())
+            key.append(character);
+    }
+    return key;
+}
+
+} // namespace
+
+std::optional<MatrixColorScheme> matrixColorSchemeNamed(const QString &name)
+{
+    const QString key = schemeKey(name);
+    if (key.isEmpty())
+        return std::nullopt;
+    for (const MatrixColorScheme scheme : storedCases<MatrixColorScheme>()) {
+        if (key == schemeKey(storedText(scheme)) || key == schemeKey(matrixColorSchemeDisplayName(scheme)))
+            return scheme;
+    }
+    return std::nullopt;
+}
+
+QList<MatrixColorComponents> legendGradientColors(MatrixColorScheme scheme, bool dark)
+{
+    QList<MatrixColorComponents> colors;
+    for (int step = 0; step <= 16; ++step)
+        colors.append(colorComponents(scheme, 1.0 - 0.125 * step, dark));
+    return colors;
+}
+
+double CorrelogramTileStyle::relativeLuminance(const MatrixColorComponents &color)
+{
+    const auto linear
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double CorrelogramTileStyle::tileOpacity(double correlation, double threshold)
+{
+    const double limit = std::clamp(threshold, 0.0, 1.0);
+    return std::abs(correlation) >= limit ? 1.0 : 0.58;
+}
+
+double CorrelogramTileStyle::cornerRadius(double cellSize)
+{
+    return std::clamp(0.08 * cellSize, 2.0, 4.0);
+}
+
+QString CorrelationValueFormat::text(double value, int fractionDigits, const QLocale &locale)
+{
+    const double scale = std::pow(10.0, fractionDigits);
+    // std::round rounds halves away from zero; adding 0 turns -0 into +0.
+    const double rounded = std::round(value * scale) / scale + 0.0;
+    return ChartsNumberFormat::string(rounded, fractionDigits, fractionDigits, locale);
 }
 
 } // namespace korvane::model

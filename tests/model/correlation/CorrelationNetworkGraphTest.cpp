@@ -78,5 +78,55 @@ TEST(CorrelationNetworkGraphTest, EdgesAtTheThresholdNodesSizedByDegree)
                     .edges.isEmpty());
 }
 
+TEST(CorrelationNetworkGraphTest, EdgeIdsOrderLabelsAndAverages)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const QList<QUuid> ids {QUuid(QStringLiteral("{aaaaaaaa-0000-4000-8000-000000000001}")),
+        QUuid(QStringLiteral("{bbbbbbbb-0000-4000-8000-000000000002}")),
+        QUuid(QStringLiteral("{cccccccc-0000-4000-8000-000000000003}"))};
+    const QStringList names {QStringLiteral(" spaced "), QStringLiteral("b"), QStringLiteral("c")};
+    const QMap<QString, QString> labels {{QStringLiteral("AAAAAAAA-0000-4000-8000-000000000001"), QStringLiteral("  ")},
+        {QStringLiteral("BBBBBBBB-0000-4000-8000-000000000002"), QStringLiteral("  Beta \n")}};
+    const QList<QList<double>> full {{1, 0.3, -0.2}, {0.3, 1, 0.9}, {-0.2, 0.9, 1}};
+    const CorrelationNetworkGraph graph = CorrelationNetworkGraphBuilder::makeGraph(
+        ids, names, full, labels, -3, MatrixColorScheme::balanced, {}, QSizeF(620, 620));
+    ASSERT_EQ(graph.edges.size(), 3);
+    const QList<std::pair<qsizetype, qsizetype>> order {{0, 1}, {0, 2}, {1, 2}};
+    for (qsizetype e = 0; e < 3; ++e) {
+        EXPECT_EQ(graph.edges[e].source, order[e].first);
+        EXPECT_EQ(graph.edges[e].target, order[e].second);
+    }
+    EXPECT_EQ(graph.edges[1].id,
+        QStringLiteral("AAAAAAAA-0000-4000-8000-000000000001-CCCCCCCC-0000-4000-8000-000000000003"));
+    // The balanced scheme lifts a weak negative edge to the colour of -0.52.
+    const MatrixColorComponents weak = colorComponents(MatrixColorScheme::balanced, -(0.4 + 0.6 * 0.2), false);
+    EXPECT_FLOAT_EQ(graph.edges[1].color[2], float(weak.b));
+    EXPECT_EQ(graph.nodes[0].displayLabel, QStringLiteral(" spaced "));
+    EXPECT_EQ(graph.nodes[1].displayLabel, QStringLiteral("Beta"));
+    EXPECT_DOUBLE_EQ(graph.nodes[0].averageCorrelation, 0.05);
+    EXPECT_DOUBLE_EQ(graph.nodes[0].averageMagnitude, 0.25);
+    for (const CorrelationNetworkNode &node : graph.nodes)
+        EXPECT_DOUBLE_EQ(node.radius, 56.0);
+    EXPECT_EQ(graph.positions.size(), 3);
+
+    // NaN pairs make no edge and drop out of the averages; without edges the radius follows
+    // the average magnitude alone.
+    const QList<QList<double>> sparse {{1, nan, 0.25}, {nan, 1, nan}, {0.25, nan, 1}};
+    const CorrelationNetworkGraph weakGraph = CorrelationNetworkGraphBuilder::makeGraph(
+        ids, names, sparse, {}, 0.5, MatrixColorScheme::viridis, {}, QSizeF(620, 620));
+    EXPECT_TRUE(weakGraph.edges.isEmpty());
+    EXPECT_DOUBLE_EQ(weakGraph.nodes[0].averageMagnitude, 0.25);
+    EXPECT_DOUBLE_EQ(weakGraph.nodes[0].radius, 22 + 34 * 0.5);
+    EXPECT_EQ(weakGraph.nodes[1].averageCorrelation, 0.0);
+    EXPECT_DOUBLE_EQ(weakGraph.nodes[1].radius, 22.0);
+
+    EXPECT_EQ(CorrelationNetworkGraphBuilder::makeGraph(
+                  ids.mid(0, 1), names.mid(0, 1), {{1}}, {}, 0, MatrixColorScheme::balanced, {}, QSizeF(620, 620)),
+        CorrelationNetworkGraph::empty);
+    EXPECT_EQ(CorrelationNetworkGraphBuilder::makeGraph(ids, names, {{1, 0.3, 0.2}, {0.3, 1}, {0.2, 0.9, 1}}, {}, 0,
+                  MatrixColorScheme::balanced, {}, QSizeF(620, 620)),
+        CorrelationNetworkGraph::empty);
+}
+
 } // namespace
 } // namespace korvane::model
