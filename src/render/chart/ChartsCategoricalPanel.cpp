@@ -25,28 +25,6 @@ QColor categoricalInk(const std::optional<model::CodableColor> &stored, const mo
     return toQColor(stored.value_or(fallback));
 }
 
-// At most two lines of @p text wrapped to @p width, the second cut with "…" when more follows.
-QStringList categoricalWrapped(const QString &text, const QFont &font, double width)
-{
-    QTextLayout layout(text, font);
-    const QFontMetricsF metrics(font);
-    QStringList lines;
-    layout.beginLayout();
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(std::max(width, 1.0));
-        if (lines.size() == 1) {
-            lines.append(metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, std::max(width, 1.0)));
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
-}
-
 // The placeholder of an empty chart: a large symbol over its description, centred.
 void paintCategoricalPlaceholder(QPainter &painter, const QRectF &rect, bool bars, const QString &description)
 {
@@ -104,7 +82,7 @@ void ChartsCategoricalPanel::paint(QPainter &painter, const QRectF &frame) const
                      .bottom();
     if (!chart.subtitle.isEmpty()) {
         const QFont subtitleFont = QtTextMeasurer::qFont({chart.subtitleFontSize, model::TextWeight::regular, false, false});
-        const QString lines = categoricalWrapped(chart.subtitle, subtitleFont, column.width()).join(QLatin1Char('\n'));
+        const QString lines = chartsTwoLineWrapped(chart.subtitle, subtitleFont, column.width()).join(QLatin1Char('\n'));
         top = ChartsPaintText::draw(painter, lines, subtitleFont,
                   categoricalInk(chart.subtitleTextColorData, model::ExportArtifactPolicy::paperSecondaryForeground()),
                   QPointF(column.center().x(), top + 4.0), Qt::AlignHCenter | Qt::AlignTop)

@@ -25,11 +25,10 @@ QFont warningFont()
     return QtTextMeasurer::qFont({warningFontSize, model::TextWeight::regular, false, false});
 }
 
-// The lines of @p text wrapped to @p width, at most two, the second cut with "…" when more
-// would follow.
-QStringList warningLines(const QString &text, double width)
+} // namespace
+
+QStringList chartsTwoLineWrapped(const QString &text, const QFont &font, double width)
 {
-    const QFont font = warningFont();
     const QFontMetricsF metrics(font);
     QTextLayout layout(text, font);
     layout.beginLayout();
@@ -48,8 +47,6 @@ QStringList warningLines(const QString &text, double width)
     layout.endLayout();
     return lines;
 }
-
-} // namespace
 
 QPainterPath chartsRoundedRect(const QRectF &rect, double radius)
 {
@@ -114,7 +111,7 @@ double ChartsWarningList::height(const QStringList &warnings, double width)
     const double line = QFontMetricsF(warningFont()).height();
     double total = 0.0;
     for (const QString &warning : warnings)
-        total += line * double(warningLines(warning, width - warningSymbolWidth).size());
+        total += line * double(chartsTwoLineWrapped(warning, warningFont(), width - warningSymbolWidth).size());
     return total + 4.0 * double(warnings.size() - 1);
 }
 
@@ -141,7 +138,7 @@ double ChartsWarningList::paint(QPainter &painter, const QRectF &rect, const QSt
         painter.setBrush(warningOrange);
         painter.drawPath(triangle);
         painter.setPen(warningOrange);
-        for (const QString &line : warningLines(warning, rect.width() - warningSymbolWidth)) {
+        for (const QString &line : chartsTwoLineWrapped(warning, warningFont(), rect.width() - warningSymbolWidth)) {
             painter.drawText(QPointF(rect.left() + warningSymbolWidth, top + metrics.ascent()), line);
             top += metrics.height();
         }

@@ -7,6 +7,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QPainterPath>
 
+class QFont;
 class QPainter;
 
 namespace korvane::render::chart {
@@ -37,6 +38,8 @@ struct ChartsPanelChrome
 };
 
 /// The rounded rectangle of @p rect with corner radius @p radius (held to half the shorter side).
+/// At most two lines of @p text wrapped to @p width, the second cut with "…" when more follows.
+QStringList chartsTwoLineWrapped(const QString &text, const QFont &font, double width);
 QPainterPath chartsRoundedRect(const QRectF &rect, double radius);
 
 /// The warnings above a categorical chart: a triangle and the text in orange, two lines at most.
